@@ -1,0 +1,103 @@
+// The console: the one seam to the terminal, keyboard, printer and clock; the
+// GameText channel and the transcript; screen layout, status line, colours;
+// line input with command keys and the key screen.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "text/fixed_string.h"
+
+enum class Window { kFull, kText };
+enum class CursorShape { kHidden, kBlock, kNormal };
+
+// What the program needs of a screen and keyboard. Text is in the PC
+// character set (code page 437); the device maps it for the terminal.
+// Columns and rows count from 1 within the selected window.
+class ConsoleDevice {
+public:
+    virtual ~ConsoleDevice() = default;
+    // Text at the cursor in the current colours: CR to column 1, LF one row
+    // down (scrolling the window), BS one column left, BEL the bell.
+    virtual void Write(std::string_view text) = 0;
+    // A typed key's echo; a device whose terminal echoes by itself drops it.
+    virtual void WriteEcho(std::string_view text) { Write(text); }
+    // The next key code 0..255 (extended keys as 27 and the scan code);
+    // -1 when the input has ended.
+    virtual int ReadKey() = 0;
+    // The standard line input (RETURN pauses): the device shows what is typed
+    // and edits it itself. False when the input has ended.
+    virtual bool ReadLine(std::string& line) = 0;
+    virtual void SelectWindow(Window window) = 0;
+    virtual void ClearWindow() = 0;
+    virtual void MoveTo(int column, int row) = 0;
+    virtual int Column() = 0;
+    virtual int Row() = 0;
+    virtual void SetColours(int foreground, int background) = 0;
+    virtual void SetCursor(CursorShape shape) = 0;
+    virtual bool IsMonochrome() = 0;
+    virtual void Delay(int milliseconds) = 0;
+    virtual void Tone(int frequency, int milliseconds) = 0;
+    // Gives the terminal back in its normal state (idempotent).
+    virtual void Restore() = 0;
+};
+
+struct ConsoleState {
+    std::unique_ptr<ConsoleDevice> device;
+    // Colour settings (PC colour numbers).
+    int16_t text_colour = 3, background_colour = 0, input_colour = 14;
+    int16_t status_colour = 4, status_background = 7;
+    bool transcript_on = false;
+    bool printer_failed = false;  // the not-ready line has been written for a fault
+    std::string printer_path;     // the printer's paper: a text file
+    bool echo_upper_case = true;
+    bool direct_video = true;
+    bool command_keys_enabled = false;
+    bool input_ended = false;     // standard input has run out
+    bool no_delay = false;
+};
+extern ConsoleState console;
+
+// Devices: the ncurses terminal, the plain stream, and the in-memory one of the tests.
+std::unique_ptr<ConsoleDevice> MakeTerminalConsole();
+std::unique_ptr<ConsoleDevice> MakePlainConsole();
+void InstallConsole(std::unique_ptr<ConsoleDevice> device);
+void ResetConsole();  // back to a fresh start, keeping no device
+
+// ---- GameText: every write call is one write operation (one chunk) ----
+void GameWrite(std::string_view text);
+void GameWriteLine(std::string_view text = "");  // the text and a line end (CR LF)
+void GameBlankLine();                             // one blank and a line end
+void GameWriteNumber(int value);
+// Straight to the screen, never to the printer.
+void ScreenWrite(std::string_view text);
+void ScreenWriteLine(std::string_view text = "");
+
+// ---- Printer and transcript ----
+bool PrinterReady();
+void StartTranscript();
+void StopTranscript();
+
+// ---- Screen, status line, colours ----
+void UseFullScreen();
+void UseTextWindow();
+void ClearScreen();  // clears the current window
+void TextColours();
+void InputColours();
+void StatusColours();
+void HideCursor();
+void ShowBlockCursor();
+void RestoreCursor();
+void DrawStatusLine(std::string_view room_name, int score, int moves);
+int16_t ColourNumber(std::string_view name);
+void SetColours(std::string_view line);
+void WriteCentred(std::string_view line);
+void Delay(int milliseconds);          // skipped with --no-delay
+void Tone(int frequency, int milliseconds);
+
+// ---- Line input ----
+Line ReadCommandLine();
+void WaitForReturn();
+void ExplainKeys();

@@ -1,0 +1,68 @@
+// The game driver: the command line and start-up, the opening screens, the
+// turn loop, the creatures' turn, death, resurrection, the score, the order form.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "text/fixed_string.h"
+#include "world/world.h"
+
+// Every default of the program, filled from the command line.
+struct Options {
+    bool plain = false;        // --plain, or standard input/output not a terminal
+    bool no_delay = false;     // --no-delay
+    std::string printer_file;  // --printer=FILE; empty: B.PRN in the game directory
+    bool seed_given = false;   // --seed=N
+    uint32_t seed = 0;
+    std::vector<std::string> words;  // GAME [/L] [/B]
+};
+
+struct DriverState {
+    Options options;
+    // Start-up
+    bool game_files_present = false;
+    Word base_name;
+    Word game_identity, title_file_name, description_file_name, instructions_file_name;
+    std::string game_directory;
+    // Turn loop
+    Line input_line, previous_line = " ", current_command;
+    bool more_commands = false, compound_line = false;
+    Word previous_verb = " ";
+    ObjectNumber saved_name_number = 0;
+    int16_t status_score = 0;
+};
+extern DriverState driver;
+
+void ResetDriver();
+
+// How the command line ended start-up: go on, or end with this exit status.
+struct StartupResult {
+    bool proceed = true;
+    int exit_status = 0;
+};
+// Reads the GNU options into driver.options; a wrong one ends with the usage.
+StartupResult ParseOptions(int argc, char** argv);
+StartupResult ProcessCommandLine();
+void WriteUsage();
+
+void ShowTitleAndCredits();
+void OfferInstructions();
+
+// The whole program after the options: returns the exit status.
+int RunGame();
+void StartGame();
+void PlayTurns();
+void EndGame();
+void RunCommandLoop();
+
+void CreaturesTurn();
+void CreatureAttacks(ObjectNumber creature);
+void OfferResurrection();
+int16_t ComputeScore();
+void ScoreSummary();
+void PrintOrderForm();
+
+// Ends the program at once with a one-line report (screen and standard error).
+[[noreturn]] void FatalError(const std::string& message, int exit_status = 1);

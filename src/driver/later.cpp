@@ -1,0 +1,8 @@
+// Parts of the main sequence still to come: creatures acting, resurrection,
+// the order form. Until they are built they do nothing.
+#include "driver/driver.h"
+
+void CreaturesTurn() {}
+void CreatureAttacks(ObjectNumber) {}
+void OfferResurrection() {}
+void PrintOrderForm() {}

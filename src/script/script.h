@@ -1,0 +1,16 @@
+// The command-script interpreter: the author's commands, their matching and
+// their condition and action tokens.
+#pragma once
+
+#include <string_view>
+
+#include "text/fixed_string.h"
+#include "world/world.h"
+
+// Runs the matching commands of one block; the words may be rewritten by a redirection.
+void RunScripts(Word& verb, Word& noun, Word& object);
+ObjectNumber RawLocation(ObjectNumber n);
+void SetLocation(ObjectNumber n, ObjectNumber place);
+void MoveFollowers(ObjectNumber from, ObjectNumber to);
+int OppositeDirection(int index);
+char AskYesNo();

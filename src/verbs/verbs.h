@@ -1,0 +1,74 @@
+// The built-in verbs: the dispatcher and the standard verbs, one source per family.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text/fixed_string.h"
+#include "world/world.h"
+
+struct VerbsState {
+    bool command_pending = false;
+};
+extern VerbsState verbs;
+
+// Dispatch
+std::string IsAre(int number);
+std::string ItThem(int number);
+enum GenderRow { kCapitalSubject, kSubject, kObject, kGrowlVerb, kCryVerb };
+std::string GenderWords(GenderRow row, int creature);
+void CheckThingsPresent(const Word& noun, const Word& object);
+void RunBuiltInVerb(const Word& verb, const Word& noun, const Word& preposition, const Word& object);
+
+// Movement and exits
+void MoveInDirection(const Word& direction);
+void ListExits(ObjectNumber room);
+void SpecialMove(ObjectNumber destination);
+
+// Taking, wearing, dropping and removing
+void TakeThing(const Word& noun);
+void WearThing(const Word& noun);
+void LetGo(const Word& noun);
+void TakeAll();
+void WearAll();
+void DropAll();
+void RemoveAll();
+void ClearPosition(ObjectNumber n);
+
+// Putting
+void PutThing(const Word& noun, const Word& preposition, const Word& object);
+
+// Doors and locks
+void OpenThing(const Word& noun, const Word& preposition, const Word& object);
+void UnlockThing(const Word& noun, const Word& preposition, const Word& object);
+void LockThing(const Word& noun, const Word& preposition, const Word& object);
+void CloseThing(const Word& noun);
+
+// Eating, drinking, reading, examining, light
+void EatThing(const Word& noun);
+void DrinkThing(const Word& noun);
+void SwallowThing(const Word& lower_noun);
+void ReadThing(const Word& noun);
+void ExamineThing(const Word& noun);
+void LightThing(const Word& noun);
+void ExtinguishThing(const Word& noun);
+
+// Manipulation, conversation and other verbs
+void TurnThing(const Word& noun, const Word& preposition, const Word& object);
+void PushThing(const Word& noun, const Word& preposition, const Word& object);
+void PullThing(const Word& noun, const Word& preposition, const Word& object);
+void PlayWithThing(const Word& noun);
+void ChangeLocationsVerb(const Word& noun);
+void SayMagicWord();
+void GiveHelp();
+void ShowInventory();
+void ConfirmQuit();
+void WaitTurn();
+void Yell();
+void TalkTo(const Word& noun, const Word& object);
+void AskAbout(const Word& noun, const Word& object);
+
+// Combat
+void Attack(const Word& noun, const Word& preposition, const Word& object);
+void Shoot(const Word& noun, const Word& preposition, const Word& object);
+void ThrowThing(const Word& noun, const Word& preposition, const Word& object);

@@ -1,0 +1,79 @@
+// Where things are: holders followed through open containers, reach, loads, counts.
+#include "world/world.h"
+
+namespace {
+
+// Every walk up a chain of holders stops after this many steps, so a cycle
+// made at run time can neither hang the game nor overflow the stack.
+constexpr int kMaxChain = kNounCapacity - kFirstNoun + 2;
+
+ObjectNumber StoredLocation(ObjectNumber n) {
+    if (IsNoun(n)) return Noun(n).location;
+    if (IsCreature(n)) return Creature(n).location;
+    return 0;
+}
+
+}  // namespace
+
+ObjectNumber ObjectLocation(ObjectNumber n) {
+    if (n == 0) return 0;
+    ObjectNumber h = StoredLocation(n);
+    // Only an open noun is looked through; a creature holding a thing stops the walk.
+    for (int step = 0; step < kMaxChain && h != kWorn && IsNoun(h) && Noun(h).is_open; ++step)
+        h = StoredLocation(h);
+    return h;
+}
+
+bool IsPresent(ObjectNumber n) {
+    ObjectNumber h = ObjectLocation(n);
+    return h == kCarried || h == kWorn || h == world.current_room;
+}
+
+ObjectNumber UltimateHolder(ObjectNumber n) {
+    for (int step = 0; step < kMaxChain && n >= kFirstNoun && n != kWorn; ++step) {
+        if (!IsNoun(n) && !IsCreature(n)) return 0;
+        n = ObjectLocation(n);
+    }
+    return n;
+}
+
+namespace {
+
+int16_t CarriedSum(int16_t NounRecord::*field) {
+    int16_t total = 0;
+    for (int n = kFirstNoun; n <= world.max_noun; ++n)
+        if (UltimateHolder(static_cast<ObjectNumber>(n)) == kCarried) total = Add16(total, Noun(n).*field);
+    return total;
+}
+
+int16_t* CountOf(ObjectNumber location) {
+    if (location == kWorn) return &world.worn_count;
+    if (location == kCarried) return &world.carried_count;
+    if (IsRoom(location)) return &Room(location).contents_count;
+    if (IsNoun(location)) return &Noun(location).contents_count;
+    if (IsCreature(location)) return &Creature(location).contents_count;
+    return nullptr;
+}
+
+}  // namespace
+
+int16_t CarriedWeight() { return CarriedSum(&NounRecord::weight); }
+int16_t CarriedSize() { return CarriedSum(&NounRecord::size); }
+
+void AdjustContentsCount(ObjectNumber location, int delta) {
+    if (int16_t* count = CountOf(location)) *count = Add16(*count, delta);
+}
+
+int16_t ContentsCount(ObjectNumber location) {
+    const int16_t* count = CountOf(location);
+    return count ? *count : 0;
+}
+
+bool WouldContain(ObjectNumber thing, ObjectNumber holder) {
+    for (int step = 0; step <= kMaxChain; ++step) {
+        if (holder == thing) return true;
+        if (!IsNoun(holder)) return false;
+        holder = Noun(holder).location;
+    }
+    return true;
+}
