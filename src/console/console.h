@@ -64,6 +64,11 @@ extern ConsoleState console;
 std::unique_ptr<ConsoleDevice> MakeTerminalConsole();
 std::unique_ptr<ConsoleDevice> MakePlainConsole();
 void InstallConsole(std::unique_ptr<ConsoleDevice> device);
+// For tests: an in-memory console that types `keys` (one byte a key, as the
+// plain stream reads them) and keeps what the plain stream would have shown.
+void InstallMemoryConsole(std::string keys = "");
+// What the memory console has shown since it was installed or last taken.
+std::string TakeMemoryOutput();
 void ResetConsole();  // back to a fresh start, keeping no device
 
 // ---- GameText: every write call is one write operation (one chunk) ----

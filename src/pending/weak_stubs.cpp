@@ -17,6 +17,8 @@ WEAK std::unique_ptr<ConsoleDevice> MakeTerminalConsole() { return nullptr; }
 WEAK std::unique_ptr<ConsoleDevice> MakePlainConsole() { return nullptr; }
 WEAK void InstallConsole(std::unique_ptr<ConsoleDevice> device) { console.device = std::move(device); }
 WEAK void ResetConsole() {}
+WEAK void InstallMemoryConsole(std::string) {}
+WEAK std::string TakeMemoryOutput() { return ""; }
 WEAK void GameWrite(std::string_view) {}
 WEAK void GameWriteLine(std::string_view) {}
 WEAK void GameBlankLine() {}
