@@ -1,0 +1,115 @@
+// The shared word and line operations: cutting, case, numbers, words, replacing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "text/text.h"
+
+namespace {
+
+TEST(FixedStrings, EveryOperationCuts) {
+    Word w(std::string(30, 'A'));
+    EXPECT_EQ(w.size(), 22u);
+    w = "ABC";
+    w += std::string(40, 'B');
+    EXPECT_EQ(w.size(), 22u);
+    Line l = std::string(100, 'x');
+    EXPECT_EQ(l.size(), 80u);
+    l += 'y';
+    EXPECT_EQ(l.size(), 80u);
+    RoomName r = std::string(31, 'r');
+    EXPECT_EQ(r.size(), 30u);
+}
+
+TEST(TextHelpers, UpperTrimAndLowerCase) {
+    struct { const char* in; const char* out; } cases[] = {
+        {"  brass key  ", "BRASS KEY"}, {"", ""}, {"     ", ""}, {"caf\x82 z", "CAF\x82 Z"},
+    };
+    for (auto& c : cases) {
+        Line line(c.in);
+        UpperTrim(line);
+        EXPECT_EQ(line.str(), c.out) << "input '" << c.in << "'";
+    }
+    std::string s = "Ye Olde Shoppe";
+    LowerCase(s);
+    EXPECT_EQ(s, "ye olde shoppe");
+}
+
+TEST(TextHelpers, FirstNumber) {
+    struct { const char* in; int out; } cases[] = {
+        {"What about 42 or 7?", 42}, {"007", 7}, {"-5", 5}, {"12abc", 12}, {"abc", 0},
+        {"40000", 40000 - 65536}, {"65537", 1}, {"9999999999", 0}, {"12345678901", 722},  // only ten digits are read
+        {"2147483647", -1},
+    };
+    for (auto& c : cases) EXPECT_EQ(FirstNumber(c.in), c.out) << "input '" << c.in << "'";
+}
+
+TEST(TextHelpers, FirstWordAndRest) {
+    EXPECT_EQ(FirstWord("  ,,get lamp").str(), "get");
+    EXPECT_EQ(RestAfterFirstWord("  ,,get lamp").str(), " lamp ");
+    EXPECT_EQ(FirstWord(" ,. ").str(), "");
+    EXPECT_EQ(RestAfterFirstWord(" ,. ").str(), " ");
+    EXPECT_EQ(FirstWord(std::string(30, 'q')).size(), 22u);
+    EXPECT_EQ(FirstWord("x-ray_gun!").str(), "x-ray_gun");
+}
+
+TEST(TextHelpers, ReplaceAll) {
+    struct { const char* pattern; const char* with; const char* text; bool lower; const char* out; } cases[] = {
+        {"  ", " ", "a    b", false, "a b"},
+        {",", " AND ", "A,B", false, "A AND B"},
+        {"$NOUN$", "LAMP", "the $NOUN$ glows", true, "the lamp glows"},
+        {"X", "", "XAXBX", false, "AB"},
+        {"A", "AA", "AB", false, "AAB"},  // a replacement holding the pattern ends
+    };
+    for (auto& c : cases) {
+        Line text(c.text);
+        ReplaceAll(c.pattern, c.with, text, c.lower);
+        EXPECT_EQ(text.str(), c.out) << "pattern '" << c.pattern << "' in '" << c.text << "'";
+    }
+    Line full(std::string(78, '.') + "#");
+    ReplaceAll("#", "LONGREPLACEMENT", full, false);
+    EXPECT_EQ(full.size(), 80u);
+}
+
+TEST(TextHelpers, NamesAndAdjectives) {
+    ResetWorld();
+    world.max_room = 3;
+    world.max_noun = 200;
+    world.max_creature = 300;
+    Room(2).name = "Great Hall";
+    Noun(200).name = "LAMP";
+    Noun(200).adjective = " ";
+    Creature(300).name = "TROLL";
+    Creature(300).adjective = "GREEN";
+    EXPECT_EQ(ObjectName(2).str(), "great hall");
+    EXPECT_EQ(ObjectName(200).str(), "lamp");
+    EXPECT_EQ(ObjectName(300).str(), "troll");
+    for (int n : {0, 1, 1000}) EXPECT_EQ(ObjectName(n).str(), "") << n;
+    EXPECT_EQ(AdjectiveOf(200).str(), "");
+    EXPECT_EQ(AdjectiveOf(300).str(), "green");
+    EXPECT_EQ(AdjectiveOf(2).str(), "");
+}
+
+TEST(TextFiles, IgnoreCaseRegularFilesAndDosLines) {
+    auto dir = std::filesystem::temp_directory_path() / "taleplay_text_files";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "GAME.DA1");  // a directory is no game file
+    auto old = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    { std::ofstream("Castle.Ttl", std::ios::binary) << "one\r\ntwo\n\nthree\x1a" "after"; }
+    EXPECT_TRUE(FileExists("CASTLE.TTL"));
+    EXPECT_EQ(FindFileIgnoringCase("castle.ttl"), "Castle.Ttl");
+    EXPECT_FALSE(FileExists("GAME.DA1"));
+    EXPECT_FALSE(FileExists("MISSING.DA1"));
+    TextFileReader reader("CASTLE.TTL");
+    std::string line;
+    std::vector<std::string> lines;
+    while (reader.ReadLine(line)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "three"}));
+    std::filesystem::current_path(old);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
