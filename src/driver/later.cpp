@@ -1,8 +1,6 @@
-// Parts of the main sequence still to come: creatures acting, resurrection,
-// the order form. Until they are built they do nothing.
+// Parts of the main sequence still to come: creatures acting and the order form. Until they are built they do nothing.
 #include "driver/driver.h"
 
 void CreaturesTurn() {}
 void CreatureAttacks(ObjectNumber) {}
-void OfferResurrection() {}
 void PrintOrderForm() {}

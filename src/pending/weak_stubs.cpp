@@ -86,18 +86,11 @@ WEAK void WaitTurn() {}
 WEAK void Yell() {}
 
 // driver
-WEAK DriverState driver;
-WEAK void ResetDriver() {}
 WEAK StartupResult ParseOptions(int, char**) { return {}; }
 WEAK StartupResult ProcessCommandLine() { return {}; }
 WEAK void WriteUsage() {}
 WEAK void ShowTitleAndCredits() {}
 WEAK void OfferInstructions() {}
-WEAK int RunGame() { return 0; }
-WEAK int16_t ComputeScore() { return 0; }
-WEAK void ScoreSummary() {}
 WEAK void FatalError(const std::string&, int status) { std::exit(status); }
 
 // world
-WEAK void LoadGame() {}
-WEAK std::string LoadGameFiles(const std::string&) { return "not loaded"; }

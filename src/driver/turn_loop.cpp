@@ -1,0 +1,165 @@
+// The turn loop: one pass per typed line, one turn per command of the line.
+#include <string>
+
+#include "console/console.h"
+#include "driver/driver.h"
+#include "parser/parser.h"
+#include "script/script.h"
+#include "text/text.h"
+#include "verbs/verbs.h"
+
+namespace {
+
+bool IsQuitVerb(const Word& verb) { return verb == "Q" || verb == "QUIT"; }
+
+bool GameOver() { return world.player_dead || world.player_won || world.game_ended; }
+
+// Set when a QUIT command got its turn and its confirmation kept it.
+bool quit_requested = false;
+
+void RunScriptPasses() {
+    ParserState& p = parser;
+    // Every-turn pass: the commands filed under ANY, with nobody addressed.
+    driver.saved_name_number = p.name_number;
+    p.name_number = 0;
+    Word any_verb = "ANY", any_noun = "ANY", any_object = "ANY";
+    RunScripts(any_verb, any_noun, any_object);
+    p.name_number = driver.saved_name_number;
+    // Anybody pass: a command addressed to a creature or to everybody.
+    if (p.name_number != 0 && p.name_number != 106) {
+        driver.saved_name_number = p.name_number;
+        p.name_number = 106;
+        RunScripts(p.verb_word, p.noun_word, p.object_word);
+        p.name_number = driver.saved_name_number;
+    }
+    // Main pass: under the addressed creature's number, else under the verb.
+    if (verbs.command_pending) {
+        driver.saved_name_number = p.name_number;
+        RunScripts(p.verb_word, p.noun_word, p.object_word);
+    }
+}
+
+void ReadEndBytes() {
+    const RoomRecord& room = Room(world.current_room);
+    world.player_won = room.wins_game;
+    world.game_ended = room.ends_game;
+    if (!world.player_dead) world.player_dead = room.kills_player;
+}
+
+// One command that parsed gets its turn.
+void TakeTurn() {
+    ParserState& p = parser;
+    world.turn_count = Add16(world.turn_count, 1);
+    world.fresh_start = world.fresh_start_pending;
+    world.fresh_start_pending = false;
+    if (world.has_scripts) RunScriptPasses();
+    if (verbs.command_pending) CheckThingsPresent(p.noun_word, p.object_word);
+    if (verbs.command_pending) RunBuiltInVerb(p.verb_word, p.noun_word, p.preposition_word, p.object_word);
+    DescribeRoom();
+    CreaturesTurn();
+    ReadEndBytes();
+    if (IsQuitVerb(p.verb_word)) quit_requested = true;
+}
+
+// Splits the next command off the line at " THEN " or " AND ", whichever comes first.
+void SplitNextCommand() {
+    std::string line = driver.input_line.str();
+    std::size_t t = line.find(" THEN ");
+    std::size_t a = line.find(" AND ");
+    if (t == std::string::npos && a == std::string::npos) {
+        driver.current_command = line;
+        driver.more_commands = false;
+        return;
+    }
+    driver.more_commands = true;
+    driver.compound_line = true;
+    std::size_t c = std::min(t, a);
+    driver.current_command = line.substr(0, c);
+    driver.input_line = line.substr(c + 5);
+}
+
+void RepaintAfterColours() {
+    UseFullScreen();
+    TextColours();
+    ClearScreen();
+    DrawStatusLine(Room(world.current_room).name.view(), driver.status_score, world.turn_count);
+    UseTextWindow();
+    TextColours();
+    ClearScreen();
+    GameBlankLine();
+    parser.verb_word = "LOOK";
+    DescribeRoom();
+}
+
+void GrantOrderFormPoints() {
+    PrintOrderForm();
+    ClearScreen();
+    GameBlankLine();
+    GameWriteLine("You just received 10 extra points for printing the order form.");
+    GameBlankLine();
+    world.bonus_score = Add16(world.bonus_score, 10);
+    parser.verb_word = "LOOK";
+    DescribeRoom();
+}
+
+// Reads the command line at the main prompt; false when the input has run out.
+bool PromptForLine() {
+    driver.status_score = ComputeScore();
+    DrawStatusLine(Room(world.current_room).name.view(), driver.status_score, world.turn_count);
+    GameBlankLine();
+    TextColours();
+    GameWrite("What Now? ");
+    InputColours();
+    ShowBlockCursor();
+    driver.previous_verb = " ";
+    console.command_keys_enabled = true;
+    driver.input_line = ReadCommandLine();
+    console.command_keys_enabled = false;
+    return !(console.input_ended && driver.input_line.empty());
+}
+
+}  // namespace
+
+void RunCommandLoop() {
+    ParserState& p = parser;
+    Line last_command;  // the command carried out just before, on this line
+    bool first = true;
+    do {
+        bool again = driver.input_line == "G" || driver.input_line == "AGAIN";
+        if (again && !first) driver.input_line = last_command;  // once, never the whole line again
+        else if (again) driver.input_line = driver.previous_line;
+        else driver.previous_line = driver.input_line;
+        first = false;
+        SplitNextCommand();
+        last_command = driver.current_command;
+        verbs.command_pending = true;
+        ParseSentence(driver.current_command.view());
+        driver.previous_verb = p.verb_word;
+        if (!p.abort_rest_of_line) TakeTurn();
+        if (world.player_dead && !world.game_ended && world.max_lives > 0) OfferResurrection();
+        text_state.page_lines = Add16(text_state.page_lines, 2);
+    } while (!IsQuitVerb(p.verb_word) && !GameOver() && !p.abort_rest_of_line && driver.more_commands);
+}
+
+void PlayTurns() {
+    quit_requested = false;
+    while (true) {
+        if (!PromptForLine()) return;
+        CleanInput(driver.input_line);
+        FindAddressedCreature(driver.input_line);
+        driver.compound_line = false;
+        driver.more_commands = false;
+        HideCursor();
+        TextColours();
+        text_state.page_lines = 0;
+        if (driver.input_line.view().substr(0, 6) == "COLORS") {
+            SetColours(driver.input_line.view());
+            RepaintAfterColours();
+        } else if (driver.input_line == "PRINT ORDER FORM") {
+            GrantOrderFormPoints();
+        } else {
+            RunCommandLoop();
+        }
+        if ((quit_requested && IsQuitVerb(parser.verb_word)) || GameOver()) return;
+    }
+}
