@@ -36,6 +36,8 @@ struct DriverState {
 extern DriverState driver;
 
 void ResetDriver();
+// The whole program back to a fresh start (for tests): every subsystem's state.
+void ResetProgram();
 
 // How the command line ended start-up: go on, or end with this exit status.
 struct StartupResult {

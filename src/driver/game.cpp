@@ -17,6 +17,16 @@ void ResetDriver() {
     driver.options = options;
 }
 
+void ResetProgram() {
+    CloseDescriptionFile();
+    text_state = TextState{};
+    ResetWorld();
+    ResetParser();
+    ResetConsole();
+    ResetDriver();
+    verbs = VerbsState{};
+}
+
 namespace {
 
 void OpenGameText() {

@@ -106,8 +106,8 @@ void GrantOrderFormPoints() {
 bool PromptForLine() {
     driver.status_score = ComputeScore();
     DrawStatusLine(Room(world.current_room).name.view(), driver.status_score, world.turn_count);
-    GameBlankLine();
     TextColours();
+    GameBlankLine();
     GameWrite("What Now? ");
     InputColours();
     ShowBlockCursor();
