@@ -1,0 +1,22 @@
+// DROP and REMOVE of one thing: carried or worn, it lands in the room.
+#include <string>
+
+#include "console/console.h"
+#include "parser/parser.h"
+#include "text/text.h"
+#include "verbs/verbs.h"
+
+void LetGo(const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view());
+    std::string word = LowerCased(noun.view());
+    std::string adj = AdjectiveOf(n).str();
+    // Only what is held or worn directly: a thing in a carried bag must come out first.
+    if (!IsNoun(n) || (Noun(n).location != kCarried && Noun(n).location != kWorn)) {
+        GameWriteLine("You don't seem to have the " + adj + " " + word + ".");
+        return;
+    }
+    AdjustContentsCount(Noun(n).location, -1);
+    AdjustContentsCount(world.current_room, +1);
+    Noun(n).location = world.current_room;
+    GameWriteLine("You " + parser.typed_verb.str() + " the " + adj + " " + word + ".");
+}

@@ -1,0 +1,78 @@
+// The player's movement: direction words, closed ways, blocking creatures,
+// followers, and the special passage.
+#include <array>
+#include <string>
+
+#include "console/console.h"
+#include "script/script.h"
+#include "text/text.h"
+#include "verbs/verbs.h"
+
+namespace {
+
+// Direction words in the order of a room's exits.
+constexpr std::array<std::string_view, kExitCount> kExitWords = {
+    "NORTH", "SOUTH", "EAST", "WEST", "NORTHEAST", "NORTHWEST",
+    "SOUTHEAST", "SOUTHWEST", "UP", "DOWN", "ENTER", "EXIT"};
+
+// The exit value of the current room for a direction word; SPECIAL (and any
+// word that is no direction) leads nowhere.
+int16_t ExitValue(const Word& direction) {
+    for (int i = 0; i < kExitCount; ++i)
+        if (direction == kExitWords[i]) return Room(world.current_room).exits[i];
+    return 0;
+}
+
+bool TextPresent(std::string_view kind, int number) {
+    DescriptionRef ref = DescriptionRefOf(kind, number);
+    return ref.first_line >= 1 && ref.line_count >= 1;
+}
+
+void SayWayShut(const Word& direction) {
+    if (direction == "ENTER") GameWriteLine("There's nothing to enter here!");
+    else if (direction == "EXIT") GameWriteLine("Exiting doesn't seem appropriate just now.");
+    else GameWriteLine("You can't go " + LowerCased(direction.view()) + " from here!");
+}
+
+// The hostile creature in the current room that would bar the way; of
+// several, the highest numbered. 0 when there is none.
+ObjectNumber BlockingCreature() {
+    ObjectNumber blocker = 0;
+    for (int c = kFirstCreature; c <= world.max_creature; ++c) {
+        const CreatureRecord& creature = Creature(c);
+        if (creature.location == world.current_room && creature.hostile) blocker = static_cast<ObjectNumber>(c);
+    }
+    return blocker;
+}
+
+}  // namespace
+
+void MoveInDirection(const Word& direction) {
+    int16_t value = ExitValue(direction);
+    if (value > 1000) {
+        // A message exit whose message has no text would print some noun's
+        // listing line instead; it is answered as a closed way.
+        if (TextPresent("MESSAGE", value - 1000)) Describe("MESSAGE", value - 1000);
+        else SayWayShut(direction);
+        return;
+    }
+    if (!IsRoom(value)) {
+        SayWayShut(direction);
+        return;
+    }
+    if (ObjectNumber blocker = BlockingCreature(); blocker != 0 && RoomIsLit()) {
+        GameWriteLine("The " + LowerCased(Creature(blocker).name.view()) + " blocks your way and will not let you leave!");
+        return;
+    }
+    MoveFollowers(world.current_room, value);
+    world.current_room = value;
+}
+
+void SpecialMove(ObjectNumber destination) {
+    // The player is always in a room: a passage to anything else goes nowhere.
+    if (!IsRoom(destination)) return;
+    if (TextPresent("SPECIAL", destination)) Describe("SPECIAL", destination);
+    MoveFollowers(world.current_room, destination);
+    world.current_room = destination;
+    Room(destination).visited = false;
+}

@@ -1,0 +1,140 @@
+// GET and WEAR of one thing: the refusals in their order, the load limits,
+// creatures that will not be picked up, and forgetting where a thing was placed.
+#include <string>
+
+#include "console/console.h"
+#include "parser/parser.h"
+#include "text/text.h"
+#include "verbs/verbs.h"
+
+namespace {
+
+// No thing heavier or larger than this is ever carried, and no load beyond it.
+constexpr int kMaxSingleWeight = 100;
+constexpr int kMaxSingleSize = 100;
+constexpr int kMaxLoadWeight = 100;
+constexpr int kMaxLoadSize = 100;
+
+// The words a message needs: the lower-cased noun word, its adjective, the verb as typed.
+struct Naming {
+    std::string word, adj, verb;
+};
+
+Naming NamingOf(const Word& noun, ObjectNumber n) {
+    return {LowerCased(noun.view()), AdjectiveOf(n).str(), parser.typed_verb.str()};
+}
+
+// A creature answers GET and WEAR by slipping away or glaring; nothing moves.
+void CreatureResponse(ObjectNumber n, const std::string& word) {
+    std::string s = GenderWords(kSubject, n);
+    std::string o = GenderWords(kObject, n);
+    if (Creature(n).hostile) {
+        GameWriteLine("As you reach out to take the " + word + ", " + s + " " + GenderWords(kGrowlVerb, n));
+        GameWriteLine("at you. " + GenderWords(kCapitalSubject, n) + " doesn't seem to want to cooperate.");
+    } else {
+        GameWriteLine("As you reach for " + o + ", the " + word + " seems happy to be touched");
+        GameWriteLine("but as soon as " + s + " realizes that you want to take ");
+        GameWriteLine(o + ", " + s + " slips from your grasp.");
+    }
+}
+
+void SayNotHere(ObjectNumber n, const Naming& name) {
+    GameBlankLine();
+    GameWriteLine("Sorry, but there " + IsAre(n) + " no " + name.word + " here to " + name.verb + ".");
+}
+
+// The checks GET and WEAR share once the thing is known to be here: whether
+// it moves at all and whether the player can bear it. True when it may be had.
+bool CanBear(ObjectNumber n, const Naming& name, std::string_view carry_or_wear) {
+    const NounRecord& noun = Noun(n);
+    if (!noun.movable) {
+        GameWriteLine("Sorry, but it is impossible to " + name.verb + " the " + name.word + ".");
+    } else if (noun.weight > kMaxSingleWeight) {
+        GameWriteLine("Too heavy! You aren't strong enough to " + std::string(carry_or_wear) + " the " + name.word + ".");
+    } else if (noun.size > kMaxSingleSize) {
+        GameWriteLine("The " + name.word + " " + IsAre(n) + " far too bulky to " + std::string(carry_or_wear) + ".");
+    } else if (int{CarriedWeight()} + noun.weight > kMaxLoadWeight) {
+        GameWriteLine("You aren't strong enough to carry your current load ");
+        GameWriteLine("plus the " + name.word + ".");
+    } else if (int{CarriedSize()} + noun.size > kMaxLoadSize) {
+        GameWriteLine("Your load would be too bulky to manage if you took the " + name.word + ".");
+    } else {
+        return true;
+    }
+    return false;
+}
+
+void MoveNoun(ObjectNumber n, ObjectNumber place) {
+    NounRecord& noun = Noun(n);
+    AdjustContentsCount(noun.location, -1);
+    noun.location = place;
+    AdjustContentsCount(place, +1);
+}
+
+}  // namespace
+
+void TakeThing(const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view());
+    Naming name = NamingOf(noun, n);
+    if (name.word == "door") {
+        // Always the room's own doorway, even where a thing is called door.
+        GameWriteLine(Room(world.current_room).locked_door ? "The door won't budge." : "The doorway won't budge.");
+        return;
+    }
+    if (IsCreature(n)) {
+        CreatureResponse(n, name.word);
+        return;
+    }
+    if (IsNoun(n) && Noun(n).location == kCarried) {
+        GameWriteLine("You already have the " + name.adj + " " + name.word + "!");
+        return;
+    }
+    if (!IsNoun(n) || !IsPresent(n)) {
+        SayNotHere(n, name);
+        return;
+    }
+    if (!CanBear(n, name, "carry")) return;
+    MoveNoun(n, kCarried);
+    ClearPosition(n);
+    GameWriteLine("You are now carrying the " + name.adj + " " + name.word + ".");
+    if (Noun(n).wins_game_when_taken) Room(world.current_room).wins_game = true;
+}
+
+void WearThing(const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view());
+    Naming name = NamingOf(noun, n);
+    if (IsCreature(n)) {
+        CreatureResponse(n, name.word);
+        return;
+    }
+    if (IsNoun(n) && Noun(n).location == kWorn) {
+        GameWriteLine("You are already wearing the " + name.adj + " " + name.word + "!");
+        return;
+    }
+    if (!IsNoun(n) || !IsPresent(n)) {
+        SayNotHere(n, name);
+        GameBlankLine();
+        return;
+    }
+    if (!Noun(n).wearable) {
+        GameWriteLine("Sorry, but the " + name.adj + " " + name.word + " can't be worn.");
+        return;
+    }
+    if (!CanBear(n, name, "wear")) return;
+    MoveNoun(n, kWorn);
+    ClearPosition(n);
+    GameWriteLine("You are now wearing the " + name.adj + " " + name.word + ".");
+}
+
+void ClearPosition(ObjectNumber n) {
+    if (!IsNoun(n)) return;
+    NounRecord& noun = Noun(n);
+    noun.position = "none";
+    if (!noun.has_positioned) return;
+    for (int other = kFirstNoun; other <= world.max_noun; ++other) {
+        if (Noun(other).position_ref != n) continue;
+        Noun(other).position_ref = 0;
+        Noun(other).position = "none";
+    }
+    noun.has_positioned = false;
+}

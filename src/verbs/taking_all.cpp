@@ -1,0 +1,49 @@
+// GET ALL, WEAR ALL, DROP ALL and REMOVE ALL: one ordinary handler call per thing.
+#include "console/console.h"
+#include "parser/parser.h"
+#include "verbs/verbs.h"
+
+namespace {
+
+using Selector = bool (*)(const NounRecord&);
+using Handler = void (*)(const Word&);
+
+// Hands every selected noun, in number order, to the single-thing handler.
+// The parsed noun is set to each thing first so that the handler's own
+// resolution finds exactly this one, even among things of the same name.
+void ForEachSelected(Selector selects, Handler handle, std::string_view none_message) {
+    bool any = false;
+    for (int n = kFirstNoun; n <= world.max_noun; ++n) {
+        const NounRecord& noun = Noun(n);
+        if (!selects(noun)) continue;
+        any = true;
+        parser.noun_number = static_cast<ObjectNumber>(n);
+        parser.current_adjective = noun.adjective;
+        parser.noun_word = noun.name;
+        Word name = noun.name;
+        handle(name);
+    }
+    if (!any) GameWriteLine(none_message);
+}
+
+}  // namespace
+
+void TakeAll() {
+    ForEachSelected([](const NounRecord& noun) { return noun.location == world.current_room && noun.movable; },
+                    TakeThing, "There is nothing here that can be taken!");
+}
+
+void WearAll() {
+    ForEachSelected([](const NounRecord& noun) { return noun.location == world.current_room && noun.wearable; },
+                    WearThing, "There is nothing here that can be worn!");
+}
+
+void DropAll() {
+    ForEachSelected([](const NounRecord& noun) { return noun.location == kCarried; }, LetGo,
+                    "You weren't carrying anything!");
+}
+
+void RemoveAll() {
+    ForEachSelected([](const NounRecord& noun) { return noun.location == kWorn; }, LetGo,
+                    "You weren't wearing anything!");
+}
