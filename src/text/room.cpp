@@ -1,0 +1,96 @@
+// Where the player is: whether the room can be seen, its description after a
+// command, and the listings of the things and creatures in a place.
+#include "text/text.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "parser/parser.h"
+
+namespace {
+
+// A listing goes no deeper than there are nouns, even if a script has made a cycle.
+constexpr int kMaxDepth = kNounCapacity - kFirstNoun + 2;
+
+void CountLine() { text_state.page_lines = Add16(text_state.page_lines, 1); }
+
+bool IsLitLightAtHand(ObjectNumber n) {
+    ObjectNumber at = ObjectLocation(n);
+    return (at == world.current_room || at == kCarried) && Noun(n).is_on && Noun(n).light_source;
+}
+
+void WriteRoomName(const RoomRecord& room) { GameWriteLine("<< " + room.name + " >>"); }
+
+void ListRoom() {
+    ListContents(world.current_room, 1);
+    ListCreatures(world.current_room);
+}
+
+}  // namespace
+
+bool RoomIsLit() {
+    int16_t light = Room(world.current_room).light;
+    if (light <= 0) return true;
+    if (light > 1) {
+        // The room names its own light; a number that is no noun or creature lights nothing.
+        if (!IsNoun(light) && !IsCreature(light)) return false;
+        ObjectNumber at = ObjectLocation(light);
+        return at == world.current_room || at == kCarried;
+    }
+    for (int n = kFirstNoun; n <= world.max_noun; ++n)
+        if (IsLitLightAtHand(static_cast<ObjectNumber>(n))) return true;
+    return false;
+}
+
+void DescribeRoom() {
+    RoomRecord& room = Room(world.current_room);
+    bool changed = world.current_room != world.described_room;
+    if (changed) world.first_visit = !room.visited;
+    if (!RoomIsLit()) {
+        GameWriteLine(room.light == 1 ? "It is pitch black. You can see nothing, not even your hands."
+                                      : "For some reason, you can't see anything here.");
+    } else {
+        const Word& verb = parser.verb_word;
+        bool look = verb == "L" || verb == "LOOK";
+        // Staying put with any verb but a direction or a look shows nothing.
+        bool shown = look || changed || IsDirectionWord(verb);
+        if (shown && (look || world.first_visit || (changed && world.verbose))) {
+            // The status line names the room; only paper needs the name line.
+            if (console.transcript_on) WriteRoomName(room);
+            text_state.page_lines = Add16(text_state.page_lines, 2);
+            Describe("ROOM_DESCR", world.current_room);
+            ListRoom();
+        } else if (shown && !world.verbose && (changed || room.visited)) {
+            WriteRoomName(room);
+            text_state.page_lines = Add16(text_state.page_lines, 2);
+            ListRoom();
+        }
+    }
+    world.described_room = world.current_room;
+    room.visited = true;
+}
+
+void ListContents(ObjectNumber location, int depth) {
+    if (ContentsCount(location) < 1 || depth > kMaxDepth) return;
+    for (int n = kFirstNoun; n <= world.max_noun; ++n) {
+        const NounRecord& thing = Noun(n);
+        if (thing.location != location) continue;
+        PauseIfPageFull();
+        std::string line(2 * static_cast<std::size_t>(depth), ' ');
+        line += thing.short_description.str();
+        if (depth == 1 && thing.position != "none") line += " (" + thing.position + ")";
+        if (depth > 1) line += " (in the " + ObjectName(location) + ")";
+        GameWriteLine(line + " ");
+        CountLine();
+        if (thing.is_open) ListContents(static_cast<ObjectNumber>(n), depth + 1);
+    }
+}
+
+void ListCreatures(ObjectNumber location) {
+    for (int c = kFirstCreature; c <= world.max_creature; ++c) {
+        if (Creature(c).location != location) continue;
+        PauseIfPageFull();
+        GameWriteLine("  " + Creature(c).short_description);
+        CountLine();
+    }
+}
