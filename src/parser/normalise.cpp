@@ -1,0 +1,130 @@
+// Turns the first word of a command into the verb the rest of the program
+// knows: abbreviations, two-word verbs, everyday and game synonyms.
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "driver/driver.h"
+#include "parser/parser.h"
+#include "parser/word_lists.h"
+#include "text/text.h"
+
+namespace {
+
+struct Abbreviation {
+    const char* typed;
+    const char* verb;
+};
+
+constexpr std::array<Abbreviation, 17> kAbbreviations = {{
+    {"E", "EAST"}, {"S", "SOUTH"}, {"N", "NORTH"}, {"W", "WEST"}, {"U", "UP"},
+    {"D", "DOWN"}, {"L", "LOOK"}, {"I", "INVENTORY"}, {"H", "HELP"}, {"Q", "QUIT"},
+    {"EX", "EXAMINE"}, {"NE", "NORTHEAST"}, {"SE", "SOUTHEAST"}, {"NW", "NORTHWEST"},
+    {"SW", "SOUTHWEST"},
+    {"EXT", "EXTINGUISH"}, {"LEAVE", "EXIT"},
+}};
+
+void ExpandAbbreviation(Word& word) {
+    // One- and two-letter forms first, then the longer ones whatever the length.
+    for (const auto& a : kAbbreviations) {
+        std::string_view typed = a.typed;
+        if (typed.size() <= 2 && !typed.empty() && word == typed) {
+            word = a.verb;
+            break;
+        }
+    }
+    for (const auto& a : kAbbreviations) {
+        std::string_view typed = a.typed;
+        if (typed.size() > 2 && word == typed) word = a.verb;
+    }
+}
+
+// Unused choice slots are empty and match nothing.
+template <std::size_t N>
+bool IsOneOf(const Word& word, const std::array<std::string_view, N>& choices) {
+    for (std::string_view choice : choices)
+        if (!choice.empty() && word == choice) return true;
+    return false;
+}
+
+// A two-word verb ("PICK UP") or one of several words for one verb.
+struct PhraseRow {
+    std::array<std::string_view, 4> first;
+    std::array<std::string_view, 2> second;  // none: any second word
+    const char* typed;                       // null: the word as typed
+    const char* verb;
+};
+
+const PhraseRow kPhraseRows[] = {
+    {{"PICK"}, {"UP"}, "PICK UP", "GET"},
+    {{"TAKE"}, {"OFF"}, "TAKE OFF", "REMOVE"},
+    {{"GET", "TAKE"}, {}, nullptr, "GET"},
+    {{"DUMP", "CAST", "THROW"}, {}, nullptr, "THROW"},
+    {{"SHOUT", "YELL", "SCREAM"}, {}, nullptr, "YELL"},
+    {{"CHECK", "INSPECT", "EXAMINE"}, {}, nullptr, "EXAMINE"},
+    {{"FIGHT", "HIT", "ATTACK", "KILL"}, {}, nullptr, "ATTACK"},
+    {{"TOUCH", "PUSH"}, {}, nullptr, "PUSH"},
+    {{"FIRE", "SHOOT"}, {}, nullptr, "FIRE"},
+    {{"SHUT", "CLOSE"}, {}, nullptr, "CLOSE"},
+    {{"LOOK"}, {"IN", "AT"}, "LOOK AT", "EXAMINE"},
+    {{"GO"}, {"INTO", "IN"}, "GO INTO", "ENTER"},
+    {{"TALK"}, {"TO"}, "TALK TO", "TELL"},
+    {{"TALK"}, {"WITH"}, "TALK WITH", "TELL"},
+    {{"PUT"}, {"DOWN"}, "PUT DOWN", "DROP"},
+    {{"PUT"}, {"ON"}, "PUT ON", "WEAR"},
+    {{"PUT"}, {"OUT"}, "PUT OUT", "EXTINGUISH"},
+    {{"PLACE", "PUT"}, {}, nullptr, "PUT"},
+};
+
+// Applies the first row that fits; a two-word verb loses its second word.
+void ApplyPhraseRows(WordList& words) {
+    Word& first = words.words[0];
+    for (const PhraseRow& row : kPhraseRows) {
+        bool two_words = !row.second[0].empty();
+        if (!IsOneOf(first, row.first)) continue;
+        if (two_words && !IsOneOf(words.at(2), row.second)) continue;
+        parser.typed_verb = row.typed ? Word(row.typed) : first;
+        first = row.verb;
+        if (two_words) words.Delete(2);
+        return;
+    }
+}
+
+// The game's own synonyms, then the room's verb, which wins over them.
+void ApplyGameSynonyms(WordList& words) {
+    const Word w = words.at(1);
+    for (int i = 1; i <= kLastVerbNumber; ++i) {
+        if (OccursIn(w.view(), world.verb_synonyms[i].view())) {
+            parser.typed_verb = w;
+            words.words[0] = world.verb_names[i];
+        }
+    }
+    const RoomRecord& room = Room(world.current_room);
+    if (OccursIn(w.view(), room.local_synonyms.view())) {
+        parser.typed_verb = w;
+        words.words[0] = room.local_verb;
+    }
+}
+
+}  // namespace
+
+bool NormaliseVerb(WordList& words) {
+    parser.typed_verb = " ";
+    if (words.count >= 1) {
+        ExpandAbbreviation(words.words[0]);
+        ApplyPhraseRows(words);
+        ApplyGameSynonyms(words);
+        if (words.words[0] == "CHANGE_LOCATION") words.words[0] = "CHANGE_LOCATIONS";
+    }
+    bool is_verb = IsVerbWord(words.at(1).view());
+    if (!is_verb) parser.typed_verb = driver.previous_verb;
+    else if (parser.typed_verb == " ") parser.typed_verb = words.at(1);
+    LowerCase(parser.typed_verb);
+    return is_verb;
+}
+
+bool IsVerbWord(std::string_view word) {
+    for (int i = 0; i <= kLastVerbNumber; ++i)
+        if (world.verb_names[i] == word) return true;
+    return word == "VERB";
+}

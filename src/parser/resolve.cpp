@@ -1,0 +1,123 @@
+// Noun resolution: which thing or creature a word names, preferring the
+// adjective typed with it and then what is within reach, and asking the
+// player when two or more within reach remain.
+#include <algorithm>
+#include <string>
+
+#include "console/console.h"
+#include "parser/parser.h"
+#include "parser/word_lists.h"
+#include "text/text.h"
+
+namespace {
+
+// The next number after n in scan order (all things, then all creatures); 0 at the end.
+ObjectNumber NextInScanOrder(int n) {
+    ++n;
+    if (n < kFirstNoun) n = kFirstNoun;
+    if (n <= LastNounNumber()) return static_cast<ObjectNumber>(n);
+    if (n < kFirstCreature) n = kFirstCreature;
+    if (n <= LastCreatureNumber()) return static_cast<ObjectNumber>(n);
+    return 0;
+}
+
+const Word& RecordAdjective(ObjectNumber n) { return IsNoun(n) ? Noun(n).adjective : Creature(n).adjective; }
+const Word& RecordName(ObjectNumber n) { return IsNoun(n) ? Noun(n).name : Creature(n).name; }
+
+void AddCandidate(ObjectNumber n) {
+    ++parser.candidate_count;
+    if (parser.candidate_count > static_cast<int>(parser.candidates.size())) return;
+    Candidate& c = parser.candidates[parser.candidate_count - 1];
+    c.number = n;
+    c.adjective = RecordAdjective(n);
+    c.name = RecordName(n);
+}
+
+// Several records share the word: keep those within reach. The last one
+// within reach wins, or the first match when none is.
+ObjectNumber ChooseWithinReach(const Word& word, ObjectNumber first) {
+    parser.candidate_count = 0;
+    if (IsPresent(first)) AddCandidate(first);
+    ObjectNumber result = first;
+    for (ObjectNumber n = NextInScanOrder(first); n != 0; n = NextInScanOrder(n)) {
+        if (NamesRecord(word.view(), n) && IsPresent(n)) {
+            AddCandidate(n);
+            result = n;
+        }
+    }
+    parser.ambiguous_match = parser.candidate_count >= 2;
+    return result;
+}
+
+int StoredCandidates() {
+    return std::clamp<int>(parser.candidate_count, 0, static_cast<int>(parser.candidates.size()));
+}
+
+// An empty adjective fits every answer that says anything.
+bool AnswerNames(const Line& answer, const Word& adjective) {
+    if (adjective.empty()) return !answer.empty();
+    return answer.view().find(adjective.view()) != std::string_view::npos;
+}
+
+// Asks which candidate is meant; 0 when the answer picks none.
+ObjectNumber AskAmongCandidates(const Word& word) {
+    int stored = StoredCandidates();
+    std::string question = "Which \"" + word + "\", the ";
+    for (int i = 0; i < stored; ++i) {
+        const Candidate& c = parser.candidates[i];
+        if (i > 0) question += " or the ";
+        question += c.adjective + " " + c.name;
+    }
+    question += "?";
+    GameWriteLine(question);
+    Line answer = ReadCommandLine();
+    GameBlankLine();
+    ObjectNumber chosen = 0;
+    for (int i = 0; i < stored; ++i)
+        if (AnswerNames(answer, parser.candidates[i].adjective)) chosen = parser.candidates[i].number;
+    return chosen;
+}
+
+}  // namespace
+
+ObjectNumber ResolveNoun(std::string_view word) {
+    Line trimmed(word);
+    UpperTrim(trimmed);
+    const Word w = trimmed;
+    parser.ambiguous_match = false;
+    if (w.empty()) return 0;
+    // Words already resolved for this command keep their answer.
+    if (w == parser.noun_word && parser.noun_number != 0) return parser.noun_number;
+    if (w == parser.object_word && parser.object_number != 0) return parser.object_number;
+
+    int count = 0;
+    ObjectNumber first = 0;
+    for (ObjectNumber n = NextInScanOrder(0); n != 0; n = NextInScanOrder(n)) {
+        if (!NamesRecord(w.view(), n)) continue;
+        ++count;
+        if (first == 0) first = n;
+        if (RecordAdjective(n) == parser.current_adjective) return n;
+    }
+    if (count <= 1) return first;
+    return ChooseWithinReach(w, first);
+}
+
+ObjectNumber ResolveCreature(std::string_view word) {
+    ObjectNumber n = ResolveNoun(word);
+    return IsCreature(n) ? n : 0;
+}
+
+void AskWhich(Which which) {
+    const Word word = which == Which::kNoun ? parser.noun_word : parser.object_word;
+    parser.ambiguous_match = false;
+    if (parser.candidate_count < 6 && StoredCandidates() > 0) {
+        ObjectNumber chosen = AskAmongCandidates(word);
+        if (chosen != 0) {
+            (which == Which::kNoun ? parser.noun_number : parser.object_number) = chosen;
+            return;
+        }
+    }
+    GameWriteLine("Please repeat your command again and this time try to");
+    GameWriteLine("be more specific about which \"" + word + "\" you mean.");
+    parser.abort_rest_of_line = true;
+}

@@ -1,0 +1,92 @@
+// The classes of words the sentence analysis tells apart: noise words,
+// prepositions, directions, nouns and creatures.
+#include <array>
+#include <string_view>
+
+#include "parser/parser.h"
+#include "parser/word_lists.h"
+
+namespace {
+
+template <std::size_t N>
+bool InTable(std::string_view word, const std::array<std::string_view, N>& table) {
+    for (std::string_view entry : table)
+        if (word == entry) return true;
+    return false;
+}
+
+bool IsDigitIn(char c, int base) {
+    if (c >= '0' && c <= '9') return true;
+    if (base != 16) return false;
+    return (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// An optional sign, then decimal digits or "$" and hexadecimal digits.
+bool IsWholeNumber(std::string_view word) {
+    if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.remove_prefix(1);
+    int base = 10;
+    if (!word.empty() && word[0] == '$') {
+        base = 16;
+        word.remove_prefix(1);
+    }
+    if (word.empty()) return false;
+    for (char c : word)
+        if (!IsDigitIn(c, base)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool IsNoiseWord(std::string_view word) {
+    static constexpr std::array<std::string_view, 7> kNoise = {"MY", "ITS", "AN", "A", "NOW", "PLEASE", "THE"};
+    return InTable(word, kNoise);
+}
+
+bool IsPreposition(std::string_view word) {
+    static constexpr std::array<std::string_view, 23> kPrepositions = {
+        "TO", "INTO", "WITH", "FOR", "FROM", "AT", "ABOUT", "ANY", "BEHIND", "ACROSS", "OVER", "UNDER",
+        "BY", "BESIDE", "NEAR", "INSIDE", "THROUGH", "THRU", "DOWN", "UP", "OFF", "ON", "IN"};
+    return InTable(word, kPrepositions);
+}
+
+bool RequiresPreposition(std::string_view word) {
+    static constexpr std::array<std::string_view, 6> kNeedObject = {"UNLOCK", "LOCK", "ASK", "TELL", "PUT", "FIRE"};
+    return InTable(word, kNeedObject);
+}
+
+bool IsDirectionWord(std::string_view word) {
+    if (word.empty()) return false;
+    for (int i = 1; i <= 13; ++i)
+        if (world.verb_names[i] == word) return true;
+    return false;
+}
+
+bool NamesRecord(std::string_view word, ObjectNumber n) {
+    if (word.empty()) return false;
+    if (IsNoun(n)) {
+        const NounRecord& noun = Noun(n);
+        return noun.has_synonyms ? OccursIn(word, noun.synonyms.view()) : noun.name == word;
+    }
+    if (IsCreature(n)) {
+        const CreatureRecord& creature = Creature(n);
+        return creature.has_synonyms ? OccursIn(word, creature.synonyms.view()) : creature.name == word;
+    }
+    return false;
+}
+
+bool IsNounWord(std::string_view word) {
+    static constexpr std::array<std::string_view, 14> kGeneralNouns = {
+        "ALL", "EXITS", "DOORS", "GAME", "IT", "THEM", "HIM", "HER", "VERB", "NAME", "NOUN", "OBJECT", "ANY", "DOOR"};
+    if (IsWholeNumber(word)) return true;
+    for (int n = kFirstNoun; n <= LastNounNumber(); ++n)
+        if (NamesRecord(word, static_cast<ObjectNumber>(n))) return true;
+    return InTable(word, kGeneralNouns);
+}
+
+bool IsCreatureWord(std::string_view word) {
+    for (int n = kFirstCreature; n <= LastCreatureNumber(); ++n)
+        if (NamesRecord(word, static_cast<ObjectNumber>(n))) return true;
+    return false;
+}
+
+bool IsNounOrCreatureWord(std::string_view word) { return IsNounWord(word) || IsCreatureWord(word); }
