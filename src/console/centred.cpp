@@ -1,0 +1,19 @@
+// A centred line of the opening screens, with its own screenful pause.
+#include <string>
+
+#include "console/console.h"
+#include "text/text.h"
+
+void WriteCentred(std::string_view line) {
+    if (text_state.page_lines >= 23) {
+        WaitForReturn();
+        text_state.page_lines = 0;
+    }
+    while (line.size() > 1 && line.front() == ' ') line.remove_prefix(1);
+    if (line.size() > 80) line = line.substr(0, 80);
+    std::string centred((80 - line.size()) / 2, ' ');
+    centred += line;
+    centred += "\r\n";
+    GameWrite(centred);
+    text_state.page_lines = static_cast<int16_t>(text_state.page_lines + 1);
+}

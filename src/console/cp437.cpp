@@ -1,0 +1,74 @@
+// The PC character set (code page 437) and its Unicode characters.
+#include "console/cp437.h"
+
+#include <array>
+
+namespace {
+
+// Bytes 0..31 show as these glyphs; 0 shows as a blank.
+constexpr char16_t kLow[33] =
+    u" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+
+// Bytes 128..255.
+constexpr char16_t kHigh[129] =
+    u"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»"
+    u"░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    u"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+
+}  // namespace
+
+char32_t UnicodeOfCp437(unsigned char byte) {
+    if (byte < 32) return kLow[byte];
+    if (byte == 127) return U'⌂';
+    if (byte < 128) return byte;
+    return kHigh[byte - 128];
+}
+
+int Cp437OfUnicode(char32_t character) {
+    if (character >= 32 && character < 127) return static_cast<int>(character);
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte >= 32 && byte < 127) continue;
+        if (UnicodeOfCp437(static_cast<unsigned char>(byte)) == character) return byte;
+    }
+    return -1;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string Utf8FromCp437(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) AppendUtf8(out, UnicodeOfCp437(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string Cp437FromUtf8(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        int byte = c < 0x80 ? static_cast<int>(c) : Cp437OfUnicode(c);
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return out;
+}

@@ -1,0 +1,15 @@
+// The PC character set (code page 437) and its Unicode characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The Unicode character a PC byte shows as; control codes give their glyphs.
+char32_t UnicodeOfCp437(unsigned char byte);
+// The PC byte of a Unicode character, or -1 when code page 437 has none.
+int Cp437OfUnicode(char32_t character);
+// PC text as UTF-8, every byte by its glyph (callers handle the control codes).
+std::string Utf8FromCp437(std::string_view text);
+// UTF-8 text as PC bytes; characters the code page lacks become "?".
+std::string Cp437FromUtf8(std::string_view text);
+void AppendUtf8(std::string& out, char32_t character);

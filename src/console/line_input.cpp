@@ -1,0 +1,134 @@
+// Line input: the command line read key by key with the command keys, and
+// the RETURN pause.
+#include <string>
+
+#include "console/channel.h"
+#include "console/console.h"
+
+namespace {
+
+struct CommandKey {
+    int scan_code;
+    const char* command;
+};
+
+constexpr CommandKey kCommandKeys[] = {
+    {59, "GET "},      {60, "DROP "},      {61, "EXAMINE "},  {62, "READ "},
+    {63, "OPEN "},     {64, "CLOSE "},     {65, "INVENTORY"}, {66, "LOOK"},
+    {67, "SCORE"},     {68, "HELP"},       {71, "NORTHWEST"}, {72, "NORTH"},
+    {73, "NORTHEAST"}, {75, "WEST"},       {77, "EAST"},      {79, "SOUTHWEST"},
+    {80, "SOUTH"},     {81, "SOUTHEAST"},  {82, "ENTER"},     {83, "EXIT"},
+};
+
+const char* CommandOfKey(int scan_code) {
+    for (const CommandKey& key : kCommandKeys)
+        if (key.scan_code == scan_code) return key.command;
+    return nullptr;
+}
+
+int NextKey() {
+    if (console.input_ended || !console.device) return -1;
+    int key = console.device->ReadKey();
+    if (key < 0) console.input_ended = true;
+    return key;
+}
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The end of the input ends the line as Enter would, shown the same way.
+void EndAtEndOfInput() {
+    GameWrite("\r");
+    GameBlankLine();
+}
+
+// A command key: true when its command finishes the line.
+bool TakeCommandKey(int scan_code, Line& line) {
+    line.clear();
+    const char* command = CommandOfKey(scan_code);
+    if (!command) return false;
+    line = command;
+    if (line.view().find(' ') == std::string_view::npos) {
+        GameWriteLine(command);
+        return true;
+    }
+    GameWrite(command);
+    return false;
+}
+
+// One key of a command line: true when it finished the line.
+bool TakeKey(int c, Line& line) {
+    switch (c) {
+    case '?':
+        ExplainKeys();
+        line = "LOOK";
+        return true;
+    case '-':
+        line = "UP";
+        GameWriteLine("UP");
+        return true;
+    case '+':
+        line = "DOWN";
+        GameWriteLine("DOWN");
+        return true;
+    case 8:
+        if (!line.empty()) {
+            line.truncate(line.size() - 1);
+            GameEcho("\b \b");
+        }
+        return false;
+    default: {
+        char typed = static_cast<char>(c);
+        GameEcho(std::string(1, console.echo_upper_case ? Upper(typed) : typed));
+        if (c == 13) {
+            GameEcho(" \r\n");
+            return true;
+        }
+        line += Upper(typed);  // beyond 80 characters shown but not kept
+        return false;
+    }
+    }
+}
+
+}  // namespace
+
+Line ReadCommandLine() {
+    ShowBlockCursor();
+    InputColours();
+    Line line;
+    for (bool finished = false; !finished;) {
+        int c = NextKey();
+        if (c == 27 && console.command_keys_enabled) {
+            int scan_code = NextKey();
+            if (scan_code >= 0) {
+                finished = TakeCommandKey(scan_code, line);
+                continue;
+            }
+            c = -1;
+        }
+        if (c < 0) {
+            EndAtEndOfInput();
+            break;
+        }
+        finished = TakeKey(c, line);
+    }
+    HideCursor();
+    TextColours();
+    return line;
+}
+
+void WaitForReturn() {
+    GameBlankLine();
+    InputColours();
+    HideCursor();
+    GameWrite("                    -- Hit <RETURN> to continue --");
+    if (ConsoleDevice* device = console.device.get()) {
+        std::string ignored;
+        if (console.input_ended) {
+            device->Write("\r\n");
+        } else if (!device->ReadLine(ignored)) {
+            console.input_ended = true;
+        }
+    }
+    TextColours();
+    GameBlankLine();
+}

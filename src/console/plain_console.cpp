@@ -1,0 +1,70 @@
+// Plain mode: the screen as UTF-8 lines on standard output, the keys as the
+// bytes of standard input; for scripts, screen readers and pipes.
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/stream_console.h"
+
+namespace {
+
+class PlainConsole : public StreamConsole {
+public:
+    PlainConsole() { echoes_ = !isatty(STDIN_FILENO); }
+    ~PlainConsole() override { Restore(); }
+
+    void Write(std::string_view text) override {
+        StreamConsole::Write(text);
+        written_ += text.size();
+        if (written_ > 4096) Flush(false);
+    }
+    void Restore() override { Flush(true); }
+
+protected:
+    int NextByte() override {
+        if (next_ < buffer_.size()) {
+            Flush(false);
+            return static_cast<unsigned char>(buffer_[next_++]);
+        }
+        if (ended_) return -1;
+        // The read will wait: the prompt must be visible to whoever types.
+        Flush(true);
+        buffer_.resize(4096);
+        ssize_t got;
+        do {
+            got = read(STDIN_FILENO, buffer_.data(), buffer_.size());
+        } while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            ended_ = true;
+            buffer_.clear();
+            return -1;
+        }
+        buffer_.resize(static_cast<std::size_t>(got));
+        next_ = 1;
+        return static_cast<unsigned char>(buffer_[0]);
+    }
+
+private:
+    // The unfinished line stays back (unless `pending`) so that echoed typing
+    // still in the pipe can be backspaced away before anyone sees it.
+    void Flush(bool pending) {
+        std::string out = lines_.Take(pending);
+        written_ = 0;
+        std::size_t done = 0;
+        while (done < out.size()) {
+            ssize_t put = write(STDOUT_FILENO, out.data() + done, out.size() - done);
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return;  // standard output is gone; the game goes on
+            done += static_cast<std::size_t>(put);
+        }
+    }
+
+    std::string buffer_;
+    std::size_t next_ = 0;
+    bool ended_ = false;
+    std::size_t written_ = 0;  // bytes written since the last flush
+};
+
+}  // namespace
+
+std::unique_ptr<ConsoleDevice> MakePlainConsole() { return std::make_unique<PlainConsole>(); }

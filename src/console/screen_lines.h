@@ -1,0 +1,25 @@
+// What a screen shows, as UTF-8 lines: the plain stream, the memory console,
+// the printer's paper and the terminal's closing copy all render PC text here.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class ScreenLines {
+public:
+    // PC text: CR shows nothing, LF ends the line, BS takes back the last
+    // character of the line, BEL shows nothing.
+    void Put(std::string_view text);
+    // The text not yet handed out: the finished lines and, with `pending`,
+    // the unfinished line so far (which then can no longer be taken back).
+    std::string Take(bool pending);
+    bool HasPending() const { return line_.size() > given_; }
+    std::size_t Column() const { return line_.size(); }
+    void Clear();
+
+private:
+    std::string done_;    // finished lines, UTF-8, each ending "\n"
+    std::string line_;    // the unfinished line, PC bytes
+    std::size_t given_ = 0;  // bytes of line_ already handed out
+};

@@ -1,0 +1,34 @@
+// The console's settings and the device behind them.
+#include <cstdlib>
+
+#include "console/channel.h"
+#include "console/console.h"
+
+ConsoleState console;
+
+namespace {
+
+// However the program ends, the device gives the terminal back (and the
+// plain stream its last output) before the globals go away.
+void ReleaseConsoleAtExit() {
+    ResetPrinter();
+    console.device.reset();
+    std::string().swap(console.printer_path);
+}
+
+}  // namespace
+
+void InstallConsole(std::unique_ptr<ConsoleDevice> device) {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        std::atexit(ReleaseConsoleAtExit);
+    }
+    console.device = std::move(device);
+    console.input_ended = false;
+}
+
+void ResetConsole() {
+    ResetPrinter();
+    console = ConsoleState{};
+}

@@ -1,0 +1,98 @@
+// Line input through the memory console: command keys, the keys with a
+// meaning of their own, the 80-character limit, the RETURN pause, and the
+// end of the input.
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "world/world.h"
+
+namespace {
+
+struct KeyCase {
+    const char* keys;
+    bool command_keys;
+    const char* line;
+    const char* shown;  // after the prompt "What Now? "
+};
+
+class LineInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetConsole(); }
+    void TearDown() override { ResetConsole(); }
+    Line Read(const std::string& keys, bool command_keys) {
+        InstallMemoryConsole(keys);
+        console.command_keys_enabled = command_keys;
+        GameWrite("What Now? ");
+        return ReadCommandLine();
+    }
+};
+
+TEST_F(LineInputTest, Keys) {
+    const KeyCase cases[] = {
+        {"get lamp\n", true, "GET LAMP", "What Now? GET LAMP\n"},
+        {"\x1b;lamp\n", true, "GET LAMP", "What Now? GET LAMP\n"},           // F1, then the noun
+        {"\x1bH", true, "NORTH", "What Now? NORTH\n"},                        // cursor up
+        {"take\x1b" "B", true, "LOOK", "What Now? TAKELOOK\n"},               // F8 after typing
+        {"\x1bzn\n", true, "N", "What Now? N\n"},                             // no such key
+        {"get x-ray\n", true, "UP", "What Now? GET XUP\n"},
+        {"+", false, "DOWN", "What Now? DOWN\n"},
+        {"\x1bH\n", false, "\x1bH", "What Now? ←H\n"},                        // no command keys
+        {"\b\bab\x7f\n", true, "A", "What Now? A\n"},                        // Backspace, DEL
+        {"\n", true, "", "What Now? \n"},
+        {"go\r\nx\n", true, "GO", "What Now? GO\n"},                          // CR LF is one Enter
+    };
+    for (const KeyCase& c : cases) {
+        Line line = Read(c.keys, c.command_keys);
+        EXPECT_EQ(line.str(), c.line) << "keys: " << c.keys;
+        EXPECT_EQ(TakeMemoryOutput(), c.shown) << "keys: " << c.keys;
+    }
+}
+
+TEST_F(LineInputTest, EchoAsTypedWithSlashL) {
+    console.echo_upper_case = false;
+    Line line = Read("Get Lamp\n", true);
+    EXPECT_EQ(line.str(), "GET LAMP");
+    EXPECT_EQ(TakeMemoryOutput(), "What Now? Get Lamp\n");
+}
+
+TEST_F(LineInputTest, EightyFirstCharacterShownNotKept) {
+    std::string typed(81, 'a');
+    Line line = Read(typed + "\n", true);
+    EXPECT_EQ(line.str(), std::string(80, 'A'));
+    EXPECT_EQ(TakeMemoryOutput(), "What Now? " + std::string(81, 'A') + "\n");
+}
+
+TEST_F(LineInputTest, QuestionMarkShowsKeyScreenAndGivesLook) {
+    world.described_room = 5;
+    Line line = Read("get?\n", false);
+    EXPECT_EQ(line.str(), "LOOK");
+    EXPECT_EQ(world.described_room, 0);
+    std::string shown = TakeMemoryOutput();
+    EXPECT_EQ(shown.substr(0, 30), "What Now? GETEXPLAIN KEYS\n\n\nYo") << shown;
+    EXPECT_NE(shown.find("\n    │INVENTORY│  LOOK   │     │  ENTER  │  EXIT   │\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("    └─────────┴─────────┘\n\n\n"
+                         "                    -- Hit <RETURN> to continue --\n\n"),
+              std::string::npos)
+        << shown;
+}
+
+TEST_F(LineInputTest, WaitForReturnEchoesTheLine) {
+    InstallMemoryConsole("anything\nnext\n");
+    GameWrite("text");
+    WaitForReturn();
+    EXPECT_EQ(TakeMemoryOutput(), "text\n                    -- Hit <RETURN> to continue --anything\n\n");
+    EXPECT_EQ(ReadCommandLine().str(), "NEXT") << "type-ahead is kept";
+}
+
+TEST_F(LineInputTest, EndOfInputEndsTheLineAndEveryLaterRead) {
+    Line line = Read("look", true);
+    EXPECT_EQ(line.str(), "LOOK");
+    EXPECT_TRUE(console.input_ended);
+    GameWrite("Sure? ");
+    EXPECT_EQ(ReadCommandLine().str(), "");
+    WaitForReturn();
+    EXPECT_EQ(TakeMemoryOutput(),
+              "What Now? LOOK\nSure? \n\n                    -- Hit <RETURN> to continue --\n\n");
+}
+
+}  // namespace

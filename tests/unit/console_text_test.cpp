@@ -1,0 +1,122 @@
+// GameText on the screen and on the printer's paper: chunks, blank lines,
+// Backspaces, code page 437, and what never reaches the paper.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "console/console.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class GameTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetConsole();
+        InstallMemoryConsole();
+        paper_ = (std::filesystem::temp_directory_path() /
+                  ("console_paper_" + std::to_string(::getpid()) + ".prn")).string();
+        std::filesystem::remove(paper_);
+        console.printer_path = paper_;
+    }
+    void TearDown() override {
+        ResetConsole();
+        std::filesystem::remove(paper_);
+    }
+    std::string Paper() {
+        StopTranscript();
+        return ReadFile(paper_);
+    }
+    std::string paper_;
+};
+
+TEST_F(GameTextTest, ScreenShowsLines) {
+    struct Case {
+        const char* name;
+        void (*write)();
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"blank line is an empty line", [] { GameWrite("a"); GameBlankLine(); GameBlankLine(); }, "a\n\n"},
+        {"CR shows nothing, LF ends", [] { GameWrite("ab\rc\r\nd\n"); }, "abc\nd\n"},
+        {"BS blank BS takes one back", [] { GameWrite("What Now? AB"); GameWrite("\b \b"); GameWriteLine(); }, "What Now? A\n"},
+        {"number and line", [] { GameWriteNumber(-42); GameWriteLine(" points"); }, "-42 points\n"},
+        {"screen lines", [] { ScreenWriteLine("direct"); ScreenWrite("x"); }, "direct\nx"},
+        {"text after a leading blank line", [] { GameWrite(" \r\nnext\r\n"); }, "\nnext\n"},
+        {"code page 437 as UTF-8", [] { GameWriteLine("\xDA\xC4\xBF \x82t\x82 \x01"); }, "┌─┐ été ☺\n"},
+    };
+    for (const Case& c : cases) {
+        InstallMemoryConsole();
+        c.write();
+        EXPECT_EQ(TakeMemoryOutput(), c.shown) << c.name;
+    }
+}
+
+TEST_F(GameTextTest, ChunkBeginningWithBlankLineAtBufferBoundary) {
+    // A write longer than the 128-character buffer is handed on in pieces;
+    // a piece that starts with a blank line still shows a line end on screen.
+    std::string text(128, 'x');
+    text += " \r\nrest\r\n";
+    GameWrite(text);
+    EXPECT_EQ(TakeMemoryOutput(), std::string(128, 'x') + "\nrest\n");
+}
+
+TEST_F(GameTextTest, PaperGetsTypingAndBlankLinesButNotTheScreenLines) {
+    StartTranscript();
+    ASSERT_TRUE(console.transcript_on);
+    EXPECT_EQ(TakeMemoryOutput(), "") << "a ready printer starts silently";
+    GameWrite("What Now? ");
+    GameWrite("G");
+    GameWrite("X");
+    GameWrite("\b \b");
+    GameWrite("O");
+    GameWrite("\r");
+    GameBlankLine();
+    GameBlankLine();
+    ScreenWriteLine("only on screen");
+    DrawStatusLine("Hall", 5, 7);
+    GameWriteLine("You are in the hall.");
+    EXPECT_EQ(Paper(), "What Now? GO \n \nYou are in the hall.\n");
+    EXPECT_EQ(TakeMemoryOutput(), "What Now? GO\n\nonly on screen\nYou are in the hall.\n");
+}
+
+TEST_F(GameTextTest, PrinterNotReady) {
+    console.printer_path = "/nonexistent-dir/paper.prn";
+    EXPECT_FALSE(PrinterReady());
+    StartTranscript();
+    EXPECT_FALSE(console.transcript_on);
+    EXPECT_EQ(TakeMemoryOutput(), " *** Printer is not ready to Print ***\n");
+}
+
+TEST_F(GameTextTest, ScriptAgainWithPrinterGoneKeepsTranscript) {
+    StartTranscript();
+    console.printer_path = "/nonexistent-dir/paper.prn";
+    StartTranscript();
+    EXPECT_TRUE(console.transcript_on);
+    EXPECT_EQ(TakeMemoryOutput(), " *** Printer is not ready to Print ***\n");
+    StopTranscript();
+    StopTranscript();
+    EXPECT_FALSE(console.transcript_on);
+    EXPECT_EQ(TakeMemoryOutput(), "");
+}
+
+TEST_F(GameTextTest, WriteErrorStopsTranscriptOnce) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    console.printer_path = "/dev/full";
+    StartTranscript();
+    ASSERT_TRUE(console.transcript_on);
+    GameWriteLine("lost");
+    EXPECT_FALSE(console.transcript_on);
+    GameWriteLine("still shown");
+    EXPECT_EQ(TakeMemoryOutput(), "lost\n *** Printer is not ready to Print ***\nstill shown\n");
+}
+
+}  // namespace
