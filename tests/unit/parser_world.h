@@ -1,0 +1,69 @@
+// A small world for the parser tests: one room of lamps, a ball, a box, a
+// sword also called blade, a key, and Bob.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "driver/driver.h"
+#include "parser/parser.h"
+#include "world/world.h"
+
+namespace parser_test {
+
+constexpr int kRoom = 5, kElsewhere = 6;
+constexpr int kBrassLamp = 200, kRustyLamp = 201, kBall = 202, kBox = 203, kSword = 204, kKey = 205;
+constexpr int kBob = 300;
+
+class ParserWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgram();
+        BuildVerbTable();
+        world.max_room = 10;
+        world.max_noun = 209;
+        world.max_creature = 301;
+        world.current_room = kRoom;
+        for (int n = kFirstNoun; n <= world.max_noun; ++n) Noun(n).name = "none";
+        for (int n = kFirstCreature; n <= world.max_creature; ++n) Creature(n).name = "none";
+        Thing(kBrassLamp, "BRASS", "LAMP", kRoom);
+        Thing(kRustyLamp, "RUSTY", "LAMP", kElsewhere);
+        Thing(kBall, "RED", "BALL", kRoom);
+        Thing(kBox, "BIG", "BOX", kRoom);
+        Thing(kSword, "", "SWORD", kRoom);
+        Noun(kSword).has_synonyms = true;
+        Noun(kSword).synonyms = " SWORD BLADE ";
+        Thing(kKey, " ", "KEY", kCarried);
+        Creature(kBob).name = "BOB";
+        Creature(kBob).location = kRoom;
+        InstallMemoryConsole();
+        Single();
+    }
+    static void Thing(int n, const char* adjective, const char* name, int where) {
+        Noun(n).adjective = adjective;
+        Noun(n).name = name;
+        Noun(n).location = static_cast<ObjectNumber>(where);
+    }
+    // The driver globals as the turn loop leaves them for a line of one command.
+    static void Single(const char* command = "") {
+        driver.input_line = command;
+        driver.compound_line = false;
+        driver.more_commands = false;
+        driver.previous_verb = " ";
+    }
+    // Parses one whole command and gives what was written.
+    static std::string Parse(const std::string& command) {
+        Single(command.c_str());
+        ParseSentence(command);
+        return TakeMemoryOutput();
+    }
+    // The parsed command as VERB|NOUN|PREPOSITION|OBJECT, "!" when it was dropped.
+    static std::string Parsed() {
+        return parser.verb_word + "|" + parser.noun_word + "|" + parser.preposition_word + "|" +
+               parser.object_word + (parser.abort_rest_of_line ? "!" : "");
+    }
+};
+
+}  // namespace parser_test
