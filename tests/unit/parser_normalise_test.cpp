@@ -6,12 +6,6 @@
 namespace parser_test {
 namespace {
 
-std::string Joined(const WordList& words) {
-    std::string text;
-    for (int i = 1; i <= words.count; ++i) text += (i > 1 ? " " : "") + words.at(i).str();
-    return text;
-}
-
 struct NormaliseCase {
     const char* typed;
     const char* words;
@@ -72,7 +66,7 @@ TEST_F(ParserWorld, NormaliseVerb) {
         driver.previous_verb = c.previous_verb;
         WordList words = SplitWords(c.typed);
         bool is_verb = NormaliseVerb(words);
-        EXPECT_EQ(Joined(words), c.words) << "typed: " << c.typed;
+        EXPECT_EQ(Joined(words, " "), c.words) << "typed: " << c.typed;
         EXPECT_EQ(parser.typed_verb.str(), c.typed_verb) << "typed: " << c.typed;
         EXPECT_EQ(is_verb, c.is_verb) << "typed: " << c.typed;
     }

@@ -8,12 +8,6 @@
 namespace parser_test {
 namespace {
 
-std::string Joined(const WordList& words) {
-    std::string text;
-    for (int i = 1; i <= words.count; ++i) text += (i > 1 ? "|" : "") + words.at(i).str();
-    return text;
-}
-
 TEST_F(ParserWorld, SplitWords) {
     struct Case { const char* text; const char* words; };
     const Case cases[] = {
@@ -27,7 +21,7 @@ TEST_F(ParserWorld, SplitWords) {
         {"CAF\xC9 OK", "CAF|OK"},
         {"PLEASE A AN MY", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Joined(SplitWords(c.text)), c.words) << "text: " << c.text;
+    for (const Case& c : cases) EXPECT_EQ(Joined(SplitWords(c.text), "|"), c.words) << "text: " << c.text;
     EXPECT_EQ(TakeMemoryOutput(), "");
     EXPECT_FALSE(parser.abort_rest_of_line);
 }

@@ -17,6 +17,13 @@ constexpr int kRoom = 5, kElsewhere = 6;
 constexpr int kBrassLamp = 200, kRustyLamp = 201, kBall = 202, kBox = 203, kSword = 204, kKey = 205;
 constexpr int kBob = 300;
 
+// The words of a list, joined by the separator.
+inline std::string Joined(const WordList& words, const char* separator) {
+    std::string text;
+    for (int i = 1; i <= words.count; ++i) text += (i > 1 ? separator : "") + words.at(i).str();
+    return text;
+}
+
 class ParserWorld : public ::testing::Test {
 protected:
     void SetUp() override {
