@@ -12,7 +12,6 @@
 #define WEAK __attribute__((weak))
 
 // console
-WEAK ConsoleState console;
 WEAK std::unique_ptr<ConsoleDevice> MakeTerminalConsole() { return nullptr; }
 WEAK std::unique_ptr<ConsoleDevice> MakePlainConsole() { return nullptr; }
 WEAK void InstallConsole(std::unique_ptr<ConsoleDevice> device) { console.device = std::move(device); }
@@ -48,7 +47,6 @@ WEAK void WaitForReturn() {}
 WEAK void ExplainKeys() {}
 
 // text
-WEAK TextState text_state;
 WEAK bool OpenDescriptionFile(const std::string&) { return false; }
 WEAK void CloseDescriptionFile() {}
 WEAK DescriptionRef DescriptionRefOf(std::string_view, int) { return {}; }
@@ -60,7 +58,6 @@ WEAK void ListContents(ObjectNumber, int) {}
 WEAK void ListCreatures(ObjectNumber) {}
 
 // parser
-WEAK ParserState parser;
 WEAK void ResetParser() {}
 WEAK void CleanInput(Line&) {}
 WEAK void FindAddressedCreature(Line&) {}
@@ -72,7 +69,6 @@ WEAK ObjectNumber ResolveNoun(std::string_view) { return 0; }
 WEAK ObjectNumber ResolveCreature(std::string_view) { return 0; }
 
 // verbs
-WEAK VerbsState verbs;
 WEAK std::string IsAre(int) { return "is"; }
 WEAK std::string ItThem(int) { return "it"; }
 WEAK std::string GenderWords(GenderRow, int) { return "it"; }
