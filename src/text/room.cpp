@@ -32,8 +32,8 @@ bool RoomIsLit() {
     int16_t light = Room(world.current_room).light;
     if (light <= 0) return true;
     if (light > 1) {
-        // The room names its own light; a number that is no noun or creature lights nothing.
-        if (!IsNoun(light) && !IsCreature(light)) return false;
+        // The room names its own light; a number that is no noun lights nothing.
+        if (!IsNoun(light)) return false;
         ObjectNumber at = ObjectLocation(light);
         return at == world.current_room || at == kCarried;
     }
