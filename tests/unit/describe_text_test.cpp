@@ -73,8 +73,8 @@ const PlaceholderCase kPlaceholderCases[] = {
     {"You $VERB$, $NAME$.", "You grab, Wizard."},
     {"[$ADJECTIVE$$NOUN$]", "[]", ""},
     {"Cost: $5", "Cost: $5"},
-    {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx$ADJECTIVE$",
-     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxabcdefghijk", "LONG"},
+    {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx$NOUN$",  // 78 grows to 94
+     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxabcdefgh", "ABCDEFGHIJKLMNOPQRSTUV"},
 };
 
 TEST_F(DescribeTest, PlaceholdersAreFilledIn) {
@@ -85,15 +85,13 @@ TEST_F(DescribeTest, PlaceholdersAreFilledIn) {
     world.counters[1] = 9;
     Thing(200, "LAMP", "a lamp", 2);
     Noun(200).adjective = "BRASS";
-    Thing(201, "LONG", "a long thing", 2);
-    Noun(201).adjective = "ABCDEFGHIJKLMNOPQRSTUV";  // 22 letters: lines grow past 80
     parser.preposition_word = "IN";
     parser.object_word = "BOX";
     parser.typed_verb = "grab";
     parser.name_word = "Wizard";
     for (const PlaceholderCase& c : kPlaceholderCases) {
         parser.noun_word = c.noun;
-        parser.noun_number = parser.noun_word == "LAMP" ? 200 : parser.noun_word == "LONG" ? 201 : 0;
+        parser.noun_number = parser.noun_word == "LAMP" ? 200 : 0;
         world.messages[1] = UseLines({c.line});
         Describe("MESSAGE", 1);
         EXPECT_EQ(Output(), std::string(c.shown) + "\n") << "line: " << c.line;
