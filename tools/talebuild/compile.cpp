@@ -1,0 +1,98 @@
+// The order of compilation, the description file's lines, and the counts
+// and checks that need every record.
+#include "compiled_game.h"
+#include "names.h"
+#include "source_error.h"
+#include "tokens.h"
+#include "toml_fields.h"
+
+namespace {
+
+void RejectUnknownSections(const toml::table& source) {
+    for (const auto& [key, node] : source) {
+        std::string_view name = key.str();
+        if (name != "game" && name != "room" && name != "thing" && name != "creature" && name != "command")
+            Fail(LineOf(node), "unknown section \"" + std::string(name) +
+                                   "\": use [game], [[room]], [[thing]], [[creature]] and [[command]]");
+    }
+}
+
+int16_t* ContentsCountOf(CompiledGame& game, int holder) {
+    WorldState& w = *game.world;
+    if (holder == kCarried) return &w.carried_count;
+    if (holder == kWorn) return &w.worn_count;
+    if (holder >= kFirstRoom && holder <= game.last_room) return &w.rooms[holder].contents_count;
+    if (holder >= kFirstNoun && holder <= game.last_noun) return &w.nouns[holder - kFirstNoun].contents_count;
+    if (holder >= kFirstCreature && holder <= game.last_creature) return &w.creatures[holder - kFirstCreature].contents_count;
+    return nullptr;
+}
+
+const NamedRecord* RecordNumbered(int number) {
+    for (const NamedRecord& named : names.records)
+        if (named.number == number) return &named;
+    return nullptr;
+}
+
+}  // namespace
+
+DescriptionRef AddText(CompiledGame& game, const std::vector<std::string>& lines, int line) {
+    if (lines.empty()) return {};
+    if (game.descriptions.empty()) game.descriptions.emplace_back();  // line 0 never starts a text
+    if (game.descriptions.size() + lines.size() > 32767)
+        Fail(line, "too much text: the description file holds at most 32767 lines");
+    DescriptionRef ref{static_cast<int16_t>(game.descriptions.size()), static_cast<int16_t>(lines.size())};
+    game.descriptions.insert(game.descriptions.end(), lines.begin(), lines.end());
+    return ref;
+}
+
+void CountContents(CompiledGame& game) {
+    WorldState& w = *game.world;
+    for (int n = kFirstNoun; n <= game.last_noun; ++n)
+        if (w.nouns[n - kFirstNoun].name != "none")
+            if (int16_t* count = ContentsCountOf(game, w.nouns[n - kFirstNoun].location)) ++*count;
+    for (const auto& [holder, count] : game.contents_given)
+        if (int16_t* field = ContentsCountOf(game, holder)) *field = count;
+}
+
+void CheckContainment(const CompiledGame& game) {
+    const WorldState& w = *game.world;
+    for (int n = kFirstNoun; n <= game.last_noun; ++n) {
+        int holder = w.nouns[n - kFirstNoun].location;
+        for (int steps = 0; holder >= kFirstNoun && holder <= game.last_noun && steps <= 100; ++steps) {
+            if (holder == n) {
+                const NamedRecord* named = RecordNumbered(n);
+                Fail(named->line, "thing \"" + named->id + "\" ends up inside itself: its locations make a cycle");
+            }
+            holder = w.nouns[holder - kFirstNoun].location;
+        }
+    }
+}
+
+CompiledGame CompileGame(const toml::table& source) {
+    BuildVerbTable();
+    BuildTokenArguments();
+    CheckTokenTable();
+    RejectUnknownSections(source);
+    NumberRecords(source);
+    CompiledGame game;
+    game.last_room = names.last_room;
+    game.last_noun = names.last_noun;
+    game.last_creature = names.last_creature;
+    ReadRooms(source, game);
+    ReadThings(source, game);
+    ReadCreatures(source, game);
+    CountContents(game);
+    CheckContainment(game);
+    const toml::node* settings = source.get("game");
+    const toml::table* synonyms = nullptr;
+    if (settings && settings->is_table())
+        if (const toml::node* node = settings->as_table()->get("synonyms")) {
+            if (!node->is_table()) Fail(LineOf(*node), "[game]: synonyms must be a table such as [game.synonyms]");
+            synonyms = node->as_table();
+        }
+    ReadSynonyms(synonyms, game);
+    ReadCommands(source, game);
+    ReadGameSettings(source, game);
+    if (game.descriptions.empty()) game.descriptions.emplace_back();
+    return game;
+}

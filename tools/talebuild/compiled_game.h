@@ -1,0 +1,42 @@
+// The game as the compiler builds it, ready to be written as game files.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <toml++/toml.h>
+
+#include "world/world.h"
+
+struct CompiledGame {
+    // Records, reference tables, questions, synonyms, the command index and
+    // the main file's counts, in the player's own layout.
+    std::unique_ptr<WorldState> world = std::make_unique<WorldState>();
+    std::vector<CommandRecord> commands;    // in file order, filed by block
+    std::vector<std::string> descriptions;  // the description file's lines; line 0 is filler
+    std::string has_scripts_line;
+    std::optional<std::vector<std::string>> title, instructions;  // the lines of B.TTL and B.INS
+    int last_room = 1, last_noun = 199, last_creature = 0;      // records to write
+    std::map<int, int16_t> contents_given;  // contents counts the author set, by holder
+};
+
+// Stores a long text in the description file and gives its reference;
+// no lines give no text. `line` is where the text stands in the source.
+DescriptionRef AddText(CompiledGame& game, const std::vector<std::string>& lines, int line);
+
+// The compiler's steps, each reading one part of the parsed source.
+void ReadRooms(const toml::table& source, CompiledGame& game);
+void ReadThings(const toml::table& source, CompiledGame& game);
+void ReadCreatures(const toml::table& source, CompiledGame& game);
+void ReadSynonyms(const toml::table* synonyms, CompiledGame& game);
+void ReadCommands(const toml::table& source, CompiledGame& game);
+void ReadGameSettings(const toml::table& source, CompiledGame& game);
+// Counts of contents, carried and worn things from where things start.
+void CountContents(CompiledGame& game);
+void CheckContainment(const CompiledGame& game);
+
+// The whole compilation of a parsed source.
+CompiledGame CompileGame(const toml::table& source);

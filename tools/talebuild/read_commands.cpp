@@ -1,0 +1,130 @@
+// Reads the game's verb synonyms and its [[command]] tables, and files the
+// commands by block with the command index.
+#include <algorithm>
+
+#include "compiled_game.h"
+#include "game_text.h"
+#include "record_fields.h"
+#include "source_error.h"
+#include "tokens.h"
+
+namespace {
+
+// A command as read, before it is filed.
+struct SourceCommand {
+    int block = 0;
+    CommandRecord record;
+    std::optional<CommandRecord> target;  // the redirection target that follows it
+};
+
+// The verb name a command's verb word stands for: a verb of the table, "ANY",
+// or a word the game lists among a verb's synonyms.
+std::string CommandVerb(const CompiledGame& game, const std::string& word, int line, const std::string& what) {
+    std::string verb = Upper(word);
+    if (verb == "ANY" || VerbNumber(verb) != 0) return verb;
+    std::string found;
+    for (int n = 1; n <= kLastVerbNumber; ++n)  // the parser lets the highest verb win too
+        if (game.world->verb_synonyms[n].str().find(" " + verb + " ") != std::string::npos) found = world.verb_names[n];
+    if (found.empty()) Fail(line, what + ": \"" + word + "\" is neither a verb name nor a verb synonym of the game");
+    return found;
+}
+
+// A noun or object word; a thing's or creature's id stands for its name.
+std::string CommandWord(const CompiledGame& game, Fields& fields, std::string_view key, const std::string& fallback) {
+    const toml::node* node = fields.Find(key);
+    if (node && node->is_string())
+        if (auto it = names.by_id.find(node->as_string()->get()); it != names.by_id.end()) {
+            int n = names.records[it->second].number;
+            if (n >= kFirstNoun && n < kFirstCreature) return game.world->nouns[n - kFirstNoun].name.str();
+            if (n >= kFirstCreature) return game.world->creatures[n - kFirstCreature].name.str();
+        }
+    return ReadWord(fields, key, fallback);
+}
+
+CommandRecord ReadTarget(const toml::table& table, const CompiledGame& game, const std::string& what) {
+    Fields fields(table, what);
+    CommandRecord target;
+    std::optional<std::string> verb = fields.Text("verb", 22);
+    if (!verb) Fail(fields.line(), what + " needs a verb");
+    target.verb = CommandVerb(game, *verb, LineOf(*fields.Find("verb")), what);
+    target.verb_number = static_cast<int16_t>(2000 + VerbNumber(target.verb));
+    target.noun = CommandWord(game, fields, "noun", "NOUN");
+    target.object = CommandWord(game, fields, "object", "OBJECT");
+    fields.RejectUnknown();
+    return target;
+}
+
+SourceCommand ReadCommand(const toml::table& table, const CompiledGame& game, int index) {
+    Fields fields(table, "command " + std::to_string(index));
+    SourceCommand command;
+    std::optional<std::string> verb = fields.Text("verb", 22);
+    if (!verb) Fail(fields.line(), fields.what() + " needs a verb (or \"ANY\")");
+    command.record.verb = CommandVerb(game, *verb, LineOf(*fields.Find("verb")), fields.what());
+    command.record.noun = CommandWord(game, fields, "noun", "ANY");
+    command.record.object = CommandWord(game, fields, "object", "ANY");
+    int addressee = fields.Reference("to", 'a').value_or(0);
+    command.block = addressee != 0 ? addressee : VerbNumber(command.record.verb);
+    command.record.verb_number = static_cast<int16_t>(command.block);
+    bool reroutes = false;
+    if (const toml::node* tokens = fields.Find("tokens")) {
+        if (!tokens->is_array()) Fail(LineOf(*tokens), fields.what() + ": tokens must be a list such as [\"Message 1\"]");
+        TokenProgram program = EncodeTokens(*tokens->as_array(), fields.what());
+        std::copy(program.slots.begin(), program.slots.end(), command.record.tokens.begin());
+        reroutes = program.reroutes;
+    }
+    if (const toml::table* target = fields.Table("reroute")) {
+        if (!reroutes) Fail(LineOf(*target), fields.what() + ": a reroute target needs a Reroute token");
+        command.target = ReadTarget(*target, game, fields.what() + ": reroute");
+    } else if (reroutes) {
+        Fail(fields.line(), fields.what() + ": Reroute needs reroute = { verb = ..., noun = ..., object = ... }");
+    }
+    fields.RejectUnknown();
+    return command;
+}
+
+void FileCommands(std::vector<SourceCommand>& read, CompiledGame& game) {
+    std::stable_sort(read.begin(), read.end(), [](const SourceCommand& a, const SourceCommand& b) { return a.block < b.block; });
+    WorldState& w = *game.world;
+    w.command_start.fill(0);
+    w.command_end.fill(-1);
+    for (const SourceCommand& command : read) {
+        auto first = static_cast<int16_t>(game.commands.size() + 1);
+        if (w.command_end[command.block] < 0) w.command_start[command.block] = first;
+        game.commands.push_back(command.record);
+        if (command.target) game.commands.push_back(*command.target);
+        w.command_end[command.block] = static_cast<int16_t>(game.commands.size());
+    }
+}
+
+}  // namespace
+
+void ReadSynonyms(const toml::table* synonyms, CompiledGame& game) {
+    for (auto& list : game.world->verb_synonyms) list = "none";
+    if (!synonyms) return;
+    Fields fields(*synonyms, "[game.synonyms]");
+    for (const auto& [key, node] : *synonyms) {
+        int verb = VerbNumber(Upper(key.str()));
+        if (verb == 0) Fail(LineOf(node), "[game.synonyms]: \"" + std::string(key.str()) + "\" is not a verb name");
+        std::optional<std::string> words = fields.Text(key.str(), 80);
+        std::string list = WordList(*words);
+        if (list.size() > 80) Warn(LineOf(node), "[game.synonyms]: the synonyms of " + std::string(key.str()) + " cut to 80 characters");
+        game.world->verb_synonyms[verb] = list;
+    }
+}
+
+void ReadCommands(const toml::table& source, CompiledGame& game) {
+    const toml::node* node = source.get("command");
+    std::vector<SourceCommand> read;
+    if (node) {
+        const toml::array* array = node->as_array();
+        if (!array || !array->is_array_of_tables()) Fail(LineOf(*node), "write each command as a [[command]] table");
+        std::size_t records = 0;
+        for (const toml::node& element : *array) {
+            read.push_back(ReadCommand(*element.as_table(), game, static_cast<int>(read.size() + 1)));
+            records += read.back().target ? 2 : 1;
+            if (records > static_cast<std::size_t>(kCommandCapacity))
+                Fail(LineOf(element), "too many commands: at most 400 records, redirection targets included");
+        }
+    }
+    FileCommands(read, game);
+}

@@ -1,0 +1,56 @@
+// Reads the [[creature]] tables into creature records and their texts.
+#include "compiled_game.h"
+#include "game_text.h"
+#include "record_fields.h"
+#include "source_error.h"
+
+namespace {
+
+// "it", "she" or "he", or the byte itself.
+uint8_t ReadGender(Fields& fields) {
+    const toml::node* node = fields.Find("gender");
+    if (!node) return 0;
+    if (node->is_string()) {
+        std::string word = Lower(node->as_string()->get());
+        if (word == "it") return 0;
+        if (word == "she") return 1;
+        if (word == "he") return 2;
+        Fail(LineOf(*node), fields.what() + ": gender must be \"it\", \"she\" or \"he\"");
+    }
+    return static_cast<uint8_t>(fields.Integer("gender", 0, 255).value());
+}
+
+void ReadCreature(const NamedRecord& named, CompiledGame& game) {
+    Fields fields(*named.table, Describing(named));
+    fields.Find("id");
+    fields.Find("number");
+    CreatureRecord& creature = game.world->creatures[named.number - kFirstCreature];
+    creature = CreatureRecord{};
+    creature.name = ReadWord(fields, "name", Upper(named.id));
+    creature.adjective = ReadWord(fields, "adjective", "");
+    creature.short_description =
+        fields.Text("short_description", 80).value_or(DefaultShortDescription(creature.adjective, creature.name));
+    ReadSynonymList(fields, creature.name, creature.has_synonyms, creature.synonyms);
+    ReadBool(fields, "follows_player", creature.follows_player);
+    creature.location = static_cast<ObjectNumber>(fields.Reference("location", 'e').value_or(0));
+    creature.killed_by = static_cast<ObjectNumber>(fields.Reference("killed_by", 'T').value_or(0));
+    ReadBool(fields, "hostile", creature.hostile);
+    ReadInt16(fields, "points", creature.points);
+    ReadContentsCount(fields, named.number, game);
+    ReadInt16(fields, "provocations", creature.provocations);
+    creature.provocation_limit = 3;  // a hostile creature bears a few blows before it strikes back
+    ReadInt16(fields, "provocation_limit", creature.provocation_limit);
+    ReadInt16(fields, "patience", creature.patience);
+    ReadInt16(fields, "anger", creature.anger);
+    creature.gender = ReadGender(fields);
+    game.world->creature_texts[named.number - kFirstCreature] = ReadText(fields, "description", game);
+    fields.RejectUnknown();
+}
+
+}  // namespace
+
+void ReadCreatures(const toml::table&, CompiledGame& game) {
+    for (int n = kFirstCreature; n <= game.last_creature; ++n) game.world->creatures[n - kFirstCreature].name = "none";
+    for (const NamedRecord& named : names.records)
+        if (named.kind == RecordKind::kCreature) ReadCreature(named, game);
+}

@@ -1,0 +1,141 @@
+// Reads the [game] table: the main file's settings, the introduction, the
+// title and instructions, questions, messages and the counts the author may
+// override.
+#include "compiled_game.h"
+#include "game_text.h"
+#include "record_fields.h"
+#include "source_error.h"
+
+namespace {
+
+constexpr const char* kColourNames[] = {
+    "BLACK",    "BLUE",      "GREEN",      "CYAN",      "RED",      "MAGENTA",      "BROWN",  "LIGHTGRAY",
+    "DARKGRAY", "LIGHTBLUE", "LIGHTGREEN", "LIGHTCYAN", "LIGHTRED", "LIGHTMAGENTA", "YELLOW", "WHITE",
+};
+
+bool IsColourWord(const std::string& word) {
+    if (word == "MONO" || word == "DEFAULT") return true;
+    for (const char* name : kColourNames)
+        if (word == name) return true;
+    return false;
+}
+
+// The title file's first line: "COLOR" and the colours for text, typing,
+// background, status line and status background, or MONO or DEFAULT.
+std::string ColourLine(Fields& fields, std::string_view key) {
+    std::string words = Upper(fields.Text(key, 74).value());
+    int line = LineOf(*fields.Find(key));
+    std::string colour_line = "COLOR";
+    for (const std::string& word : SplitWords(words)) {
+        if (!IsColourWord(word)) Fail(line, "[game]: " + std::string(key) + ": unknown colour \"" + word + "\"");
+        colour_line += " " + word;
+    }
+    return colour_line;
+}
+
+void ReadTitle(Fields& fields, CompiledGame& game) {
+    std::optional<std::vector<std::string>> lines = fields.Lines("title");
+    std::optional<std::string> colours;
+    for (const char* key : {"colours", "colors"})
+        if (fields.Has(key)) colours = ColourLine(fields, key);
+    if (!lines) {
+        if (colours) Fail(fields.line(), "[game]: colours belong to a title: add title = \"...\"");
+        return;
+    }
+    std::vector<std::string> title;
+    if (colours) title.push_back(*colours);
+    title.insert(title.end(), lines->begin(), lines->end());
+    title.push_back("END OF FILE");
+    game.title = title;
+}
+
+void ReadInstructions(Fields& fields, CompiledGame& game) {
+    std::optional<std::vector<std::string>> lines = fields.Lines("instructions");
+    if (!lines) return;
+    bool ended = false;
+    for (const std::string& line : *lines) ended = ended || line.find("END OF FILE") != std::string::npos;
+    if (!ended) lines->push_back("END OF FILE");
+    game.instructions = lines;
+}
+
+// A key of a numbered table ("1" .. last) as its number.
+int TableNumber(const toml::key& key, const toml::node& node, int last, const std::string& what) {
+    std::string text(key.str());
+    int number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || number > 1000) Fail(LineOf(node), what + ": \"" + text + "\" is not a number from 1 to " + std::to_string(last));
+        number = number * 10 + (c - '0');
+    }
+    if (text.empty() || number < 1 || number > last)
+        Fail(LineOf(node), what + ": \"" + text + "\" is not a number from 1 to " + std::to_string(last));
+    return number;
+}
+
+void ReadMessages(const toml::table* messages, CompiledGame& game) {
+    if (!messages) return;
+    Fields fields(*messages, "[game.messages]");
+    for (const auto& [key, node] : *messages) {
+        int m = TableNumber(key, node, kMessageCount, "[game.messages]");
+        game.world->messages[m] = ReadText(fields, key.str(), game);
+    }
+}
+
+void ReadQuestions(const toml::table* questions, CompiledGame& game) {
+    for (int q = 1; q <= kQuestionCount; ++q) game.world->questions[q] = game.world->answers[q] = "NONE";
+    if (!questions) return;
+    for (const auto& [key, node] : *questions) {
+        int q = TableNumber(key, node, kQuestionCount, "[game.questions]");
+        if (!node.is_table()) Fail(LineOf(node), "[game.questions]: write " + std::string(key.str()) + " = { question = \"...\", answer = \"...\" }");
+        Fields fields(*node.as_table(), "question " + std::to_string(q));
+        std::optional<std::string> question = fields.Text("question", 80);
+        std::optional<std::string> answer = fields.Text("answer", 80);
+        if (!question || !answer) Fail(LineOf(node), fields.what() + " needs both a question and an answer");
+        game.world->questions[q] = *question;
+        game.world->answers[q] = Upper(*answer);  // replies arrive in upper case
+        fields.RejectUnknown();
+    }
+}
+
+std::string ScriptMarker(Fields& fields, bool has_commands) {
+    const toml::node* node = fields.Find("has_scripts");
+    if (!node) return has_commands ? "TRUE" : "FALSE";
+    if (node->is_boolean()) return node->as_boolean()->get() ? "TRUE" : "FALSE";
+    return fields.Text("has_scripts", 22).value();
+}
+
+void SetCount(Fields& fields, std::string_view key, int16_t& field, int computed) {
+    field = static_cast<int16_t>(fields.Integer(key).value_or(computed));
+}
+
+}  // namespace
+
+void ReadGameSettings(const toml::table& source, CompiledGame& game) {
+    static const toml::table kEmpty;
+    const toml::node* node = source.get("game");
+    if (node && !node->is_table()) Fail(LineOf(*node), "game must be a [game] table");
+    Fields fields(node ? *node->as_table() : kEmpty, "[game]");
+    WorldState& w = *game.world;
+    const NamedRecord* first_room = nullptr;
+    for (const NamedRecord& named : names.records)
+        if (named.kind == RecordKind::kRoom && !first_room) first_room = &named;
+    if (!first_room) Fail(1, "the game has no room: add a [[room]] table");
+    w.start_room = static_cast<ObjectNumber>(fields.Reference("start_room", 'r').value_or(first_room->number));
+    w.treasure_room = static_cast<ObjectNumber>(fields.Reference("treasure_room", 'e').value_or(0));
+    w.resurrection_room = static_cast<ObjectNumber>(fields.Reference("resurrection_room", 'r').value_or(w.start_room));
+    SetCount(fields, "max_lives", w.max_lives, 0);
+    SetCount(fields, "max_score", w.max_score, 0);
+    SetCount(fields, "max_room", w.max_room, game.last_room);
+    SetCount(fields, "max_noun", w.max_noun, game.last_noun);
+    SetCount(fields, "max_creature", w.max_creature, game.last_creature);
+    SetCount(fields, "command_count", w.command_count, static_cast<int>(game.commands.size()));
+    SetCount(fields, "carried_count", w.carried_count, w.carried_count);
+    SetCount(fields, "worn_count", w.worn_count, w.worn_count);
+    game.has_scripts_line = ScriptMarker(fields, !game.commands.empty());
+    w.intro = ReadText(fields, "intro", game);
+    ReadTitle(fields, game);
+    ReadInstructions(fields, game);
+    ReadQuestions(fields.Table("questions"), game);
+    ReadMessages(fields.Table("messages"), game);
+    fields.Find("synonyms");  // read before the commands
+    fields.RejectUnknown();
+}

@@ -1,0 +1,53 @@
+// Readers for the fields that rooms, things and creatures share.
+#include "record_fields.h"
+
+#include "game_text.h"
+#include "source_error.h"
+
+std::string Describing(const NamedRecord& record) {
+    const char* kind = record.kind == RecordKind::kRoom ? "room" : record.kind == RecordKind::kThing ? "thing" : "creature";
+    return std::string(kind) + " \"" + record.id + "\"";
+}
+
+std::string ReadWord(Fields& fields, std::string_view key, const std::string& fallback) {
+    std::optional<std::string> word = fields.Text(key, 22);
+    if (!word) return fallback;
+    if (word->find(' ') != std::string::npos)
+        Fail(LineOf(*fields.Find(key)), fields.what() + ": " + std::string(key) + " must be a single word");
+    return Upper(*word);
+}
+
+void ReadSynonymList(Fields& fields, const std::string& name, bool& has_synonyms, Line& synonyms) {
+    std::optional<bool> given = fields.Bool("has_synonyms");
+    const toml::node* node = fields.Find("synonyms");
+    if (node) {
+        if (!node->is_string()) Fail(LineOf(*node), fields.what() + ": synonyms must be a text of words");
+        std::string list = WordList(ToGameText(node->as_string()->get(), LineOf(*node)));
+        if (list.find(" " + name + " ") == std::string::npos) list = " " + name + list;
+        if (list.size() > 80) Warn(LineOf(*node), fields.what() + ": synonyms cut to 80 characters");
+        synonyms = list;
+    }
+    has_synonyms = given.value_or(node != nullptr);
+}
+
+DescriptionRef ReadText(Fields& fields, std::string_view key, CompiledGame& game) {
+    std::optional<std::vector<std::string>> lines = fields.Lines(key);
+    return lines ? AddText(game, *lines, LineOf(*fields.Find(key))) : DescriptionRef{};
+}
+
+void ReadInt16(Fields& fields, std::string_view key, int16_t& field) {
+    if (std::optional<int> value = fields.Integer(key)) field = static_cast<int16_t>(*value);
+}
+
+void ReadBool(Fields& fields, std::string_view key, bool& field) {
+    if (std::optional<bool> value = fields.Bool(key)) field = *value;
+}
+
+std::string DefaultShortDescription(const std::string& adjective, const std::string& name) {
+    return "a " + (adjective.empty() ? "" : Lower(adjective) + " ") + Lower(name);
+}
+
+void ReadContentsCount(Fields& fields, int holder, CompiledGame& game) {
+    if (std::optional<int> count = fields.Integer("contents_count"))
+        game.contents_given[holder] = static_cast<int16_t>(*count);
+}

@@ -1,0 +1,26 @@
+// Fields that rooms, things and creatures share: names, word lists, texts.
+#pragma once
+
+#include <string>
+
+#include "compiled_game.h"
+#include "names.h"
+#include "toml_fields.h"
+
+// "room \"hall\"" and the like, for reports.
+std::string Describing(const NamedRecord& record);
+// A one-word name or adjective in upper case; `fallback` when not given.
+std::string ReadWord(Fields& fields, std::string_view key, const std::string& fallback);
+// The synonyms of a thing or creature as the game stores them: its own name
+// first, then the listed words, each between blanks. Sets has_synonyms unless
+// the author gave it.
+void ReadSynonymList(Fields& fields, const std::string& name, bool& has_synonyms, Line& synonyms);
+// A long text into the description file; no key gives no text.
+DescriptionRef ReadText(Fields& fields, std::string_view key, CompiledGame& game);
+// A 16-bit field, kept as it is when the key is absent.
+void ReadInt16(Fields& fields, std::string_view key, int16_t& field);
+void ReadBool(Fields& fields, std::string_view key, bool& field);
+// The default one-line description: "a brass lamp".
+std::string DefaultShortDescription(const std::string& adjective, const std::string& name);
+// The contents count the author set for this holder, if any.
+void ReadContentsCount(Fields& fields, int holder, CompiledGame& game);

@@ -1,0 +1,32 @@
+// The script tokens by name, and the encoding of a command's token list into
+// its thirty slots.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include <toml++/toml.h>
+
+struct TokenName {
+    int code;
+    const char* name;
+    const char* kinds;  // one letter per argument, as in names.h
+};
+
+constexpr int kNotCode = 90, kOrCode = 91, kRerouteCode = 127;
+
+// The token of that name (any case), or nullptr.
+const TokenName* FindToken(std::string_view name);
+// Stops the compiler if a token's argument kinds disagree with the player's
+// argument table (built by BuildTokenArguments) on the number of arguments.
+void CheckTokenTable();
+
+struct TokenProgram {
+    std::array<int16_t, 31> slots{};  // slots[1..30]
+    bool reroutes = false;
+};
+
+// Encodes the `tokens` array of a command: strings such as "ThingHeld lamp"
+// or "Not FlagSet 3", and integers written into the next slot unchecked.
+TokenProgram EncodeTokens(const toml::array& tokens, std::string_view what);

@@ -1,0 +1,82 @@
+// Field readers for the tables of the source.
+#include "toml_fields.h"
+
+#include "game_text.h"
+#include "names.h"
+#include "source_error.h"
+
+int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
+
+std::string FitText(std::string_view utf8, std::size_t capacity, int line, std::string_view what) {
+    std::string text = ToGameText(utf8, line);
+    if (text.size() > capacity) {
+        Warn(line, std::string(what) + " cut to " + std::to_string(capacity) + " characters");
+        text.resize(capacity);
+    }
+    return text;
+}
+
+Fields::Fields(const toml::table& table, std::string what) : table_(table), what_(std::move(what)) {}
+
+std::string Fields::Place(std::string_view key) const { return what_ + ": " + std::string(key); }
+
+const toml::node* Fields::Find(std::string_view key) {
+    known_.insert(std::string(key));
+    return table_.get(key);
+}
+
+std::optional<bool> Fields::Bool(std::string_view key) {
+    const toml::node* node = Find(key);
+    if (!node) return std::nullopt;
+    if (!node->is_boolean()) Fail(LineOf(*node), Place(key) + " must be true or false");
+    return node->as_boolean()->get();
+}
+
+std::optional<int> Fields::Integer(std::string_view key, int low, int high) {
+    const toml::node* node = Find(key);
+    if (!node) return std::nullopt;
+    if (!node->is_integer()) Fail(LineOf(*node), Place(key) + " must be a whole number");
+    int64_t value = node->as_integer()->get();
+    if (value < low || value > high)
+        Fail(LineOf(*node), Place(key) + " is " + std::to_string(value) + ", out of range " + std::to_string(low) +
+                                " to " + std::to_string(high));
+    return static_cast<int>(value);
+}
+
+std::optional<std::string> Fields::Text(std::string_view key, std::size_t capacity) {
+    const toml::node* node = Find(key);
+    if (!node) return std::nullopt;
+    if (!node->is_string()) Fail(LineOf(*node), Place(key) + " must be a text in quotes");
+    std::string_view text = node->as_string()->get();
+    if (text.find('\n') != std::string_view::npos) Fail(LineOf(*node), Place(key) + " must be a single line");
+    return FitText(text, capacity, LineOf(*node), Place(key));
+}
+
+std::optional<std::vector<std::string>> Fields::Lines(std::string_view key) {
+    const toml::node* node = Find(key);
+    if (!node) return std::nullopt;
+    if (!node->is_string()) Fail(LineOf(*node), Place(key) + " must be a text in quotes");
+    std::vector<std::string> lines;
+    int line = LineOf(*node);
+    for (const std::string& text : SplitLines(node->as_string()->get()))
+        lines.push_back(FitText(text, 80, line, Place(key) + " line " + std::to_string(lines.size() + 1)));
+    return lines;
+}
+
+std::optional<int> Fields::Reference(std::string_view key, char kind) {
+    const toml::node* node = Find(key);
+    if (!node) return std::nullopt;
+    return ResolveNode(*node, kind, Place(key));
+}
+
+const toml::table* Fields::Table(std::string_view key) {
+    const toml::node* node = Find(key);
+    if (!node) return nullptr;
+    if (!node->is_table()) Fail(LineOf(*node), Place(key) + " must be a table");
+    return node->as_table();
+}
+
+void Fields::RejectUnknown() const {
+    for (const auto& [key, node] : table_)
+        if (!known_.count(key.str())) Fail(LineOf(node), "unknown key \"" + std::string(key.str()) + "\" in " + what_);
+}

@@ -1,0 +1,122 @@
+// Writes the game files through temporary files renamed into place at the
+// end, so that a failure leaves no partial game behind.
+#include "write_game.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "game_text.h"
+
+namespace {
+
+using Bytes = std::string;
+
+Bytes TextFile(const std::vector<std::string>& lines) {
+    Bytes bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";  // the line ends DOS gave them
+    return bytes;
+}
+
+template <typename Record, typename Encode>
+Bytes RecordFile(const Record* first, int count, std::size_t size, Encode encode) {
+    Bytes bytes(size * static_cast<std::size_t>(std::max(count, 0)), '\0');
+    for (int k = 0; k < count; ++k) encode(first[k], reinterpret_cast<uint8_t*>(bytes.data() + size * k));
+    return bytes;
+}
+
+Bytes DescriptionFile(const std::vector<std::string>& lines) {
+    Bytes bytes(kDescriptionLineSize * lines.size(), '\0');
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        EncodeString(lines[k], 80, reinterpret_cast<uint8_t*>(bytes.data() + kDescriptionLineSize * k));
+    return bytes;
+}
+
+struct OutputFile {
+    std::string path;
+    Bytes bytes;
+    std::string temporary;
+};
+
+std::string Reason(const std::string& path) { return "cannot write " + path + ": " + std::strerror(errno); }
+
+// Writes the bytes to a new temporary file beside the final one.
+std::string WriteTemporary(OutputFile& file) {
+    std::string pattern = file.path + ".XXXXXX";
+    int fd = mkstemp(pattern.data());
+    if (fd < 0) return Reason(file.path);
+    file.temporary = pattern;
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    std::size_t done = 0;
+    while (done < file.bytes.size()) {
+        ssize_t n = write(fd, file.bytes.data() + done, file.bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            std::string reason = Reason(file.path);
+            close(fd);
+            return reason;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (fsync(fd) != 0 || close(fd) != 0) return Reason(file.path);
+    return "";
+}
+
+void RemoveTemporaries(const std::vector<OutputFile>& files) {
+    for (const OutputFile& file : files)
+        if (!file.temporary.empty()) unlink(file.temporary.c_str());
+}
+
+std::vector<OutputFile> GameFiles(const CompiledGame& game, const std::string& stem) {
+    const WorldState& w = *game.world;
+    std::vector<OutputFile> files = {
+        {stem + ".DA1", TextFile(MainFileLines(game)), ""},
+        {stem + ".DA2", RecordFile(&w.rooms[kFirstRoom], game.last_room - kFirstRoom + 1, kRoomRecordSize, EncodeRoom), ""},
+        {stem + ".DA3", RecordFile(&w.nouns[0], game.last_noun - kFirstNoun + 1, kNounRecordSize, EncodeNoun), ""},
+        {stem + ".DA4", RecordFile(&w.creatures[0], game.last_creature - kFirstCreature + 1, kCreatureRecordSize, EncodeCreature), ""},
+        {stem + ".DA5", RecordFile(game.commands.data(), static_cast<int>(game.commands.size()), kCommandRecordSize, EncodeCommand), ""},
+        {stem + ".D$$", DescriptionFile(game.descriptions), ""},
+    };
+    if (game.title) files.push_back({stem + ".TTL", TextFile(*game.title), ""});
+    if (game.instructions) files.push_back({stem + ".INS", TextFile(*game.instructions), ""});
+    return files;
+}
+
+}  // namespace
+
+std::string WriteGameFiles(const CompiledGame& game, const std::string& target) {
+    std::filesystem::path path(target);
+    std::filesystem::path directory = path.parent_path();
+    std::string base = Upper(path.filename().string());
+    if (base.empty()) return "no base name in " + target;
+    std::error_code error;
+    if (!directory.empty()) std::filesystem::create_directories(directory, error);
+    std::string stem = (directory / base).string();
+    std::vector<OutputFile> files = GameFiles(game, stem);
+    for (OutputFile& file : files) {
+        std::string reason = WriteTemporary(file);
+        if (!reason.empty()) {
+            RemoveTemporaries(files);
+            return reason;
+        }
+    }
+    for (OutputFile& file : files) {
+        if (std::rename(file.temporary.c_str(), file.path.c_str()) != 0) {
+            std::string reason = Reason(file.path);
+            RemoveTemporaries(files);
+            return reason;
+        }
+        file.temporary.clear();
+    }
+    // A title or instructions left from an earlier build would show in a game that has none.
+    if (!game.title) std::remove((stem + ".TTL").c_str());
+    if (!game.instructions) std::remove((stem + ".INS").c_str());
+    return "";
+}
