@@ -50,10 +50,8 @@ ObjectNumber BlockingCreature() {
 void MoveInDirection(const Word& direction) {
     int16_t value = ExitValue(direction);
     if (value > 1000) {
-        // A message exit whose message has no text would print some noun's
-        // listing line instead; it is answered as a closed way.
-        if (TextPresent("MESSAGE", value - 1000)) Describe("MESSAGE", value - 1000);
-        else SayWayShut(direction);
+        // A message without text falls back as every description does.
+        Describe("MESSAGE", value - 1000);
         return;
     }
     if (!IsRoom(value)) {

@@ -56,6 +56,7 @@ protected:
         world.max_creature = 303;
         world.current_room = kHall;
         for (int r = kFirstRoom; r <= world.max_room; ++r) Room(r).name = "Room";
+        Noun(201).short_description = "a dusty crate";
         Creature(300).name = "TROLL";
         Creature(301).name = "OGRE";
         Creature(302).name = "DOG";
@@ -92,10 +93,10 @@ TEST_F(Movement, ExitValuesDecideWhatADirectionDoes) {
         {"ENTER", 0, "There's nothing to enter here!\n", kHall},
         {"EXIT", 0, "Exiting doesn't seem appropriate just now.\n", kHall},
         {"SOUTHEAST", 1001, "The river is too deep to wade.\n", kHall},
-        // A message exit whose message has no text is a closed way.
-        {"SOUTHWEST", 1003, "You can't go southwest from here!\n", kHall},
-        {"NORTHEAST", 1201, "You can't go northeast from here!\n", kHall},
-        {"NORTHEAST", 32767, "You can't go northeast from here!\n", kHall},
+        // A message without text falls back by its number, as any description does.
+        {"SOUTHWEST", 1003, "Sorry, I can't describe that.\n", kHall},
+        {"NORTHEAST", 1201, "a dusty crate\n", kHall},
+        {"NORTHEAST", 32767, "Sorry, I can't describe that.\n", kHall},
     };
     for (const Case& c : cases) {
         Fresh();
