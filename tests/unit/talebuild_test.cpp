@@ -444,4 +444,18 @@ TEST_F(Talebuild, AFailedBuildLeavesTheEarlierGameAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 6);
 }
 
+TEST_F(Talebuild, TheDocumentedExampleAndTheDemoCompileWithoutAWord) {
+    const std::string root = std::string(TEST_GAMES_DIR) + "/../../";
+    std::string manual = Read(root + "docs/authoring.md");
+    std::size_t start = manual.find("```toml\n");
+    ASSERT_NE(start, std::string::npos);
+    start += 8;
+    std::string example = manual.substr(start, manual.find("```", start) - start);
+    for (const std::string& source : {example, Read(root + "games/demo/demo.toml")}) {
+        Build build = Compile(source);
+        EXPECT_EQ(build.status, 0) << source.substr(0, 60);
+        EXPECT_EQ(build.errors, "");
+    }
+}
+
 }  // namespace
