@@ -1,0 +1,78 @@
+// The GNU options in front of the game's name: every default of the program.
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "console/console.h"
+#include "driver/driver.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: taleplay [OPTION]... GAME [/L] [/B]\n"
+    "Plays the adventure game whose files are GAME.DA1, GAME.DA2, GAME.D$$ ...\n"
+    "(GAME may have a directory in front of it).\n"
+    "\n"
+    "  --plain          plain text on standard output, keys from standard input\n"
+    "                   (also when either is not a terminal)\n"
+    "  --no-delay       skip the timed waits and tones\n"
+    "  --printer=FILE   the printer's paper (default: GAME.PRN in the game's directory)\n"
+    "  --seed=N         start the random numbers from N, for repeatable games\n"
+    "  --help           show this text\n"
+    "  --version        show the version\n"
+    "  /L               echo typed letters as typed, not in upper case\n"
+    "  /B               accepted; it makes no difference here\n";
+
+bool ReadSeed(std::string_view digits, uint32_t& seed) {
+    if (digits.empty()) return false;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+    return error == std::errc() && end == digits.data() + digits.size();
+}
+
+// The usage text as the plain stream shows it.
+void WriteUsageOnStandardOutput() {
+    InstallConsole(MakePlainConsole());
+    WriteUsage();
+    console.device.reset();
+}
+
+}  // namespace
+
+StartupResult ParseOptions(int argc, char** argv) {
+    Options options;
+    int next = 1;
+    for (; next < argc; ++next) {
+        std::string_view word = argv[next];
+        if (word == "--") {
+            ++next;
+            break;
+        }
+        if (word.size() < 2 || word[0] != '-') break;
+        if (word == "--plain") {
+            options.plain = true;
+        } else if (word == "--no-delay") {
+            options.no_delay = true;
+        } else if (word.starts_with("--printer=") && word.size() > 10) {
+            options.printer_file = word.substr(10);
+        } else if (word.starts_with("--seed=") && ReadSeed(word.substr(7), options.seed)) {
+            options.seed_given = true;
+        } else if (word == "--help") {
+            std::fputs(kHelp, stdout);
+            return {false, 0};
+        } else if (word == "--version") {
+            std::fputs("taleplay " TALEPLAY_VERSION "\n", stdout);
+            return {false, 0};
+        } else {
+            std::fprintf(stderr, "taleplay: unknown option %s\n", argv[next]);
+            WriteUsageOnStandardOutput();
+            return {false, 2};
+        }
+    }
+    for (; next < argc; ++next) options.words.emplace_back(argv[next]);
+    options.plain = options.plain || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
+    driver.options = options;
+    console.no_delay = options.no_delay;
+    return {};
+}

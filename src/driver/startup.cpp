@@ -1,0 +1,135 @@
+// Start-up: the game's name and switches from the command line, its
+// directory, the names of its files, and whether they are there.
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/failure.h"
+#include "driver/driver.h"
+#include "text/text.h"
+
+namespace {
+
+Word CommandWord(const std::vector<std::string>& words, std::size_t index) {
+    if (index >= words.size()) return Word();
+    Line word = words[index];
+    UpperTrim(word);
+    return Word(word);
+}
+
+bool IsSwitch(const Word& word, const char* letter) {
+    return word.view() == letter || word.view() == std::string("/") + letter;
+}
+
+// "/L" and "/B" may stand second or third, in either order, with or without
+// the slash; returns the number of words that are neither.
+std::size_t ApplySwitches(const std::vector<std::string>& words) {
+    std::size_t count = words.size();
+    Word second = CommandWord(words, 1);
+    Word third = CommandWord(words, 2);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (IsSwitch(second, "L")) {
+            console.echo_upper_case = false;
+        } else if (IsSwitch(second, "B")) {
+            console.direct_video = false;
+        } else {
+            break;
+        }
+        --count;
+        second = third;
+        third = Word();
+    }
+    return count;
+}
+
+std::string CurrentDirectory() {
+    char path[PATH_MAX];
+    return getcwd(path, sizeof path) ? std::string(path) : std::string();
+}
+
+// A relative --printer file is meant from where the program was started.
+std::string PrinterFromOption(const std::string& file) {
+    if (file.empty() || file[0] == '/') return file;
+    std::string here = CurrentDirectory();
+    return here.empty() ? file : here + "/" + file;
+}
+
+void NameGameFiles(std::string_view base) {
+    Line name = base;
+    UpperTrim(name);
+    driver.base_name = name;
+    const std::string& b = driver.base_name.str();
+    driver.game_identity = b + ".DAT";
+    driver.title_file_name = b + ".TTL";
+    driver.description_file_name = b + ".D$$";
+    driver.instructions_file_name = b + ".INS";
+}
+
+StartupResult Refuse(int exit_status, const std::string& line) {
+    AlsoOnStandardError(line);
+    return {false, exit_status};
+}
+
+StartupResult GameFilesMissing() {
+    GameBlankLine();
+    GameWriteLine("Final version data file not present on default drive.");
+    GameWriteLine("You need to compile your adventure, before playing it.");
+    GameWriteLine("(i.e., First \"TALEMAKE BRAMBLE\")");
+    GameWriteLine("TALEPLAY program terminated.");
+    return Refuse(1, driver.base_name.str() + ": the game's files are not all present");
+}
+
+}  // namespace
+
+void WriteUsage() {
+    GameBlankLine();
+    GameWriteLine("Command format: TALEPLAY filename");
+    GameWriteLine(" (where \"filename\" is 1..8 characters; do not specify any file extension.)");
+    GameBlankLine();
+}
+
+StartupResult ProcessCommandLine() {
+    driver.game_files_present = false;
+    console.echo_upper_case = true;
+    const std::vector<std::string>& words = driver.options.words;
+    std::size_t count = ApplySwitches(words);
+    std::string path = words.empty() ? std::string() : words[0];
+    Line asked = path;
+    UpperTrim(asked);
+    bool help = count == 1 && (asked == "HELP" || asked == "?");
+    if (count != 1 || help) {
+        WriteUsage();
+        return {false, help ? 0 : 2};
+    }
+
+    // The directory stays exactly as typed; only the base name is the game's.
+    std::string directory, base = path;
+    std::size_t slash = path.find_last_of("/\\");
+    if (slash != std::string::npos) {
+        directory = path.substr(0, slash);
+        if (directory.empty()) directory = path.substr(0, 1);  // the root keeps its "/"
+        base = path.substr(slash + 1);
+    }
+    console.printer_path = PrinterFromOption(driver.options.printer_file);
+    if (!directory.empty() && chdir(directory.c_str()) != 0) {
+        ScreenWriteLine(Cp437FromUtf8("Cannot find directory: " + directory));
+        return Refuse(1, "Cannot find directory: " + directory);
+    }
+    driver.game_directory = directory;
+    NameGameFiles(base);
+
+    // File names are formed in full; only the identity is cut to 22.
+    const std::string& b = driver.base_name.str();
+    if (console.printer_path.empty()) {
+        std::string paper = FindFileIgnoringCase(b + ".PRN");
+        console.printer_path = CurrentDirectory() + "/" + (paper.empty() ? b + ".PRN" : paper);
+    }
+    if (!b.empty() && FileExists(b + ".DA2") && FileExists(b + ".DA1") && FileExists(b + ".D$$")) {
+        driver.game_files_present = true;
+        return {};
+    }
+    return GameFilesMissing();
+}
