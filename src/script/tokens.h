@@ -1,0 +1,32 @@
+// The token interpreter's inner interface: one scan of a block of commands,
+// the conditions and the actions that run inside it.
+#pragma once
+
+#include <cstdint>
+
+#include "script/script.h"
+
+// The state of one RunScripts call that the tokens can steer.
+struct ScriptScan {
+    Word* verb = nullptr;    // the words passed to RunScripts, rewritten by a redirection
+    Word* noun = nullptr;
+    Word* object = nullptr;
+    int p = 0;               // the command being run
+    int end = 0;             // the last command of the block; an ending token sets it to p
+    bool ok = true;          // false ends this command's program
+    bool trace = false;      // flag 0 was set when the call began
+};
+
+// A condition (codes 0..89): its truth. May ask the player (PlayerSaysYes, PlayerSaysNo).
+bool RunCondition(int code, int16_t a, int16_t b, ScriptScan& scan);
+// An action (codes 92..171 except Reroute, 127, which the scan itself handles).
+void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan);
+// The name of a token for error messages and the trace ("ThingHeld"), or "".
+const char* TokenName(int code);
+
+// The globals that the question actions set and the conditions read.
+struct ScriptState {
+    int16_t typed_number = 0;
+    bool answer_correct = false;
+};
+extern ScriptState script_state;
