@@ -21,8 +21,6 @@ struct ScriptScan {
 bool RunCondition(int code, int16_t a, int16_t b, ScriptScan& scan);
 // An action (codes 92..171 except Reroute, 127, which the scan itself handles).
 void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan);
-// The name of a token for error messages and the trace ("ThingHeld"), or "".
-const char* TokenName(int code);
 
 // The globals that the question actions set and the conditions read.
 struct ScriptState {
