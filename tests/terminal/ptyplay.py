@@ -1,0 +1,115 @@
+"""Runs taleplay under a pseudo-terminal for the terminal tests: compiles a
+small game with talebuild, types keys, and follows the screen."""
+
+import fcntl
+import os
+import pty
+import select
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+from vt import Screen
+
+TWO_ROOMS = """
+[game]
+start_room = "lamp"
+
+[[room]]
+id = "lamp"
+name = "Lamp Room"
+north = "stair"
+description = "A room full of lamps."
+
+[[room]]
+id = "stair"
+name = "Stair Head"
+south = "lamp"
+description = "The top of a stair."
+"""
+
+# curses colour numbers as xterm gives them
+BLACK, RED, CYAN, WHITE = 0, 1, 6, 7
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+class Game:
+    def __init__(self, argv, source=TWO_ROOMS, rows=25):
+        taleplay, talebuild = argv[1], argv[2]
+        self.directory = tempfile.mkdtemp(prefix="taleplay_pty_")
+        toml = os.path.join(self.directory, "two.toml")
+        with open(toml, "w") as f:
+            f.write(source)
+        subprocess.run([talebuild, toml, os.path.join(self.directory, "TWO")], check=True)
+        self.rows = rows
+        self.screen = Screen(rows, 80)
+        self.raw = b""
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            os.environ["TERM"] = "xterm-256color"
+            os.environ.pop("LINES", None)
+            os.environ.pop("COLUMNS", None)
+            os.execv(taleplay, [taleplay, "--no-delay", os.path.join(self.directory, "TWO")])
+        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, 80, 0, 0))
+        self.status = None
+
+    def read(self, seconds):
+        end = time.time() + seconds
+        while time.time() < end:
+            ready, _, _ = select.select([self.fd], [], [], 0.05)
+            if not ready:
+                continue
+            try:
+                data = os.read(self.fd, 65536)
+            except OSError:
+                return
+            if not data:
+                return
+            self.raw += data
+            self.screen.feed(data)
+
+    def wait_for(self, text, seconds=10):
+        """Reads until `text` is on the screen; fails with the screen if not."""
+        end = time.time() + seconds
+        while time.time() < end:
+            if any(text in self.screen.row_text(r) for r in range(1, self.rows + 1)):
+                return
+            self.read(0.1)
+        fail("%r never appeared; the screen:\n%s" % (text, self.dump()))
+
+    def type(self, keys):
+        os.write(self.fd, keys)
+
+    def dump(self):
+        return "\n".join("%2d|%s" % (r, self.screen.row_text(r)) for r in range(1, self.rows + 1))
+
+    def wait_exit(self, seconds=10):
+        end = time.time() + seconds
+        while time.time() < end:
+            self.read(0.1)
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            if pid:
+                self.status = status
+                self.read(0.2)
+                return status
+        os.kill(self.pid, signal.SIGKILL)
+        os.waitpid(self.pid, 0)
+        fail("the game did not end")
+
+    def modes_given_back(self):
+        """The line discipline echoes and edits lines again."""
+        attributes = termios.tcgetattr(self.fd)
+        lflag = attributes[3]
+        return bool(lflag & termios.ECHO) and bool(lflag & termios.ICANON) and bool(lflag & termios.ISIG)
+
+    def after_last(self, sequence):
+        at = self.raw.rfind(sequence)
+        return None if at < 0 else self.raw[at + len(sequence):]
