@@ -70,8 +70,7 @@ def main():
         if "input_noeol" in s:  # the last line typed has no line end
             keys = unescape(s["input_noeol"])
         else:
-            keys = s.get("input", "")
-            keys = unescape(keys + "\n" if keys and not keys.endswith("\n") else keys)
+            keys = unescape(s["input"] + "\n") if "input" in s else b""
         run = subprocess.run(command, input=keys, capture_output=True, timeout=60)
     expected = s.get("output", "")
     if expected and not expected.endswith("\n"):
