@@ -78,9 +78,9 @@ CompiledGame CompileGame(const toml::table& source) {
     game.last_room = names.last_room;
     game.last_noun = names.last_noun;
     game.last_creature = names.last_creature;
-    ReadRooms(source, game);
-    ReadThings(source, game);
-    ReadCreatures(source, game);
+    ReadRooms(game);
+    ReadThings(game);
+    ReadCreatures(game);
     CountContents(game);
     CheckContainment(game);
     const toml::node* settings = source.get("game");

@@ -28,9 +28,9 @@ struct CompiledGame {
 DescriptionRef AddText(CompiledGame& game, const std::vector<std::string>& lines, int line);
 
 // The compiler's steps, each reading one part of the parsed source.
-void ReadRooms(const toml::table& source, CompiledGame& game);
-void ReadThings(const toml::table& source, CompiledGame& game);
-void ReadCreatures(const toml::table& source, CompiledGame& game);
+void ReadRooms(CompiledGame& game);
+void ReadThings(CompiledGame& game);
+void ReadCreatures(CompiledGame& game);
 void ReadSynonyms(const toml::table* synonyms, CompiledGame& game);
 void ReadCommands(const toml::table& source, CompiledGame& game);
 void ReadGameSettings(const toml::table& source, CompiledGame& game);

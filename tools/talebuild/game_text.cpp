@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "source_error.h"
+#include "text/text.h"
 
 namespace {
 
@@ -91,20 +92,6 @@ std::string ToGameText(std::string_view utf8, int line) {
     return out;
 }
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -133,6 +120,6 @@ std::vector<std::string> SplitWords(std::string_view text) {
 
 std::string WordList(std::string_view words) {
     std::string list = " ";
-    for (const std::string& word : SplitWords(words)) list += Upper(word) + " ";
+    for (const std::string& word : SplitWords(words)) list += UpperCased(word) + " ";
     return list;
 }

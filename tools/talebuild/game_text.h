@@ -9,9 +9,6 @@
 // The text in code page 437; a character that has no place there is a fault
 // at the given source line.
 std::string ToGameText(std::string_view utf8, int line);
-// ASCII letters to upper case; the game's words are compared in upper case.
-std::string Upper(std::string_view text);
-std::string Lower(std::string_view text);
 // The lines of a (multi-line) text: a final line end adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 // Blank-separated words.

@@ -2,11 +2,13 @@
 // that the author may give by id or by a special word.
 #include "names.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "game_text.h"
 #include "source_error.h"
 #include "toml_fields.h"
+#include "text/text.h"
 
 NameTable names;
 
@@ -41,8 +43,8 @@ bool ValidId(std::string_view id) {
     for (char c : id)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
     for (const SpecialWord& special : kSpecialWords)
-        if (Lower(id) == special.word) return false;
-    return Lower(id) != "any";
+        if (LowerCased(id) == special.word) return false;
+    return LowerCased(id) != "any";
 }
 
 bool Defined(int number, int first, int last) {
@@ -164,7 +166,7 @@ int ResolveWord(std::string_view word, char kind, int line, std::string_view wha
             found = true;
         }
         for (const SpecialWord& special : kSpecialWords)
-            if (!found && Lower(word) == special.word && std::string_view(special.kinds).find(kind) != std::string_view::npos) {
+            if (!found && LowerCased(word) == special.word && std::string_view(special.kinds).find(kind) != std::string_view::npos) {
                 number = special.number;
                 found = true;
             }

@@ -7,6 +7,7 @@
 #include "record_fields.h"
 #include "source_error.h"
 #include "tokens.h"
+#include "text/text.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct SourceCommand {
 // The verb name a command's verb word stands for: a verb of the table, "ANY",
 // or a word the game lists among a verb's synonyms.
 std::string CommandVerb(const CompiledGame& game, const std::string& word, int line, const std::string& what) {
-    std::string verb = Upper(word);
+    std::string verb = UpperCased(word);
     if (verb == "ANY" || VerbNumber(verb) != 0) return verb;
     std::string found;
     for (int n = 1; n <= kLastVerbNumber; ++n)  // the parser lets the highest verb win too
@@ -67,7 +68,7 @@ SourceCommand ReadCommand(const toml::table& table, const CompiledGame& game, in
     command.record.verb_number = static_cast<int16_t>(command.block);
     bool reroutes = false;
     if (const toml::node* tokens = fields.Find("tokens")) {
-        if (!tokens->is_array()) Fail(LineOf(*tokens), fields.what() + ": tokens must be a list such as [\"Message 1\"]");
+        if (!tokens->is_array()) Fail(LineOf(*tokens), fields.what() + ": tokens must be a list such as [\"ShowMessage 1\"]");
         TokenProgram program = EncodeTokens(*tokens->as_array(), fields.what());
         std::copy(program.slots.begin(), program.slots.end(), command.record.tokens.begin());
         reroutes = program.reroutes;
@@ -103,7 +104,7 @@ void ReadSynonyms(const toml::table* synonyms, CompiledGame& game) {
     if (!synonyms) return;
     Fields fields(*synonyms, "[game.synonyms]");
     for (const auto& [key, node] : *synonyms) {
-        int verb = VerbNumber(Upper(key.str()));
+        int verb = VerbNumber(UpperCased(key.str()));
         if (verb == 0) Fail(LineOf(node), "[game.synonyms]: \"" + std::string(key.str()) + "\" is not a verb name");
         std::optional<std::string> words = fields.Text(key.str(), 80);
         std::string list = WordList(*words);

@@ -3,6 +3,7 @@
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
+#include "text/text.h"
 
 namespace {
 
@@ -10,8 +11,10 @@ namespace {
 uint8_t ReadGender(Fields& fields) {
     const toml::node* node = fields.Find("gender");
     if (!node) return 0;
+    if (!node->is_string() && !node->is_integer())
+        Fail(LineOf(*node), fields.what() + ": gender must be \"it\", \"she\" or \"he\"");
     if (node->is_string()) {
-        std::string word = Lower(node->as_string()->get());
+        std::string word = LowerCased(node->as_string()->get());
         if (word == "it") return 0;
         if (word == "she") return 1;
         if (word == "he") return 2;
@@ -21,16 +24,10 @@ uint8_t ReadGender(Fields& fields) {
 }
 
 void ReadCreature(const NamedRecord& named, CompiledGame& game) {
-    Fields fields(*named.table, Describing(named));
-    fields.Find("id");
-    fields.Find("number");
+    Fields fields = RecordFields(named);
     CreatureRecord& creature = game.world->creatures[named.number - kFirstCreature];
     creature = CreatureRecord{};
-    creature.name = ReadWord(fields, "name", Upper(named.id));
-    creature.adjective = ReadWord(fields, "adjective", "");
-    creature.short_description =
-        fields.Text("short_description", 80).value_or(DefaultShortDescription(creature.adjective, creature.name));
-    ReadSynonymList(fields, creature.name, creature.has_synonyms, creature.synonyms);
+    ReadNames(fields, named, creature);
     ReadBool(fields, "follows_player", creature.follows_player);
     creature.location = static_cast<ObjectNumber>(fields.Reference("location", 'e').value_or(0));
     creature.killed_by = static_cast<ObjectNumber>(fields.Reference("killed_by", 'T').value_or(0));
@@ -49,7 +46,7 @@ void ReadCreature(const NamedRecord& named, CompiledGame& game) {
 
 }  // namespace
 
-void ReadCreatures(const toml::table&, CompiledGame& game) {
+void ReadCreatures(CompiledGame& game) {
     for (int n = kFirstCreature; n <= game.last_creature; ++n) game.world->creatures[n - kFirstCreature].name = "none";
     for (const NamedRecord& named : names.records)
         if (named.kind == RecordKind::kCreature) ReadCreature(named, game);

@@ -1,10 +1,13 @@
 // Reads the [game] table: the main file's settings, the introduction, the
 // title and instructions, questions, messages and the counts the author may
 // override.
+#include <set>
+
 #include "compiled_game.h"
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
+#include "text/text.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ bool IsColourWord(const std::string& word) {
 // The title file's first line: "COLOR" and the colours for text, typing,
 // background, status line and status background, or MONO or DEFAULT.
 std::string ColourLine(Fields& fields, std::string_view key) {
-    std::string words = Upper(fields.Text(key, 74).value());
+    std::string words = UpperCased(fields.Text(key, 74).value());
     int line = LineOf(*fields.Find(key));
     std::string colour_line = "COLOR";
     for (const std::string& word : SplitWords(words)) {
@@ -58,8 +61,8 @@ void ReadInstructions(Fields& fields, CompiledGame& game) {
     game.instructions = lines;
 }
 
-// A key of a numbered table ("1" .. last) as its number.
-int TableNumber(const toml::key& key, const toml::node& node, int last, const std::string& what) {
+// A key of a numbered table ("1" .. last) as its number; "7" and "07" are one key.
+int TableNumber(const toml::key& key, const toml::node& node, int last, const std::string& what, std::set<int>& seen) {
     std::string text(key.str());
     int number = 0;
     for (char c : text) {
@@ -68,14 +71,16 @@ int TableNumber(const toml::key& key, const toml::node& node, int last, const st
     }
     if (text.empty() || number < 1 || number > last)
         Fail(LineOf(node), what + ": \"" + text + "\" is not a number from 1 to " + std::to_string(last));
+    if (!seen.insert(number).second) Fail(LineOf(node), what + ": number " + std::to_string(number) + " is given twice");
     return number;
 }
 
 void ReadMessages(const toml::table* messages, CompiledGame& game) {
     if (!messages) return;
     Fields fields(*messages, "[game.messages]");
+    std::set<int> seen;
     for (const auto& [key, node] : *messages) {
-        int m = TableNumber(key, node, kMessageCount, "[game.messages]");
+        int m = TableNumber(key, node, kMessageCount, "[game.messages]", seen);
         game.world->messages[m] = ReadText(fields, key.str(), game);
     }
 }
@@ -83,15 +88,16 @@ void ReadMessages(const toml::table* messages, CompiledGame& game) {
 void ReadQuestions(const toml::table* questions, CompiledGame& game) {
     for (int q = 1; q <= kQuestionCount; ++q) game.world->questions[q] = game.world->answers[q] = "NONE";
     if (!questions) return;
+    std::set<int> seen;
     for (const auto& [key, node] : *questions) {
-        int q = TableNumber(key, node, kQuestionCount, "[game.questions]");
+        int q = TableNumber(key, node, kQuestionCount, "[game.questions]", seen);
         if (!node.is_table()) Fail(LineOf(node), "[game.questions]: write " + std::string(key.str()) + " = { question = \"...\", answer = \"...\" }");
         Fields fields(*node.as_table(), "question " + std::to_string(q));
         std::optional<std::string> question = fields.Text("question", 80);
         std::optional<std::string> answer = fields.Text("answer", 80);
         if (!question || !answer) Fail(LineOf(node), fields.what() + " needs both a question and an answer");
         game.world->questions[q] = *question;
-        game.world->answers[q] = Upper(*answer);  // replies arrive in upper case
+        game.world->answers[q] = UpperCased(*answer);  // replies arrive in upper case
         fields.RejectUnknown();
     }
 }

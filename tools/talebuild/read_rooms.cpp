@@ -5,6 +5,7 @@
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
+#include "text/text.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int16_t ReadExit(const toml::node& node, const std::string& what) {
 
 // A room's light: 0 lit, "any" for any lit light source, or the thing that lights it.
 int16_t ReadLight(const toml::node& node, const std::string& what) {
-    if (node.is_string() && Lower(node.as_string()->get()) == "any") return 1;
+    if (node.is_string() && LowerCased(node.as_string()->get()) == "any") return 1;
     if (node.is_integer()) return static_cast<int16_t>(ResolveNode(node, 'n', what));
     return static_cast<int16_t>(ResolveNode(node, 't', what));
 }
@@ -36,16 +37,14 @@ int16_t ReadLight(const toml::node& node, const std::string& what) {
 std::string ReadLocalVerb(Fields& fields) {
     std::optional<std::string> verb = fields.Text("local_verb", 22);
     if (!verb) return "";
-    std::string name = Upper(*verb);
+    std::string name = UpperCased(*verb);
     if (VerbNumber(name) == 0)
         Fail(LineOf(*fields.Find("local_verb")), fields.what() + ": local_verb \"" + *verb + "\" is not a verb name");
     return name;
 }
 
 void ReadRoom(const NamedRecord& named, CompiledGame& game) {
-    Fields fields(*named.table, Describing(named));
-    fields.Find("id");
-    fields.Find("number");
+    Fields fields = RecordFields(named);
     RoomRecord& room = game.world->rooms[named.number];
     room = RoomRecord{};
     room.name = fields.Text("name", 30).value_or(named.id);
@@ -72,7 +71,7 @@ void ReadRoom(const NamedRecord& named, CompiledGame& game) {
 
 }  // namespace
 
-void ReadRooms(const toml::table&, CompiledGame& game) {
+void ReadRooms(CompiledGame& game) {
     for (int n = kFirstRoom; n <= game.last_room; ++n) game.world->rooms[n].name = "none";
     for (const NamedRecord& named : names.records)
         if (named.kind == RecordKind::kRoom) ReadRoom(named, game);

@@ -5,6 +5,7 @@
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
+#include "text/text.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ uint8_t ReadPlural(Fields& fields) {
     const toml::node* node = fields.Find("plural");
     if (!node) return 0;
     if (node->is_boolean()) return node->as_boolean()->get() ? 1 : 0;
+    if (!node->is_integer()) Fail(LineOf(*node), fields.what() + ": plural must be true or false");
     return static_cast<uint8_t>(fields.Integer("plural", 0, 255).value());
 }
 
@@ -48,22 +50,16 @@ void ReadPosition(Fields& fields, NounRecord& noun) {
 }
 
 void ReadThing(const NamedRecord& named, CompiledGame& game, std::vector<int>& positioned_given) {
-    Fields fields(*named.table, Describing(named));
-    fields.Find("id");
-    fields.Find("number");
+    Fields fields = RecordFields(named);
     NounRecord& noun = game.world->nouns[named.number - kFirstNoun];
     noun = NounRecord{};
-    noun.name = ReadWord(fields, "name", Upper(named.id));
-    noun.adjective = ReadWord(fields, "adjective", "");
-    noun.short_description =
-        fields.Text("short_description", 80).value_or(DefaultShortDescription(noun.adjective, noun.name));
+    ReadNames(fields, named, noun);
     noun.plural = ReadPlural(fields);
     ReadPosition(fields, noun);
     if (std::optional<bool> given = fields.Bool("has_positioned")) {
         noun.has_positioned = *given;
         positioned_given.push_back(named.number);
     }
-    ReadSynonymList(fields, noun.name, noun.has_synonyms, noun.synonyms);
     noun.location = static_cast<ObjectNumber>(fields.Reference("location", 'l').value_or(0));
     noun.weight = 1;
     noun.size = 1;
@@ -103,7 +99,7 @@ void MarkPositioned(CompiledGame& game, const std::vector<int>& given) {
 
 }  // namespace
 
-void ReadThings(const toml::table&, CompiledGame& game) {
+void ReadThings(CompiledGame& game) {
     for (int n = kFirstNoun; n <= game.last_noun; ++n) {
         game.world->nouns[n - kFirstNoun].name = "none";
         game.world->nouns[n - kFirstNoun].position = "none";

@@ -3,10 +3,18 @@
 
 #include "game_text.h"
 #include "source_error.h"
+#include "text/text.h"
 
 std::string Describing(const NamedRecord& record) {
     const char* kind = record.kind == RecordKind::kRoom ? "room" : record.kind == RecordKind::kThing ? "thing" : "creature";
     return std::string(kind) + " \"" + record.id + "\"";
+}
+
+Fields RecordFields(const NamedRecord& record) {
+    Fields fields(*record.table, Describing(record));
+    fields.Find("id");
+    fields.Find("number");
+    return fields;
 }
 
 std::string ReadWord(Fields& fields, std::string_view key, const std::string& fallback) {
@@ -14,7 +22,7 @@ std::string ReadWord(Fields& fields, std::string_view key, const std::string& fa
     if (!word) return fallback;
     if (word->find(' ') != std::string::npos)
         Fail(LineOf(*fields.Find(key)), fields.what() + ": " + std::string(key) + " must be a single word");
-    return Upper(*word);
+    return UpperCased(*word);
 }
 
 void ReadSynonymList(Fields& fields, const std::string& name, bool& has_synonyms, Line& synonyms) {
@@ -44,7 +52,7 @@ void ReadBool(Fields& fields, std::string_view key, bool& field) {
 }
 
 std::string DefaultShortDescription(const std::string& adjective, const std::string& name) {
-    return "a " + (adjective.empty() ? "" : Lower(adjective) + " ") + Lower(name);
+    return "a " + (adjective.empty() ? "" : LowerCased(adjective) + " ") + LowerCased(name);
 }
 
 void ReadContentsCount(Fields& fields, int holder, CompiledGame& game) {

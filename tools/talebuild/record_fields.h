@@ -4,11 +4,14 @@
 #include <string>
 
 #include "compiled_game.h"
+#include "text/text.h"
 #include "names.h"
 #include "toml_fields.h"
 
 // "room \"hall\"" and the like, for reports.
 std::string Describing(const NamedRecord& record);
+// The fields of a record's table, its id and number already accounted for.
+Fields RecordFields(const NamedRecord& record);
 // A one-word name or adjective in upper case; `fallback` when not given.
 std::string ReadWord(Fields& fields, std::string_view key, const std::string& fallback);
 // The synonyms of a thing or creature as the game stores them: its own name
@@ -22,5 +25,15 @@ void ReadInt16(Fields& fields, std::string_view key, int16_t& field);
 void ReadBool(Fields& fields, std::string_view key, bool& field);
 // The default one-line description: "a brass lamp".
 std::string DefaultShortDescription(const std::string& adjective, const std::string& name);
+
+// Name, adjective, one-line description and synonyms of a thing or creature.
+template <typename Record>
+void ReadNames(Fields& fields, const NamedRecord& named, Record& record) {
+    record.name = ReadWord(fields, "name", UpperCased(named.id));
+    record.adjective = ReadWord(fields, "adjective", "");
+    record.short_description =
+        fields.Text("short_description", 80).value_or(DefaultShortDescription(record.adjective, record.name));
+    ReadSynonymList(fields, record.name, record.has_synonyms, record.synonyms);
+}
 // The contents count the author set for this holder, if any.
 void ReadContentsCount(Fields& fields, int holder, CompiledGame& game);

@@ -12,6 +12,7 @@
 #include "source_error.h"
 #include "toml_fields.h"
 #include "world/world.h"
+#include "text/text.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ void ReadNamedItem(std::string_view text, int line, std::string_view what, std::
     std::vector<std::string> words = SplitWords(text);
     if (words.empty()) Fail(line, std::string(what) + ": empty token");
     std::size_t first = 0;
-    if (words.size() > 1 && Lower(words[0]) == "not") {
+    if (words.size() > 1 && LowerCased(words[0]) == "not") {
         items.push_back({line, kNotCode, {}, 0});
         first = 1;
     }
@@ -240,7 +241,7 @@ void CheckJoins(const std::vector<Item>& items, std::string_view what) {
 
 const TokenName* FindToken(std::string_view name) {
     for (const TokenName& token : kTokens)
-        if (Lower(token.name) == Lower(name)) return &token;
+        if (LowerCased(token.name) == LowerCased(name)) return &token;
     return nullptr;
 }
 

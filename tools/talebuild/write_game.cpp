@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "game_text.h"
+#include "text/text.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ std::vector<OutputFile> GameFiles(const CompiledGame& game, const std::string& s
 std::string WriteGameFiles(const CompiledGame& game, const std::string& target) {
     std::filesystem::path path(target);
     std::filesystem::path directory = path.parent_path();
-    std::string base = Upper(path.filename().string());
+    std::string base = UpperCased(path.filename().string());
     if (base.empty()) return "no base name in " + target;
     std::error_code error;
     if (!directory.empty()) std::filesystem::create_directories(directory, error);
