@@ -65,7 +65,7 @@ StartupResult ParseOptions(int argc, char** argv) {
             std::fputs("taleplay " TALEPLAY_VERSION "\n", stdout);
             return {false, 0};
         } else {
-            std::fprintf(stderr, "taleplay: unknown option %s\n", argv[next]);
+            std::fprintf(stderr, "taleplay: wrong option %s\n", argv[next]);
             WriteUsageOnStandardOutput();
             return {false, 2};
         }

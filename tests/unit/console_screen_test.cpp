@@ -1,0 +1,190 @@
+// Colours, the status line and centred lines: the colour settings a colour
+// line gives, where the status line goes, and what reaches the printer.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "console/console.h"
+#include "console/stream_console.h"
+#include "text/text.h"
+
+namespace {
+
+struct Settings {
+    int16_t text, input, background, status, status_background;
+    bool operator==(const Settings&) const = default;
+};
+
+Settings Current() {
+    return {console.text_colour, console.input_colour, console.background_colour, console.status_colour,
+            console.status_background};
+}
+
+std::ostream& operator<<(std::ostream& out, const Settings& s) {
+    return out << "text " << s.text << ", input " << s.input << ", background " << s.background
+               << ", status " << s.status << " on " << s.status_background;
+}
+
+// A screen of 80 by 25 cells with the two windows, to see where things go.
+class GridScreen : public ConsoleDevice {
+public:
+    GridScreen() {
+        for (auto& row : cells) row.fill(' ');
+    }
+    void Write(std::string_view text) override {
+        for (char c : text) {
+            if (c == '\r') {
+                x = 0;
+            } else if (c == '\n') {
+                ++y;
+            } else if (y < 25 && x < 80) {
+                cells[top + y][x] = c;
+                colours[top + y][x] = colour;
+                ++x;
+            }
+        }
+    }
+    int ReadKey() override { return -1; }
+    bool ReadLine(std::string&) override { return false; }
+    void SelectWindow(Window window) override { top = window == Window::kFull ? 0 : 1; }
+    void ClearWindow() override { ++clears; }
+    void MoveTo(int column, int row) override { x = column - 1, y = row - 1; }
+    int Column() override { return x + 1; }
+    int Row() override { return y + 1; }
+    void SetColours(int foreground, int background) override { colour = background * 16 + foreground; }
+    void SetCursor(CursorShape) override {}
+    bool IsMonochrome() override { return false; }
+    void Delay(int) override {}
+    void Tone(int, int) override {}
+    void Restore() override {}
+
+    std::string Row(int row) const { return std::string(cells[row - 1].data(), 80); }
+
+    std::array<std::array<char, 80>, 25> cells{};
+    std::array<std::array<int, 80>, 25> colours{};
+    int x = 0, y = 0, top = 1, colour = 0, clears = 0;
+};
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetConsole(); }
+    void TearDown() override { ResetConsole(); }
+};
+
+TEST_F(ScreenTest, ColourLines) {
+    struct Case {
+        const char* line;
+        Settings before, after;
+    };
+    const Settings defaults{3, 14, 0, 4, 7}, mono{7, 15, 0, 0, 7}, odd{1, 2, 3, 5, 6};
+    const Case cases[] = {
+        {"COLORS RED", defaults, {4, 14, 0, 4, 7}},
+        {"COLORS WHITE YELLOW LIGHTBLUE BLACK LIGHTGRAY", defaults, {15, 14, 1, 0, 7}},
+        {"COLORS BLUE PURPLE GREEN", odd, {1, 2, 3, 5, 6}},
+        {"COLORS GREEN PURPLE GREEN", odd, {2, 2, 3, 5, 6}},
+        {"COLORS", odd, odd},
+        {"COLORS LIGHTRED WHITE YELLOW WHITE DARKGRAY", odd, {12, 15, 6, 15, 0}},
+        {"COLORS MONO", defaults, mono},
+        {"COLORS MONOCHROME", defaults, mono},
+        {"COLORS RED DEFAULT", odd, defaults},
+        {"COLOR YELLOW ON BLUE", defaults, {14, 14, 0, 4, 7}},  // a title file's line
+        {"COLORS,RED;BLUE", defaults, {4, 1, 0, 4, 7}},
+    };
+    for (const Case& c : cases) {
+        InstallMemoryConsole();
+        console.text_colour = c.before.text;
+        console.input_colour = c.before.input;
+        console.background_colour = c.before.background;
+        console.status_colour = c.before.status;
+        console.status_background = c.before.status_background;
+        SetColours(c.line);
+        EXPECT_EQ(Current(), c.after) << c.line;
+    }
+}
+
+TEST_F(ScreenTest, DefaultOnMonochromeScreenIsMono) {
+    InstallMemoryConsole();
+    MemoryConsole()->monochrome_ = true;
+    SetColours("COLORS DEFAULT");
+    EXPECT_EQ(Current(), (Settings{7, 15, 0, 0, 7}));
+}
+
+TEST_F(ScreenTest, SetColoursClearsTheWindow) {
+    auto screen = std::make_unique<GridScreen>();
+    GridScreen* grid = screen.get();
+    InstallConsole(std::move(screen));
+    SetColours("COLORS NOTHING");
+    EXPECT_EQ(grid->clears, 1);
+}
+
+TEST(ColourNames, Table) {
+    EXPECT_EQ(ColourNumber("BLACK"), 0);
+    EXPECT_EQ(ColourNumber("BROWN"), 6);
+    EXPECT_EQ(ColourNumber("LIGHTMAGENTA"), 13);
+    EXPECT_EQ(ColourNumber("WHITE"), 15);
+    EXPECT_EQ(ColourNumber("white"), -1);
+    EXPECT_EQ(ColourNumber("GREY"), -1);
+    EXPECT_EQ(ColourNumber(""), -1);
+}
+
+TEST_F(ScreenTest, StatusLinePlacesNameScoreAndMovesAndNeverPrints) {
+    auto screen = std::make_unique<GridScreen>();
+    GridScreen* grid = screen.get();
+    InstallConsole(std::move(screen));
+    std::string paper = (std::filesystem::temp_directory_path() / ("status_" + std::to_string(getpid()))).string();
+    std::filesystem::remove(paper);
+    console.printer_path = paper;
+    StartTranscript();
+    UseTextWindow();
+    GameWrite("What");
+    DrawStatusLine(std::string(30, 'R'), 12345, 7);
+    DrawStatusLine("The Hall", -5, 8);  // shorter: nothing of the first one is left
+    EXPECT_EQ(grid->Row(1), " The Hall" + std::string(41, ' ') + "SCORE: -5" + std::string(6, ' ') +
+                                "MOVE: 8" + std::string(8, ' '));
+    EXPECT_EQ(grid->colours[0][0], 7 * 16 + 4);
+    EXPECT_EQ(grid->colours[0][79], 7 * 16 + 4);
+    EXPECT_EQ(grid->top, 1) << "back in the text window";
+    EXPECT_EQ(grid->colour, 0 * 16 + 3) << "in the text colours";
+    GameWriteLine(" Now?");
+    EXPECT_EQ(grid->Row(2).substr(0, 10), "What Now? ") << "the cursor came back";
+    StopTranscript();
+    std::ifstream in(paper);
+    std::stringstream printed;
+    printed << in.rdbuf();
+    EXPECT_EQ(printed.str(), "What Now?\n");
+    std::filesystem::remove(paper);
+}
+
+TEST_F(ScreenTest, CentredLines) {
+    struct Case {
+        std::string line, shown;
+    };
+    const Case cases[] = {
+        {"Castle", std::string(37, ' ') + "Castle\n"},
+        {"   Castle of Doom", std::string(33, ' ') + "Castle of Doom\n"},
+        {std::string(79, 'x'), std::string(79, 'x') + "\n"},
+        {"", std::string(40, ' ') + "\n"},
+        {"   ", std::string(39, ' ') + " \n"},
+    };
+    for (const Case& c : cases) {
+        InstallMemoryConsole();
+        text_state.page_lines = 0;
+        WriteCentred(c.line);
+        EXPECT_EQ(TakeMemoryOutput(), c.shown) << "[" << c.line << "]";
+        EXPECT_EQ(text_state.page_lines, 1);
+    }
+}
+
+TEST_F(ScreenTest, CentredLinePausesAfterTwentyThree) {
+    InstallMemoryConsole("\n");
+    text_state.page_lines = 23;
+    WriteCentred("x");
+    EXPECT_EQ(TakeMemoryOutput(),
+              "\n                    -- Hit <RETURN> to continue --\n\n" + std::string(39, ' ') + "x\n");
+    EXPECT_EQ(text_state.page_lines, 1);
+}
+
+}  // namespace
