@@ -54,7 +54,11 @@ void AppendUtf8(std::string& out, char32_t c) {
 std::string Utf8FromCp437(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) AppendUtf8(out, UnicodeOfCp437(static_cast<unsigned char>(c)));
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte < 127) out += c;  // plain ASCII is the same in both
+        else AppendUtf8(out, UnicodeOfCp437(byte));
+    }
     return out;
 }
 

@@ -42,8 +42,10 @@ int16_t ComputeScore() {
     for (int r = kFirstRoom; r <= world.max_room; ++r)
         if (Room(r).visited) score = Add16(score, Room(r).points);
     for (int n = kFirstNoun; n <= world.max_noun; ++n) {
-        auto noun = static_cast<ObjectNumber>(n);
-        if (ObjectLocation(noun) == world.treasure_room || IsPresent(noun)) score = Add16(score, Noun(n).points);
+        // In the treasure room, or within reach (carried, worn or here).
+        ObjectNumber at = ObjectLocation(static_cast<ObjectNumber>(n));
+        if (at == world.treasure_room || at == kCarried || at == kWorn || at == world.current_room)
+            score = Add16(score, Noun(n).points);
     }
     if (world.max_creature >= kFirstCreature)
         for (int c = kFirstCreature; c <= world.max_creature; ++c)

@@ -190,20 +190,39 @@ extern WorldState world;
 void ResetWorld();
 
 // Range tests by the number's own kind, against the loaded game's counts.
-bool IsRoom(int n);
-bool IsNoun(int n);
-bool IsCreature(int n);
-bool IsCommand(int n);
+inline bool IsRoom(int n) { return n >= kFirstRoom && n <= world.max_room && n <= kRoomCapacity; }
+inline bool IsNoun(int n) { return n >= kFirstNoun && n <= world.max_noun && n <= kNounCapacity; }
+inline bool IsCreature(int n) {
+    return n >= kFirstCreature && n <= world.max_creature && n <= kCreatureCapacity;
+}
+inline bool IsCommand(int n) { return n >= 1 && n <= world.command_count && n <= kCommandCapacity; }
+
+// Blank records handed out for numbers that name nothing; cleared on every
+// hand-out so that a write to one is lost.
+template <typename Record>
+Record& ScratchRecord() {
+    static Record scratch;
+    scratch = Record{};
+    return scratch;
+}
 
 // Checked record access: a number that names no record of the kind gives a
 // blank record whose writes are thrown away.
-RoomRecord& Room(int n);
-NounRecord& Noun(int n);
-CreatureRecord& Creature(int n);
-const CommandRecord& Command(int n);
-RoomTexts& RoomTextsOf(int n);
-NounTexts& NounTextsOf(int n);
-DescriptionRef& CreatureTextOf(int n);
+inline RoomRecord& Room(int n) { return IsRoom(n) ? world.rooms[n] : ScratchRecord<RoomRecord>(); }
+inline NounRecord& Noun(int n) { return IsNoun(n) ? world.nouns[n - kFirstNoun] : ScratchRecord<NounRecord>(); }
+inline CreatureRecord& Creature(int n) {
+    return IsCreature(n) ? world.creatures[n - kFirstCreature] : ScratchRecord<CreatureRecord>();
+}
+inline const CommandRecord& Command(int n) {
+    return IsCommand(n) ? world.commands[n] : ScratchRecord<CommandRecord>();
+}
+inline RoomTexts& RoomTextsOf(int n) { return IsRoom(n) ? world.room_texts[n] : ScratchRecord<RoomTexts>(); }
+inline NounTexts& NounTextsOf(int n) {
+    return IsNoun(n) ? world.noun_texts[n - kFirstNoun] : ScratchRecord<NounTexts>();
+}
+inline DescriptionRef& CreatureTextOf(int n) {
+    return IsCreature(n) ? world.creature_texts[n - kFirstCreature] : ScratchRecord<DescriptionRef>();
+}
 
 // Location operations.
 ObjectNumber ObjectLocation(ObjectNumber n);

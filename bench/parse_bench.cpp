@@ -1,0 +1,50 @@
+// How long the parser takes to analyse and resolve a typical command in the
+// largest game: a verb, an adjective, a noun found by synonym, a preposition
+// and an object.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "driver/driver.h"
+#include "parser/parser.h"
+#include "text/text.h"
+#include "world/world.h"
+
+namespace {
+
+bool LoadMaximal(benchmark::State& state) {
+    if (chdir(MAXIMAL_GAME_DIR) != 0) {
+        state.SkipWithError("cannot enter " MAXIMAL_GAME_DIR);
+        return false;
+    }
+    ResetProgram();
+    BuildVerbTable();
+    BuildTokenArguments();
+    std::string fault = LoadGameFiles("MAXIMAL");
+    if (!fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        return false;
+    }
+    InstallMemoryConsole();
+    return true;
+}
+
+void ParseCommand(benchmark::State& state, const char* command) {
+    if (!LoadMaximal(state)) return;
+    for (auto _ : state) {
+        ParseSentence(command);
+        benchmark::DoNotOptimize(parser.noun_number);
+        benchmark::DoNotOptimize(TakeMemoryOutput());  // the blank line the parser writes
+    }
+    CloseDescriptionFile();
+}
+
+void ParseTypicalCommand(benchmark::State& state) { ParseCommand(state, "PUT THE PLAIN ITEM5 INTO OBJECT7"); }
+void ParseShortCommand(benchmark::State& state) { ParseCommand(state, "GET THING3"); }
+
+}  // namespace
+
+BENCHMARK(ParseTypicalCommand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParseShortCommand)->Unit(benchmark::kMicrosecond);
