@@ -71,6 +71,7 @@ private:
     void ShowCursor();
     int NextWideKey();
     void WriteKeptLines();
+    void FitToSize();
 
     bool active_ = false;
     int top_ = 0;             // the window's first screen row
@@ -212,6 +213,13 @@ void TerminalConsole::SetCursor(CursorShape shape) {
     curs_set(shape == CursorShape::kHidden ? 0 : shape == CursorShape::kBlock ? 2 : 1);
 }
 
+// A terminal made smaller keeps the cursor on the screen.
+void TerminalConsole::FitToSize() {
+    width_ = std::min(80, COLS);
+    x_ = std::clamp(x_, 0, width_ - 1);
+    y_ = std::clamp(y_, 0, Height() - 1);
+}
+
 void TerminalConsole::ShowCursor() {
     wmove(stdscr, top_ + y_, x_);
     refresh();
@@ -224,7 +232,10 @@ int TerminalConsole::NextWideKey() {
         wint_t key = 0;
         int kind = wget_wch(stdscr, &key);
         if (kind == KEY_CODE_YES) {
-            if (key == KEY_RESIZE) continue;
+            if (key == KEY_RESIZE) {
+                FitToSize();
+                continue;
+            }
             return static_cast<int>(key) + 0x10000;
         }
         if (kind == OK) return static_cast<int>(key);
