@@ -4,13 +4,16 @@
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
 #include <curses.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bitset>
+#include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <string>
 
@@ -88,7 +91,16 @@ private:
     std::deque<std::string> kept_lines_;
 };
 
+// The game's box lines and accents need a UTF-8 terminal; one without a
+// locale set is taken to be one, as nearly every terminal is today.
+void UseUtf8Locale() {
+    std::setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
 bool TerminalConsole::Start() {
+    UseUtf8Locale();
     SaveTerminalForSignals();
     if (!newterm(nullptr, stdout, stdin)) return false;
     active_ = true;

@@ -55,8 +55,8 @@ class Game:
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             os.environ["TERM"] = "xterm-256color"
-            os.environ.pop("LINES", None)
-            os.environ.pop("COLUMNS", None)
+            for name in ("LINES", "COLUMNS", "LANG", "LC_ALL", "LC_CTYPE"):
+                os.environ.pop(name, None)  # no locale: box lines must show all the same
             os.execv(taleplay, [taleplay, "--no-delay", os.path.join(self.directory, "TWO")])
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, 80, 0, 0))
         self.status = None

@@ -39,6 +39,11 @@ def main():
     check(game.screen.row_text(1)[1:11] == "Stair Head" and game.screen.row_text(1)[71] == "1",
           "status line not redrawn: %r" % game.screen.row_text(1), game)
 
+    game.type(b"?")  # the key screen, in box lines
+    game.wait_for("    ┌─────────┬─────────┐     ┌─────────┬─────────┬─────────┬─────────┐")
+    game.type(b"\r")
+    game.wait_for("The top of a stair.")
+
     game.type(b"\x03")  # Ctrl-C is a key here, not the end of the game
     game.type(b"\x7f")
     game.type(b"quit\r")
