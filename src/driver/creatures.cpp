@@ -1,0 +1,62 @@
+// The creatures' turn: the author's running counters advance, and every hostile
+// creature with the player in a lit room grows angrier or attacks.
+#include <string>
+
+#include "console/console.h"
+#include "driver/driver.h"
+#include "text/text.h"
+
+namespace {
+
+bool WithPlayerAndHostile(const CreatureRecord& creature) {
+    return creature.location == world.current_room && creature.hostile;
+}
+
+// Lost patience: one more turn of anger, an attack once patience is used up,
+// and a warning on the two turns before.
+void LoseTemper(ObjectNumber n) {
+    CreatureRecord& creature = Creature(n);
+    creature.anger = Add16(creature.anger, 1);
+    // At or past its patience (a game may start a creature well past it), it attacks.
+    if (creature.anger >= creature.patience) CreatureAttacks(n);
+    else if (int{creature.anger} > int{creature.patience} - 3)
+        GameWriteLine("  The " + LowerCased(creature.name) + " seems to be getting angrier!");
+}
+
+}  // namespace
+
+void CreaturesTurn() {
+    for (int16_t& counter : world.counters)
+        if (counter > 0) counter = Add16(counter, 1);
+    for (int n = kFirstCreature; n <= world.max_creature; ++n) {
+        const ObjectNumber c = static_cast<ObjectNumber>(n);
+        CreatureRecord& creature = Creature(c);
+        if (WithPlayerAndHostile(creature) && RoomIsLit() && creature.provocations >= creature.provocation_limit)
+            CreatureAttacks(c);
+        else if (WithPlayerAndHostile(creature) && creature.patience > 0 && RoomIsLit())
+            LoseTemper(c);
+        else
+            creature.anger = 0;  // elsewhere, friendly, endlessly patient or in the dark: it forgets
+    }
+}
+
+void CreatureAttacks(ObjectNumber n) {
+    CreatureRecord& creature = Creature(n);
+    GameBlankLine();
+    GameWriteLine("The " + LowerCased(creature.name) + " seems to calm down for a moment,");
+    GameWriteLine("but suddenly attacks.");
+    if (creature.gender != 0) {
+        GameWriteLine("Hands suddenly grasp our throat and begin to");
+        GameWriteLine("squeeze and squeeze and squeeze!!");
+        GameWriteLine("You fight for breath, but the struggle is in vain.");
+    } else {
+        GameWriteLine("Its mouth opens to reveal");
+        GameWriteLine("teeth grotesquely out of proportion to the rest");
+        GameWriteLine("of its body, a fact you notice as those same");
+        GameWriteLine("teeth tear your flesh into tiny pieces.");
+    }
+    // Lost patience calms its anger; provocation answered clears the provocations.
+    if (creature.provocations < creature.provocation_limit) creature.anger = 0;
+    else creature.provocations = 0;
+    world.player_dead = true;
+}
