@@ -1,6 +1,8 @@
 // Keys and line input of the stream consoles: one byte a key press.
 #include "console/stream_console.h"
 
+#include "console/line_editing.h"
+
 // CR, LF and CR LF are one Enter (13); DEL and Ctrl-H are Backspace (8).
 int StreamConsole::ReadKey() {
     for (;;) {
@@ -15,27 +17,4 @@ int StreamConsole::ReadKey() {
     }
 }
 
-// The RETURN pauses: the typing is echoed and edited here, not by the caller.
-bool StreamConsole::ReadLine(std::string& line) {
-    line.clear();
-    for (;;) {
-        int key = ReadKey();
-        if (key < 0) {
-            Write("\r\n");
-            return false;
-        }
-        if (key == 13) {
-            WriteEcho("\r\n");
-            return true;
-        }
-        if (key == 8) {
-            if (!line.empty()) {
-                line.pop_back();
-                WriteEcho("\b \b");
-            }
-            continue;
-        }
-        line += static_cast<char>(key);
-        WriteEcho(std::string(1, static_cast<char>(key)));
-    }
-}
+bool StreamConsole::ReadLine(std::string& line) { return ReadEditedLine(*this, line); }

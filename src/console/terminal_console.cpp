@@ -19,6 +19,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/line_editing.h"
 #include "console/screen_lines.h"
 #include "console/terminal_keys.h"
 #include "console/terminal_restore.h"
@@ -86,6 +87,7 @@ private:
     short pair_ = 0;
     std::bitset<129> pairs_made_;
     int pending_scan_code_ = -1;
+    bool editing_line_ = false;   // in a RETURN pause
     bool drawing_status_ = false;  // the status line is not kept for the copy
     ScreenLines kept_;
     std::deque<std::string> kept_lines_;
@@ -274,7 +276,7 @@ int TerminalConsole::ReadKey() {
             if (key == KEY_ENTER) return 13;
             if (key == KEY_BACKSPACE) return 8;
             int scan_code = ScanCodeOfKey(key);
-            if (scan_code == 0) continue;
+            if (scan_code == 0 || editing_line_) continue;
             pending_scan_code_ = scan_code;
             return 27;
         }
@@ -283,31 +285,12 @@ int TerminalConsole::ReadKey() {
     }
 }
 
-// The RETURN pauses: shown and edited here; the cursor and function keys
-// mean nothing in them.
+// The RETURN pauses: the cursor and function keys mean nothing in them.
 bool TerminalConsole::ReadLine(std::string& line) {
-    line.clear();
-    for (;;) {
-        int key = ReadKey();
-        if (key < 0) {
-            Write("\r\n");
-            return false;
-        }
-        if (key == 27) {
-            pending_scan_code_ = -1;
-        } else if (key == 13) {
-            Write("\r\n");
-            return true;
-        } else if (key == 8) {
-            if (!line.empty()) {
-                line.pop_back();
-                Write("\b \b");
-            }
-        } else if (line.size() < 80) {
-            line += static_cast<char>(key);
-            Write(std::string(1, static_cast<char>(key)));
-        }
-    }
+    editing_line_ = true;
+    bool read = ReadEditedLine(*this, line);
+    editing_line_ = false;
+    return read;
 }
 
 void TerminalConsole::Delay(int milliseconds) {
