@@ -4,13 +4,65 @@
 
 #include "console/channel.h"
 #include "console/console.h"
-#include "console/screen_lines.h"
+#include "console/cp437.h"
 
 namespace {
 
+// The line on the paper: a carriage return goes back to the first column,
+// where a blank prints over what is there without erasing it (so the blank
+// line after a typed Enter leaves the typed line as it was); a Backspace takes
+// the last character back, as the typist meant.
+class PaperLines {
+public:
+    void Put(std::string_view text) {
+        for (char c : text) {
+            if (c == '\r') column_ = 0;
+            else if (c == '\n') EndLine();
+            else if (c == '\b') Backspace();
+            else if (c != '\a') Print(c);
+        }
+    }
+    // Finished lines, and with `pending` the unfinished one too.
+    std::string Take(bool pending) {
+        if (pending && !line_.empty()) EndLine();
+        std::string out;
+        out.swap(done_);
+        return out;
+    }
+    void Clear() {
+        done_.clear();
+        line_.clear();
+        column_ = 0;
+    }
+
+private:
+    void EndLine() {
+        done_ += Utf8FromCp437(line_);
+        done_ += '\n';
+        line_.clear();
+        column_ = 0;
+    }
+    void Backspace() {
+        if (!line_.empty()) line_.pop_back();
+        column_ = line_.size();
+    }
+    void Print(char c) {
+        if (column_ < line_.size()) {
+            if (c != ' ') line_[column_] = c;
+        } else {
+            line_ += c;
+        }
+        ++column_;
+    }
+
+    std::string done_;
+    std::string line_;  // PC bytes
+    std::size_t column_ = 0;
+};
+
 struct Paper {
     std::FILE* file = nullptr;
-    ScreenLines lines;  // the line being printed, with its Backspaces applied
+    PaperLines lines;
 
     ~Paper() { Close(); }
 
@@ -18,10 +70,7 @@ struct Paper {
     void Close() {
         if (!file) return;
         std::string rest = lines.Take(true);
-        if (!rest.empty()) {
-            std::fputs(rest.c_str(), file);
-            std::fputc('\n', file);
-        }
+        if (!rest.empty()) std::fputs(rest.c_str(), file);
         std::fclose(file);
         file = nullptr;
         lines.Clear();

@@ -84,7 +84,9 @@ TEST_F(GameTextTest, PaperGetsTypingAndBlankLinesButNotTheScreenLines) {
     ScreenWriteLine("only on screen");
     DrawStatusLine("Hall", 5, 7);
     GameWriteLine("You are in the hall.");
-    EXPECT_EQ(Paper(), "What Now? GO \n \nYou are in the hall.\n");
+    // The Enter's carriage return sends the blank of the blank line over the
+    // typed line's first column, where a blank leaves the paper as it was.
+    EXPECT_EQ(Paper(), "What Now? GO\n \nYou are in the hall.\n");
     EXPECT_EQ(TakeMemoryOutput(), "What Now? GO\n\nonly on screen\nYou are in the hall.\n");
 }
 
