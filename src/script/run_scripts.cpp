@@ -1,0 +1,66 @@
+// RunScripts: picks the block of commands for the verb or the addressed
+// creature and tries each command of it whose words match.
+#include <algorithm>
+
+#include "driver/driver.h"
+#include "parser/parser.h"
+#include "script/scan.h"
+#include "script/trace.h"
+
+Block BlockOf(int verb_number) {
+    if (verb_number < 0 || verb_number >= kCommandIndexSize) return {};
+    return {world.command_start[verb_number], world.command_end[verb_number]};
+}
+
+int LastCommand() { return std::clamp<int>(world.command_count, 0, kCommandCapacity); }
+
+int PositionBefore(int16_t start) { return std::clamp(start - 1, 0, LastCommand()); }
+
+namespace {
+
+constexpr int16_t kFirstTargetNumber = 2000;
+
+// The block of an addressed creature (or anybody, everybody), else of the verb.
+int ChooseBlock(const Word& verb) {
+    ParserState& p = parser;
+    if (p.name_number == 0) return VerbNumber(verb.view());
+    int block = p.name_number;
+    p.name_number = driver.saved_name_number;
+    return block;
+}
+
+bool WordMatches(const Word& pattern, const Word& given) { return pattern == "ANY" || pattern == given; }
+
+// Redirection targets are never matched; other commands match word by word.
+bool Matches(const CommandRecord& command, const ScriptScan& scan) {
+    if (command.verb_number >= kFirstTargetNumber) return false;
+    return WordMatches(command.object, *scan.object) && WordMatches(command.noun, *scan.noun) &&
+           WordMatches(command.verb, *scan.verb);
+}
+
+}  // namespace
+
+void RunScripts(Word& verb, Word& noun, Word& object) {
+    int block_number = ChooseBlock(verb);
+    ScriptScan scan;
+    scan.verb = &verb;
+    scan.noun = &noun;
+    scan.object = &object;
+    scan.trace = world.flags[0];
+    Block block = BlockOf(block_number);
+    if (scan.trace) TraceCallHead(verb, noun, object, block_number, block.start, block.end);
+    if (block.end < 0) return;
+    scan.end = block.end;
+    scan.p = PositionBefore(block.start);
+    int redirections = 0;
+    while (true) {
+        ++scan.p;
+        if (scan.p > LastCommand()) return;
+        const CommandRecord& command = Command(scan.p);
+        if (Matches(command, scan)) {
+            if (scan.trace) TraceConsidering(scan.p, command);
+            if (RunProgram(command, scan, redirections) == ProgramEnd::kLeaveCall) return;
+        }
+        if (scan.p >= kCommandCapacity || scan.p >= scan.end) return;
+    }
+}

@@ -1,0 +1,86 @@
+// One command's token program: conditions joined by "and", Not and Or,
+// actions, and the line for a token this interpreter does not know.
+#include <algorithm>
+#include <string>
+
+#include "console/console.h"
+#include "script/scan.h"
+#include "script/trace.h"
+
+namespace {
+
+constexpr int kNot = 90;
+constexpr int kOr = 91;
+constexpr int kLastCondition = 89;
+constexpr int kLastToken = 171;
+constexpr int kReroute = 127;
+
+int16_t Slot(const CommandRecord& command, int k) { return k >= 1 && k <= kTokenCount ? command.tokens[k] : 0; }
+
+// The low byte of a slot chooses the token; the high byte takes no part.
+int CodeAt(const CommandRecord& command, int k) { return static_cast<uint16_t>(Slot(command, k)) & 0xFF; }
+
+// A code above the table has no arguments: only its own slot is stepped over.
+int ArgumentsOf(int code) { return code <= kLastToken ? std::min<int>(world.token_arguments[code], 2) : 0; }
+
+void ReportIllegalToken(int16_t slot, int p) {
+    GameWriteLine("ERROR: Illegal Token # " + std::to_string(slot) + " in CMD # " + std::to_string(p));
+}
+
+// The state of the Or chain while the program runs.
+struct OrChain {
+    bool in_or = false;
+    bool group = true;
+    bool any_group = false;
+};
+
+}  // namespace
+
+ProgramEnd RunProgram(const CommandRecord& command, ScriptScan& scan, int& redirections) {
+    int k = 1;
+    scan.ok = true;
+    OrChain chain;
+    while (scan.ok && k <= kTokenCount) {
+        bool negated = CodeAt(command, k) == kNot;
+        if (negated) ++k;
+        int16_t slot = Slot(command, k);
+        int code = CodeAt(command, k);
+        int arguments = ArgumentsOf(code);
+        int16_t a = arguments >= 1 ? Slot(command, k + 1) : 0;
+        int16_t b = arguments >= 2 ? Slot(command, k + 2) : 0;
+        if (scan.trace) TraceToken(negated, slot, arguments, a, b);
+        if (code <= kLastCondition) {
+            scan.ok = RunCondition(code, a, b, scan);
+        } else if (code == kReroute) {
+            // A redirection always ends this program: what follows belongs to the abandoned block.
+            RerouteResult result = Reroute(scan, redirections);
+            if (result == RerouteResult::kLeaveCall) return ProgramEnd::kLeaveCall;
+            if (result == RerouteResult::kRedirected) return ProgramEnd::kGoOn;
+        } else if (code > kOr && code <= kLastToken) {
+            RunAction(code, a, b, scan);
+        } else {
+            ReportIllegalToken(slot, scan.p);
+        }
+        if (negated) scan.ok = !scan.ok;
+        k += arguments + 1;
+        int next = k <= kTokenCount ? CodeAt(command, k) : 0;
+        if (chain.in_or) {
+            chain.group = chain.group && scan.ok;
+            scan.ok = true;
+            if (next > kOr) {  // an action closes the chain
+                scan.ok = chain.any_group || chain.group;
+                chain.in_or = false;
+                chain.any_group = false;
+            }
+        }
+        if (next == kOr) {
+            if (scan.trace) TraceOr();
+            chain.any_group = chain.any_group || (chain.in_or ? chain.group : scan.ok);
+            chain.in_or = true;
+            scan.ok = true;
+            chain.group = true;
+            ++k;
+        }
+    }
+    return ProgramEnd::kGoOn;
+}
