@@ -1,0 +1,81 @@
+// OPEN and CLOSE of closable things: opening with the key at once, the room's
+// own door, and ALL for everything closable within reach.
+#include <string>
+
+#include "console/console.h"
+#include "parser/parser.h"
+#include "text/text.h"
+#include "verbs/every_present.h"
+#include "verbs/room_door.h"
+#include "verbs/verbs.h"
+
+namespace {
+
+void OpenOne(const Word& noun, const Word& preposition, const Word& object) {
+    if (MeansRoomDoor(noun)) {
+        AnswerRoomDoor(DoorVerb::kOpen);
+        return;
+    }
+    ObjectNumber n = ResolveNoun(noun.view());
+    ObjectNumber m = ResolveNoun(object.view());
+    std::string word = LowerCased(noun.view());
+    std::string tool = LowerCased(object.view());
+    std::string adj = AdjectiveOf(n).str();
+    NounRecord& thing = Noun(n);
+    if (!preposition.empty() && preposition != "WITH") {
+        GameWriteLine("I'm not sure what you mean by that.");
+    } else if (!IsPresent(n)) {
+        GameWriteLine("There " + IsAre(n) + " no " + adj + " " + word + " here.");
+    } else if (!object.empty() && !IsPresent(m)) {
+        GameWriteLine("There " + IsAre(m) + " no " + tool + " here.");
+    } else if (!thing.closable) {
+        GameWriteLine("There doesn't seem to be any way to open the " + word + ".");
+    } else if (thing.is_open) {
+        GameWriteLine("The " + adj + " " + word + " " + IsAre(n) + " already open!");
+    } else if (thing.is_locked && (preposition.empty() || object.empty())) {
+        // Without a tool named nothing can match the key, even a key of 0.
+        GameWriteLine("You need to unlock " + ItThem(n) + " first!");
+    } else if (thing.is_locked && thing.key != m) {
+        GameWriteLine("You can't open the " + word + " with the " + tool + "!");
+    } else if (thing.is_locked) {
+        thing.is_locked = false;
+        thing.is_open = true;
+        GameWriteLine("You have opened the " + adj + " " + word + " with the " + tool + ".");
+    } else {
+        thing.is_open = true;
+        GameWriteLine("The " + adj + " " + word + " " + IsAre(n) + " now open.");
+    }
+}
+
+void CloseOne(const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view());
+    std::string word = LowerCased(noun.view());
+    NounRecord& thing = Noun(n);
+    if (!IsPresent(n)) {
+        if (MeansRoomDoor(noun)) AnswerRoomDoor(DoorVerb::kClose);
+        else GameWriteLine("The " + AdjectiveOf(n) + " " + word + " " + IsAre(n) + " not here!");
+    } else if (!thing.closable) {
+        GameWriteLine("The " + word + " can't be closed!");
+    } else if (!thing.is_open) {
+        GameWriteLine("The " + word + " isn't open!");
+    } else {
+        thing.is_open = false;
+        GameWriteLine("The " + AdjectiveOf(n) + " " + word + " " + IsAre(n) + " now closed.");
+    }
+}
+
+}  // namespace
+
+void OpenThing(const Word& noun, const Word& preposition, const Word& object) {
+    if (noun != "ALL") {
+        OpenOne(noun, preposition, object);
+    } else if (!ForEachPresent(&NounRecord::closable,
+                               [&](const Word& name) { OpenOne(name, preposition, object); })) {
+        GameWriteLine("There's nothing here to open!");
+    }
+}
+
+void CloseThing(const Word& noun) {
+    if (noun != "ALL") CloseOne(noun);
+    else if (!ForEachPresent(&NounRecord::closable, CloseOne)) GameWriteLine("There's nothing here to close!");
+}

@@ -1,0 +1,61 @@
+// EAT and DRINK: swallowing what can be eaten or drunk, used up when it can be
+// carried off, and poison that ends the player's life at the end of the turn.
+#include <string>
+
+#include "console/console.h"
+#include "parser/parser.h"
+#include "text/text.h"
+#include "verbs/every_present.h"
+#include "verbs/verbs.h"
+
+namespace {
+
+void EatOne(const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view());
+    std::string word = LowerCased(noun.view());
+    if (!IsPresent(n)) GameWriteLine("The " + word + " " + IsAre(n) + " not here to eat!");
+    else if (!IsNoun(n) || !Noun(n).edible) GameWriteLine("Eat the " + word + "?  You must be kidding!");
+    else SwallowThing(word);
+}
+
+void DrinkOne(const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view());
+    std::string word = LowerCased(noun.view());
+    if (!IsPresent(n)) GameWriteLine("The " + word + " is not here to drink.");
+    else if (!IsNoun(n) || !Noun(n).drinkable) GameWriteLine("You must be joking about drinking the " + word + "!");
+    else SwallowThing(word);
+}
+
+}  // namespace
+
+void EatThing(const Word& noun) {
+    if (noun != "ALL") EatOne(noun);
+    else if (!ForEachPresent(&NounRecord::edible, EatOne)) GameWriteLine("There's nothing here to eat!");
+}
+
+void DrinkThing(const Word& noun) {
+    if (noun != "ALL") DrinkOne(noun);
+    else if (!ForEachPresent(&NounRecord::drinkable, DrinkOne)) GameWriteLine("There's nothing here to drink!");
+}
+
+void SwallowThing(const Word& lower_noun) {
+    GameWriteLine("The " + lower_noun + " slides down your throat, and your stomach quickly is full.");
+    ObjectNumber n = ResolveNoun(UpperCased(lower_noun.view()));
+    if (!IsNoun(n)) return;
+    NounRecord& thing = Noun(n);
+    // A thing that could be carried off is gone for good; a spring or a fruit
+    // tree stays and can be had again.
+    if (thing.movable) {
+        AdjustContentsCount(thing.location, -1);
+        thing.location = kNowhere;
+        // Nothing may still lie "under" what is gone.
+        ClearPosition(n);
+    }
+    if (thing.poisonous) {
+        GameWriteLine("After only a moment, you begin to sense a bitter taste,");
+        GameWriteLine("and your vision blurs. In only seconds, you slip to your");
+        GameWriteLine("knees and your throat closes. You gasp unsuccessfully");
+        GameWriteLine("for air.");
+        world.player_dead = true;
+    }
+}

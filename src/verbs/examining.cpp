@@ -1,0 +1,27 @@
+// EXAMINE: the description of the thing or creature the command names, and a
+// word about the room's own doors.
+#include <string>
+
+#include "console/console.h"
+#include "parser/parser.h"
+#include "text/text.h"
+#include "verbs/verbs.h"
+
+// Examines the parsed noun; the word is only for the messages.
+void ExamineThing(const Word& noun) {
+    std::string word = LowerCased(noun.view());
+    ObjectNumber n = parser.noun_number;
+    if (parser.noun_word == "ALL") {
+        GameWriteLine("Not everything at once! Pick one thing at a time!");
+    } else if (parser.noun_word == "DOOR" && ObjectLocation(n) != world.current_room) {
+        GameWriteLine(Room(world.current_room).locked_door ? "It looks like a solid, locked door."
+                                                           : "The doors here all look pretty much like doors.");
+    } else if (!IsCreature(n)) {
+        if (!IsPresent(n)) GameWriteLine("I see no " + word + " here.");
+        else Describe("NOUN_DESCR", n);
+    } else {
+        ObjectNumber c = ResolveCreature(noun.view());
+        if (IsCreature(c) && Creature(c).location == world.current_room) Describe("CREATURE_DESCR", c);
+        else GameWriteLine("The " + word + " isn't here.");
+    }
+}
