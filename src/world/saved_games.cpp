@@ -1,0 +1,174 @@
+// The SAVE and RESTORE verbs: the dialogues around writing and reading a save
+// file, with the disk-space check and the disk-swap prompts.
+#include <cmath>
+#include <cstdio>
+
+#include "console/console.h"
+#include "driver/driver.h"
+#include "text/text.h"
+#include "world/saved_games.h"
+
+namespace {
+
+constexpr double kNewFileK = 20.0;
+constexpr double kOverwriteK = 0.1;
+constexpr double kMargin = 1.05;
+
+constexpr const char* kBadName = "Can't use that name - a file name is 1-8 letters and digits.";
+
+bool IsYes(const Line& answer) { return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y'); }
+
+// Whole K bytes, to the nearest, right-aligned in five columns.
+std::string KBytes(double k) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%5lld", std::llround(k));
+    return text;
+}
+
+// The "Hit RETURN" pauses read one line of plain keyboard input and drop it.
+void WaitForLine() {
+    ConsoleDevice* device = console.device.get();
+    if (!device) return;
+    std::string ignored;
+    if (console.input_ended) {
+        device->Write("\r\n");
+    } else if (!device->ReadLine(ignored)) {
+        console.input_ended = true;
+    }
+}
+
+void AskToProceed() {
+    GameBlankLine();
+    GameWrite("Hit RETURN when ready to proceed ");
+    WaitForLine();
+}
+
+// The fresh-disk dialogue, shown once: true when there is room afterwards.
+bool AskForFreshDisk(double estimate, double free) {
+    GameBlankLine();
+    GameWriteLine("Save files require approximately " + KBytes(estimate) + " K bytes of disk space.");
+    GameWriteLine("There are currently " + KBytes(free) + " K bytes free on your disk.");
+    GameBlankLine();
+    GameWriteLine("Please insert a fresh disk (already FORMATed).");
+    AskToProceed();
+    return kMargin * estimate < measure_free_space();
+}
+
+// After a disk swap the game's own disk is asked for; the player program's
+// file is always there on this system, so one RETURN ends it.
+void AskForGameDisk(bool blank_after) {
+    GameBlankLine();
+    GameWriteLine("Please re-insert the Adventure Game Disk now.");
+    AskToProceed();
+    if (blank_after) GameBlankLine();
+}
+
+// Reads a typed name at a prompt: false when the player abandons or the name
+// is refused (with its one line).
+bool AskForFileName(const char* prompt, bool blank_after, SaveFileName& file) {
+    GameWrite(prompt);
+    Line typed = ReadCommandLine();
+    if (blank_after) GameBlankLine();
+    file = FormSaveFileName(typed.view());
+    if (file.typed && !file.valid) GameWriteLine(kBadName);
+    return file.valid;
+}
+
+void WriteTheSave(const std::string& on_disk) {
+    std::string fault = WriteSaveFile(on_disk, SavedGameLines());
+    if (fault.empty()) {
+        world.save_count = Add16(world.save_count, 1);
+    } else {
+        GameWriteLine("Can't save the game: " + fault);
+    }
+}
+
+// Reads, checks and restores one save file; false (after saying why) when the
+// world is left as it was.
+bool RestoreFromFile(const std::string& name) {
+    std::vector<std::string> lines;
+    if (!ReadSaveFile(name, SavedGameLineCount() + 1, lines)) {
+        GameWriteLine("Saved game " + name + " can't be read - can't restore");
+        return false;
+    }
+    switch (RestoreFromLines(lines)) {
+    case RestoreOutcome::kRestored:
+        return true;
+    case RestoreOutcome::kWrongGame:
+        GameWriteLine("Saved from game \"" + Word(lines[0]) + "\" - can't restore");
+        return false;
+    case RestoreOutcome::kChangedFile:
+        GameWriteLine("File changed since this game was saved - can't restore");
+        return false;
+    case RestoreOutcome::kDamaged:
+        break;
+    }
+    GameWriteLine("Saved game " + name + " is damaged - can't restore");
+    return false;
+}
+
+// A missing save file: the offer to wait for another disk. True when the
+// file is there after all; `swapped` tells whether the player swapped disks.
+bool LookOnAnotherDisk(const std::string& name, bool& swapped) {
+    GameWriteLine("File not found, can't restore " + name);
+    GameWrite("Does File exists on another disk (y/n)? ");
+    if (!IsYes(ReadCommandLine())) return false;
+    GameBlankLine();
+    GameWriteLine("Please insert the disk with the saved game on it now.");
+    AskToProceed();
+    swapped = true;
+    if (FileExists(name)) return true;
+    GameWriteLine("File not found, can't restore " + name);
+    return false;
+}
+
+}  // namespace
+
+void SaveGame() {
+    SaveFileName file;
+    if (!AskForFileName("Name to save under (1-8 characters, CR to abort): ", false, file)) return;
+    double estimate = kNewFileK;
+    double free = measure_free_space();
+    // Overwriting keeps the name the file already has on disk, whatever its case.
+    std::string on_disk = FindFileIgnoringCase(file.name);
+    if (!on_disk.empty()) {
+        GameWrite("File exists. Overwrite (y/n)?");
+        if (!IsYes(ReadCommandLine())) return;
+        estimate = kOverwriteK;
+    } else {
+        on_disk = file.name;
+    }
+    bool swapped = false;
+    bool room = true;
+    if (kMargin * estimate > free) {
+        swapped = true;
+        room = AskForFreshDisk(estimate, free);
+    }
+    if (room) {
+        WriteTheSave(on_disk);
+    } else {
+        GameWriteLine("There is still not enough space on your disk - game not saved.");
+    }
+    if (swapped) AskForGameDisk(true);
+}
+
+void RestoreGame() {
+    if (!ListSavedGames()) {
+        WaitForReturn();
+        if (!ListSavedGames()) {
+            AskForGameDisk(false);
+            return;
+        }
+    }
+    bool swapped = false;
+    SaveFileName file;
+    if (!AskForFileName("Name saved under (1-8 characters, CR to abort): ", true, file)) return;
+    bool found = FileExists(file.name) || LookOnAnotherDisk(file.name, swapped);
+    if (found && RestoreFromFile(file.name)) {
+        ClearScreen();
+        // The restored world is shown in full even when the room number is the same.
+        world.described_room = -1;
+        DescribeRoom();
+    }
+    if (swapped) AskForGameDisk(false);
+}

@@ -1,0 +1,46 @@
+// Saved games inside the world database: save-file names, the lines of a save
+// file, writing and reading them safely, the list of saved games, free space.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The file for a typed name: "MY.GAME" gives "MY.$AV". `typed` is false when
+// nothing but blanks was typed (the player abandons); `valid` is false when
+// what is left is no name a DOS disk would take (a "/", a blank, "..").
+struct SaveFileName {
+    bool typed = false;
+    bool valid = false;
+    std::string name;  // NAME.$AV
+};
+SaveFileName FormSaveFileName(std::string_view typed);
+
+// The world's changing part as the lines of a save file, `save_count` already
+// counting this save.
+std::vector<std::string> SavedGameLines();
+// The number of lines a save file of the loaded game has.
+std::size_t SavedGameLineCount();
+
+enum class RestoreOutcome { kRestored, kWrongGame, kChangedFile, kDamaged };
+// Checks every line of a save file and only then puts them into the world;
+// anything but kRestored leaves the world as it was.
+RestoreOutcome RestoreFromLines(const std::vector<std::string>& lines);
+
+// Writes the lines, each ending in CR LF, to a new file beside `name`, syncs it
+// and renames it into place: "" on success, otherwise why it failed.
+std::string WriteSaveFile(const std::string& name, const std::vector<std::string>& lines);
+// Reads a save file's lines (at most `most` of them, so a huge file cannot
+// flood memory); false when it cannot be read.
+bool ReadSaveFile(const std::string& name, std::size_t most, std::vector<std::string>& lines);
+
+// The base names of the saved games in the current directory, sorted.
+std::vector<std::string> SavedGameNames();
+// Writes the list of saved games; false when there is none.
+bool ListSavedGames();
+
+// Free K bytes (of 1000 bytes) of the game directory's file system.
+double FreeSpaceK();
+// How the save measures free space (tests put a disk of their own here).
+extern double (*measure_free_space)();
