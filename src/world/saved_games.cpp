@@ -166,8 +166,6 @@ void RestoreGame() {
     bool found = FileExists(file.name) || LookOnAnotherDisk(file.name, swapped);
     if (found && RestoreFromFile(file.name)) {
         ClearScreen();
-        // The restored world is shown in full even when the room number is the same.
-        world.described_room = -1;
         DescribeRoom();
     }
     if (swapped) AskForGameDisk(false);
