@@ -14,3 +14,6 @@ void SetLocation(ObjectNumber n, ObjectNumber place);
 void MoveFollowers(ObjectNumber from, ObjectNumber to);
 int OppositeDirection(int index);
 char AskYesNo();
+// Whether SetLocation would move n to place: a noun or creature, a place that
+// exists, and no thing put inside itself.
+bool CanPlace(ObjectNumber n, ObjectNumber place);

@@ -1,0 +1,44 @@
+// The message actions: numbered messages, descriptions, blank lines, pauses
+// and tones.
+#include <cstdint>
+
+#include "console/console.h"
+#include "script/actions.h"
+#include "text/text.h"
+
+// A number that names no message shows nothing.
+void ShowMessage(int message) {
+    if (message >= 1 && message <= kMessageCount) Describe("MESSAGE", message);
+}
+
+// One of the messages first..last; with last before first, the first.
+void ShowRandomMessage(int16_t first, int16_t last) {
+    int span = static_cast<int>(last) - first + 1;
+    ShowMessage(first + RandomBelow(span));
+}
+
+void ShowDescription(ObjectNumber n) {
+    if (IsRoom(n)) Describe("ROOM_DESCR", n);
+    else if (IsNoun(n)) Describe("NOUN_DESCR", n);
+    else if (IsCreature(n)) Describe("CREATURE_DESCR", n);
+}
+
+// The description step then gives the room in full, as on a first visit.
+void ForceRoomDescription() {
+    Room(world.current_room).visited = false;
+    world.described_room = -1;
+}
+
+void EmptyLine() {
+    GameBlankLine();
+    text_state.page_lines = Add16(text_state.page_lines, 1);
+}
+
+// The wait is kept to 16 bits without sign, as the game's clock counts it.
+void PauseSeconds(int16_t seconds) {
+    Delay(static_cast<uint16_t>(static_cast<int>(seconds) * 1000));
+}
+
+void SoundTone(int16_t frequency, int16_t milliseconds) {
+    Tone(frequency, milliseconds > 0 ? milliseconds : 0);
+}
