@@ -5,7 +5,6 @@
 #include "console/console.h"
 #include "driver/driver.h"
 #include "parser/parser.h"
-#include "script/tokens.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
 #include "world/world.h"
@@ -91,6 +90,3 @@ WEAK void OfferInstructions() {}
 WEAK void FatalError(const std::string&, int status) { std::exit(status); }
 
 // world
-
-// script
-WEAK void RunAction(int, int16_t, int16_t, ScriptScan&) {}

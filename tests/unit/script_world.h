@@ -1,0 +1,103 @@
+// A world for the script interpreter tests: commands filed block by block,
+// token codes by name, and RunScripts played on words with the memory console.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "driver/driver.h"
+#include "parser/parser.h"
+#include "script/script.h"
+#include "script/tokens.h"
+#include "verbs/verbs.h"
+#include "world/world.h"
+
+namespace script_test {
+
+// Token codes the tests use.
+enum Code : int16_t {
+    kPlayerInRoom = 0, kThingHeld = 15, kFlagSet = 57, kNot = 90, kOr = 91,
+    kIncreaseVariable = 160, kGiveToPlayer = 101, kReroute = 127, kRaiseFlag = 154,
+    kSkipToNextCommand = 169, kStopCommandScan = 170, kFinishTurn = 171,
+};
+
+constexpr int kHall = 2, kCellar = 3;
+
+class ScriptWorld : public ::testing::Test {
+protected:
+    void SetUp() override { Fresh(); }
+
+    // Rooms 2..10, nouns 200..209 and creatures 300..302, no commands yet.
+    void Fresh(std::string keys = "") {
+        ResetProgram();
+        script_state = ScriptState{};
+        BuildVerbTable();
+        BuildTokenArguments();
+        InstallMemoryConsole(std::move(keys));
+        world.max_room = 10;
+        world.max_noun = 209;
+        world.max_creature = 302;
+        world.current_room = kHall;
+        for (int n = kFirstNoun; n <= world.max_noun; ++n) Noun(n).position = "none";
+        world.has_scripts = true;
+        world.command_start.fill(0);
+        world.command_end.fill(-1);
+        verbs.command_pending = true;
+    }
+
+    // Appends a command to `block`; blocks must be filled one after the other.
+    int Add(int block, const char* verb, const char* noun, const char* object, std::initializer_list<int16_t> tokens) {
+        CommandRecord command;
+        command.verb_number = static_cast<int16_t>(block);
+        command.verb = verb;
+        command.noun = noun;
+        command.object = object;
+        int k = 1;
+        for (int16_t slot : tokens) command.tokens[k++] = slot;
+        return Append(block, command);
+    }
+    // Appends the redirection target of the command just before, in the same block.
+    void AddTarget(int block, int new_block, const char* verb, const char* noun, const char* object) {
+        CommandRecord target;
+        target.verb_number = static_cast<int16_t>(2000 + new_block);
+        target.verb = verb;
+        target.noun = noun;
+        target.object = object;
+        Append(block, target);
+    }
+
+    // RunScripts on these words; they are kept to be looked at afterwards.
+    std::string Run(const char* verb, const char* noun = "ANY", const char* object = "ANY") {
+        verb_ = verb;
+        noun_ = noun;
+        object_ = object;
+        RunScripts(verb_, noun_, object_);
+        return TakeMemoryOutput();
+    }
+
+    // The commands the trace says were considered, in order.
+    static std::vector<int> Considered(const std::string& trace) {
+        std::vector<int> numbers;
+        const std::string mark = "Considering CMD #";
+        for (std::size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1))
+            numbers.push_back(std::stoi(trace.substr(at + mark.size())));
+        return numbers;
+    }
+
+    Word verb_, noun_, object_;
+
+private:
+    int Append(int block, const CommandRecord& command) {
+        int n = ++world.command_count;
+        world.commands[n] = command;
+        if (world.command_end[block] < 0) world.command_start[block] = static_cast<int16_t>(n);
+        world.command_end[block] = static_cast<int16_t>(n);
+        return n;
+    }
+};
+
+}  // namespace script_test
