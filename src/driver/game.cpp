@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "driver/driver.h"
 #include "parser/parser.h"
+#include "script/tokens.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
 
@@ -25,6 +26,7 @@ void ResetProgram() {
     ResetConsole();
     ResetDriver();
     verbs = VerbsState{};
+    script_state = ScriptState{};
 }
 
 namespace {
