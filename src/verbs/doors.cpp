@@ -32,10 +32,10 @@ void OpenOne(const Word& noun, const Word& preposition, const Word& object) {
         GameWriteLine("There doesn't seem to be any way to open the " + word + ".");
     } else if (thing.is_open) {
         GameWriteLine("The " + adj + " " + word + " " + IsAre(n) + " already open!");
-    } else if (thing.is_locked && (preposition.empty() || object.empty())) {
-        // Without a tool named nothing can match the key, even a key of 0.
+    } else if (thing.is_locked && preposition.empty()) {
         GameWriteLine("You need to unlock " + ItThem(n) + " first!");
-    } else if (thing.is_locked && thing.key != m) {
+    } else if (thing.is_locked && (thing.key != m || m == 0)) {
+        // "with" and no tool named: nothing matches the key, even a key of 0.
         GameWriteLine("You can't open the " + word + " with the " + tool + "!");
     } else if (thing.is_locked) {
         thing.is_locked = false;
