@@ -47,7 +47,7 @@ public:
     char operator[](std::size_t i) const { return text_[i]; }
     char& operator[](std::size_t i) { return text_[i]; }
     void clear() { text_.clear(); }
-    // Drops the last k characters (all of them when k is larger).
+    // Keeps the first `length` characters (all of them when there are fewer).
     void truncate(std::size_t length) { if (length < text_.size()) text_.resize(length); }
 
     friend bool operator==(const FixedString& a, const FixedString& b) { return a.text_ == b.text_; }
