@@ -45,14 +45,15 @@ void SayNotHere(ObjectNumber n, const Naming& name) {
 
 // The checks GET and WEAR share once the thing is known to be here: whether
 // it moves at all and whether the player can bear it. True when it may be had.
-bool CanBear(ObjectNumber n, const Naming& name, std::string_view carry_or_wear) {
+bool CanBear(ObjectNumber n, const Naming& name, bool wearing) {
     const NounRecord& noun = Noun(n);
     if (!noun.movable) {
         GameWriteLine("Sorry, but it is impossible to " + name.verb + " the " + name.word + ".");
     } else if (noun.weight > kMaxSingleWeight) {
-        GameWriteLine("Too heavy! You aren't strong enough to " + std::string(carry_or_wear) + " the " + name.word + ".");
+        GameWriteLine((wearing ? "Too heavy! You aren't strong enough to wear the "
+                               : "Too heavy! You aren't strong enough to carry the ") + name.word + ".");
     } else if (noun.size > kMaxSingleSize) {
-        GameWriteLine("The " + name.word + " " + IsAre(n) + " far too bulky to " + std::string(carry_or_wear) + ".");
+        GameWriteLine("The " + name.word + " " + IsAre(n) + (wearing ? " far too bulky to wear." : " far too bulky to carry."));
     } else if (int{CarriedWeight()} + noun.weight > kMaxLoadWeight) {
         GameWriteLine("You aren't strong enough to carry your current load ");
         GameWriteLine("plus the " + name.word + ".");
@@ -93,7 +94,7 @@ void TakeThing(const Word& noun) {
         SayNotHere(n, name);
         return;
     }
-    if (!CanBear(n, name, "carry")) return;
+    if (!CanBear(n, name, false)) return;
     MoveNoun(n, kCarried);
     ClearPosition(n);
     GameWriteLine("You are now carrying the " + name.adj + " " + name.word + ".");
@@ -120,7 +121,7 @@ void WearThing(const Word& noun) {
         GameWriteLine("Sorry, but the " + name.adj + " " + name.word + " can't be worn.");
         return;
     }
-    if (!CanBear(n, name, "wear")) return;
+    if (!CanBear(n, name, true)) return;
     MoveNoun(n, kWorn);
     ClearPosition(n);
     GameWriteLine("You are now wearing the " + name.adj + " " + name.word + ".");
