@@ -6,10 +6,8 @@
 #include "script/actions.h"
 #include "text/text.h"
 
-// A number that names no message shows nothing.
-void ShowMessage(int message) {
-    if (message >= 1 && message <= kMessageCount) Describe("MESSAGE", message);
-}
+// A number without a message text gets the description file's own fallback line.
+void ShowMessage(int message) { Describe("MESSAGE", Wrap16(message)); }
 
 // One of the messages first..last; with last before first, the first.
 void ShowRandomMessage(int16_t first, int16_t last) {

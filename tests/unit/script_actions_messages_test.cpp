@@ -25,11 +25,11 @@ protected:
 TEST_F(Messages, EachActionShowsItsText) {
     struct Case { int code, a, b; const char* shown; } cases[] = {
         {148, 2, 0, "Message two.\n"},            // ShowMessage
-        {148, 0, 0, ""},                          // no message 0
-        {148, 251, 0, ""},
+        {148, 0, 0, "Sorry, I can't describe that.\n"},  // no message 0: the fallback line
+        {148, 251, 0, "Sorry, I can't describe that.\n"},
         {148, 200, 0, "a lamp\n"},                // message 200 has no text: the noun's own line
         {100, 2, 0, "Message three.\n"},          // ShowVariableMessage
-        {100, 3, 0, ""},
+        {100, 3, 0, "Sorry, I can't describe that.\n"},  // variable 3 holds 0
         {100, 26, 0, ""},
         {128, 1, 1, "Message one.\n"},            // ShowRandomMessage of one
         {128, 2, 1, "Message two.\n"},            // an empty range: the first
