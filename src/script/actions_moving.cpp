@@ -1,7 +1,4 @@
 // The moving actions: the player, things and creatures, and the followers.
-#include <algorithm>
-#include <vector>
-
 #include "script/actions.h"
 
 namespace {
@@ -17,14 +14,18 @@ void MovePlayerTo(int room) {
     world.current_room = static_cast<ObjectNumber>(room);
 }
 
-// A room drawn from first..last other than the current one, each equally
-// likely; a range with no other room leaves the player where he is.
+// A number drawn from first..last other than the current room, each equally
+// likely, as drawing again until it differs would give; a number that is no
+// room moves nobody, and a range with no other number leaves the player where he is.
 void MovePlayerRandomly(int16_t first, int16_t last) {
-    std::vector<int> rooms;
-    for (int r = std::max<int>(first, kFirstRoom); r <= std::min<int>(last, world.max_room); ++r)
-        if (IsRoom(r) && r != world.current_room) rooms.push_back(r);
-    if (rooms.empty()) return;
-    MovePlayerTo(rooms[static_cast<std::size_t>(RandomBelow(static_cast<int>(rooms.size())))]);
+    const int here = world.current_room;
+    int others = static_cast<int>(last) - first + 1;
+    if (others < 1) return;
+    if (here >= first && here <= last) --others;
+    if (others < 1) return;
+    int room = first + RandomBelow(others);
+    if (here >= first && room >= here) ++room;
+    MovePlayerTo(room);
 }
 
 // Things inside a carried or worn container stay in it; only the things held

@@ -127,14 +127,15 @@ TEST_F(Moving, ACreatureGoesNowhereInsideWhatItHolds) {
     EXPECT_EQ(CountFaults(), "");
 }
 
-TEST_F(Moving, ARandomMoveGoesToAnotherRoomOfTheRange) {
+TEST_F(Moving, ARandomMoveGoesToAnotherNumberOfTheRange) {
     SeedRandom(7);
-    struct Case { int a, b; std::set<int> rooms; } cases[] = {
-        {2, 4, {3, 4}},      // never the room the player is in
-        {8, 40, {8, 9, 10}}, // numbers past the last room are no rooms
-        {2, 2, {2}},         // no other room: the player stays
-        {5, 3, {2}},         // an empty range
-        {-32768, 32767, {3, 4, 5, 6, 7, 8, 9, 10}},
+    // `rooms`: where the player may end up; `every` when each of them must turn up in 200 moves.
+    struct Case { int a, b; std::set<int> rooms; bool every; } cases[] = {
+        {2, 4, {3, 4}, true},        // never the room the player is in
+        {8, 40, {2, 8, 9, 10}, true}, // a number past the last room is no room: the player stays
+        {2, 2, {2}, true},           // no other number: the player stays
+        {5, 3, {2}, true},           // an empty range
+        {-32768, 32767, {2, 3, 4, 5, 6, 7, 8, 9, 10}, false},
     };
     for (const Case& c : cases) {
         std::set<int> seen;
@@ -145,7 +146,10 @@ TEST_F(Moving, ARandomMoveGoesToAnotherRoomOfTheRange) {
             seen.insert(world.current_room);
             EXPECT_EQ(Creature(300).location, world.current_room) << "the follower goes along";
         }
-        EXPECT_EQ(seen, c.rooms) << "range " << c.a << " to " << c.b;
+        if (c.every) {
+            EXPECT_EQ(seen, c.rooms) << "range " << c.a << " to " << c.b;
+        }
+        for (int room : seen) EXPECT_TRUE(c.rooms.count(room)) << "range " << c.a << " to " << c.b << ": " << room;
     }
 }
 
