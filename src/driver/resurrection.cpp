@@ -37,12 +37,13 @@ void OfferResurrection() {
         GameWriteLine("Oh you clumsy oaf, you've gone and done it again!");
         GameWriteLine("I don't know how long I can keep patching you up....");
         GameWrite("Would you like me to try to get you resurrected again?.... ");
-    } else {
+    } else if (world.lives_used > world.max_lives) {
         world.player_dead = true;
         GameWriteLine("I'm all out of orange smoke, and you've used all of");
         GameWriteLine("your available lives. Better luck next time!");
         return;
     }
+    // A count below 1 (only a hand-made saved game holds one) asks without words.
     Line answer = ReadCommandLine();
     GameBlankLine();
     if (!answer.empty() && (answer[0] == 'Y' || answer[0] == 'y')) {
