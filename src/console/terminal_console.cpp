@@ -136,13 +136,16 @@ void TerminalConsole::Write(std::string_view text) {
     if (!drawing_status_) Keep(text);
 }
 
-// Every other byte shows as its code-page-437 glyph, escape included.
+// Every other byte shows as its code-page-437 glyph, escape included. The
+// status row is cut at a narrow terminal's edge rather than wrapping into the
+// text below it.
 void TerminalConsole::Put(unsigned char byte) {
+    if (drawing_status_ && x_ >= width_) return;
     wchar_t glyph[2] = {static_cast<wchar_t>(UnicodeOfCp437(byte)), 0};
     cchar_t cell;
     setcchar(&cell, glyph, attributes_, pair_, nullptr);
     mvwadd_wch(stdscr, top_ + y_, x_, &cell);
-    if (++x_ >= width_) {
+    if (++x_ >= width_ && !drawing_status_) {
         x_ = 0;
         LineFeed();
     }
@@ -191,10 +194,12 @@ void TerminalConsole::ClearWindow() {
     kept_lines_.clear();
 }
 
+// On the status row a column past a narrow terminal's edge stays there, so
+// what is written from it is not shown.
 void TerminalConsole::MoveTo(int column, int row) {
-    x_ = std::clamp(column - 1, 0, width_ - 1);
-    y_ = std::clamp(row - 1, 0, Height() - 1);
     if (top_ == 0) drawing_status_ = true;
+    x_ = std::clamp(column - 1, 0, drawing_status_ ? 79 : width_ - 1);
+    y_ = std::clamp(row - 1, 0, Height() - 1);
 }
 
 void TerminalConsole::SetColours(int foreground, int background) {

@@ -42,7 +42,7 @@ def fail(message):
 
 
 class Game:
-    def __init__(self, argv, source=TWO_ROOMS, rows=25):
+    def __init__(self, argv, source=TWO_ROOMS, rows=25, columns=80):
         taleplay, talebuild = argv[1], argv[2]
         self.directory = tempfile.mkdtemp(prefix="taleplay_pty_")
         toml = os.path.join(self.directory, "two.toml")
@@ -50,15 +50,17 @@ class Game:
             f.write(source)
         subprocess.run([talebuild, toml, os.path.join(self.directory, "TWO")], check=True)
         self.rows = rows
-        self.screen = Screen(rows, 80)
+        self.screen = Screen(rows, columns)
         self.raw = b""
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             os.environ["TERM"] = "xterm-256color"
             for name in ("LINES", "COLUMNS", "LANG", "LC_ALL", "LC_CTYPE"):
                 os.environ.pop(name, None)  # no locale: box lines must show all the same
+            # The size is set here too, so the game never starts with another one.
+            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
             os.execv(taleplay, [taleplay, "--no-delay", os.path.join(self.directory, "TWO")])
-        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, 80, 0, 0))
+        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         self.status = None
 
     def read(self, seconds):
