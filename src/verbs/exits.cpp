@@ -39,6 +39,7 @@ void ListExits(ObjectNumber room) {
     }
     for (const ListedExit& listed : kListOrder)
         if (IsRoom(record.exits[listed.exit])) GameWrite(listed.word);
-    // One write: the screen shows it as a bare line end, the paper keeps the blank.
-    GameWriteLine(" ");
+    // The closing blank ends a line of text, so it stays on the screen too.
+    GameWrite(" ");
+    GameWriteLine();
 }

@@ -89,7 +89,8 @@ bool ListSavedGames() {
     if (names.size() > kMostListed) names.resize(kMostListed);
     GameWrite("Saved files on this disk:");
     for (const std::string& name : names) GameWrite(" " + name);
-    GameWriteLine(" ");
+    GameWrite(" ");
+    GameWriteLine();
     GameBlankLine();
     return true;
 }
