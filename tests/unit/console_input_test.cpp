@@ -84,6 +84,12 @@ TEST_F(LineInputTest, WaitForReturnEchoesTheLine) {
     EXPECT_EQ(ReadCommandLine().str(), "NEXT") << "type-ahead is kept";
 }
 
+TEST_F(LineInputTest, WaitForReturnShowsALongLineInFull) {
+    InstallMemoryConsole(std::string(90, 'x') + "\b\n");
+    WaitForReturn();
+    EXPECT_EQ(TakeMemoryOutput(), "\n                    -- Hit <RETURN> to continue --" + std::string(89, 'x') + "\n\n");
+}
+
 TEST_F(LineInputTest, EndOfInputEndsTheLineAndEveryLaterRead) {
     Line line = Read("look", true);
     EXPECT_EQ(line.str(), "LOOK");
