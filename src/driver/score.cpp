@@ -42,9 +42,11 @@ int16_t ComputeScore() {
     for (int r = kFirstRoom; r <= world.max_room; ++r)
         if (Room(r).visited) score = Add16(score, Room(r).points);
     for (int n = kFirstNoun; n <= world.max_noun; ++n) {
-        // In the treasure room, or within reach (carried, worn or here).
+        // In the treasure room, or within reach (carried, worn or here). A game
+        // without a treasure room does not score the things that are nowhere.
         ObjectNumber at = ObjectLocation(static_cast<ObjectNumber>(n));
-        if (at == world.treasure_room || at == kCarried || at == kWorn || at == world.current_room)
+        bool in_treasure_room = at == world.treasure_room && world.treasure_room != kNowhere;
+        if (in_treasure_room || at == kCarried || at == kWorn || at == world.current_room)
             score = Add16(score, Noun(n).points);
     }
     if (world.max_creature >= kFirstCreature)

@@ -96,6 +96,13 @@ TEST_F(DeathAndScore, ScoreCountsVisitedRoomsTreasuresAndWhatIsWithinReach) {
     EXPECT_EQ(ComputeScore(), 10 + 1 + 4 + 16 + 32 + 64 + 256);
 }
 
+TEST_F(DeathAndScore, WithoutATreasureRoomThingsNowhereScoreNothing) {
+    world.treasure_room = 0;
+    Thing(200, "GEM", "", 0);  // not yet in play
+    Noun(200).points = 9;
+    EXPECT_EQ(ComputeScore(), 0);
+}
+
 TEST_F(DeathAndScore, Summary) {
     struct Case {
         bool dead, won;
