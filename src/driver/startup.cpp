@@ -102,7 +102,8 @@ StartupResult ProcessCommandLine() {
     bool help = count == 1 && (asked == "HELP" || asked == "?");
     if (count != 1 || help) {
         WriteUsage();
-        return {false, help ? 0 : 2};
+        if (help) return {false, 0};
+        return Refuse(2, words.empty() ? "taleplay: no game named" : "taleplay: wrong command line");
     }
 
     // The directory stays exactly as typed; only the base name is the game's.
