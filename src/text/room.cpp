@@ -80,7 +80,10 @@ void ListContents(ObjectNumber location, int depth) {
         line += thing.short_description.str();
         if (depth == 1 && thing.position != "none") line += " (" + thing.position + ")";
         if (depth > 1) line += " (in the " + ObjectName(location) + ")";
-        GameWriteLine(line + " ");
+        GameWrite(line);
+        // The closing blank and line end are a write of their own: the paper
+        // keeps the blank, the screen shows the line end (as for a blank line).
+        GameBlankLine();
         CountLine();
         if (thing.is_open) ListContents(static_cast<ObjectNumber>(n), depth + 1);
     }

@@ -39,7 +39,7 @@ void ListExits(ObjectNumber room) {
     }
     for (const ListedExit& listed : kListOrder)
         if (IsRoom(record.exits[listed.exit])) GameWrite(listed.word);
-    // The closing blank ends a line of text, so it stays on the screen too.
-    GameWrite(" ");
-    GameWriteLine();
+    // One write of a blank and a line end: the screen shows the line end
+    // only (as for a blank line), the paper keeps the blank.
+    GameWriteLine(" ");
 }

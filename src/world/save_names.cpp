@@ -89,8 +89,7 @@ bool ListSavedGames() {
     if (names.size() > kMostListed) names.resize(kMostListed);
     GameWrite("Saved files on this disk:");
     for (const std::string& name : names) GameWrite(" " + name);
-    GameWrite(" ");
-    GameWriteLine();
+    GameWriteLine(" ");
     GameBlankLine();
     return true;
 }

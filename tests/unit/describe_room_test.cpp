@@ -23,8 +23,8 @@ protected:
     }
 };
 
-constexpr const char* kHallFull = "A grand hall.\n  a brass lamp \n  a sleepy cat\n";
-constexpr const char* kHallBrief = "<< Hall >>\n  a brass lamp \n  a sleepy cat\n";
+constexpr const char* kHallFull = "A grand hall.\n  a brass lamp\n  a sleepy cat\n";
+constexpr const char* kHallBrief = "<< Hall >>\n  a brass lamp\n  a sleepy cat\n";
 
 TEST_F(RoomTest, BriefModeDescribesInFullOnlyOnTheFirstVisitAndOnLook) {
     world.verbose = false;
@@ -104,10 +104,10 @@ TEST_F(RoomTest, ContainersListTheirContentsNestedAndPositionsShowAtTheTop) {
     Thing(205, "COIN", "a coin", 204);
     ListContents(2, 1);
     EXPECT_EQ(Output(),
-              "  a chest (beside the bed) \n"
-              "    a box (in the chest) \n"
-              "      a small key (in the box) \n"
-              "  a bag \n");
+              "  a chest (beside the bed)\n"
+              "    a box (in the chest)\n"
+              "      a small key (in the box)\n"
+              "  a bag\n");
     EXPECT_EQ(text_state.page_lines, 4);
 }
 
@@ -115,6 +115,8 @@ TEST_F(RoomTest, WithTheTranscriptOnAFullDescriptionStartsWithTheName) {
     UsePrinter();
     EXPECT_EQ(After("", 2), std::string("<< Hall >>\n") + kHallFull);
     EXPECT_NE(Paper().find("<< Hall >>"), std::string::npos) << "paper: " << Paper();
+    // A content line's closing blank is its own write: the paper keeps it.
+    EXPECT_NE(Paper().find("  a brass lamp \n"), std::string::npos) << "paper: " << Paper();
 }
 
 }  // namespace

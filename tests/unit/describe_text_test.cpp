@@ -38,17 +38,17 @@ TEST_F(DescribeTest, AnOpenNounListsItsContentsAfterAnyText) {
     Thing(205, "BOX", "a wooden box", 2, true);
     Thing(206, "KEY", "a small key", 205);
     Describe("MESSAGE", 205);
-    EXPECT_EQ(Output(), "a wooden box\n    a small key (in the box) \n");
+    EXPECT_EQ(Output(), "a wooden box\n    a small key (in the box)\n");
 
     NounTextsOf(205).noun_descr = UseLines({"A sturdy box.", "It has a lid."});
     text_state.page_lines = 0;
     Describe("NOUN_DESCR", 205);
-    EXPECT_EQ(Output(), "A sturdy box.\nIt has a lid.\n    a small key (in the box) \n");
+    EXPECT_EQ(Output(), "A sturdy box.\nIt has a lid.\n    a small key (in the box)\n");
     EXPECT_EQ(text_state.page_lines, 3);
 
     NounTextsOf(205).noun_descr.line_count = 0;  // a text of no lines prints nothing, not the fallback
     Describe("NOUN_DESCR", 205);
-    EXPECT_EQ(Output(), "    a small key (in the box) \n");
+    EXPECT_EQ(Output(), "    a small key (in the box)\n");
 }
 
 struct PlaceholderCase {

@@ -29,7 +29,7 @@ TEST_F(EverydayTest, InventoryListsCarriedThingsThenWornOnes) {
               "You are carrying the following:\n"
               "  brass lamp\n"
               "  bag\n"
-              "    a gold coin (in the bag) \n"
+              "    a gold coin (in the bag)\n"
               "  wooden box\n"
               "  extraordinarily longsw\n"
               "You are wearing the following:\n"

@@ -172,8 +172,8 @@ TEST_F(Movement, SpecialPassageShowsItsTextAndForcesAFullDescription) {
     EXPECT_EQ(TakeMemoryOutput(), "");
 }
 
-// The closing blank ends a line of text: two trailing blanks, on the screen
-// as on paper.
+// The closing blank and line end are one write, which the screen shows as a
+// bare line end: one trailing blank on the screen, two on paper.
 TEST_F(Movement, ListExitsInCompassOrder) {
     struct Case {
         std::vector<std::pair<int, int>> exits;  // exit index, value
@@ -182,10 +182,10 @@ TEST_F(Movement, ListExitsInCompassOrder) {
     } cases[] = {
         {{{kExit, 2}, {kNorth, 6}, {kEast, 7}, {kNorthwest, 8}, {kUp, 9}, {kSouth, 1001}},
          false,
-         "Obvious directions: north northwest east up exit  \n"},
+         "Obvious directions: north northwest east up exit \n"},
         {{{kSouthwest, 2}, {kSoutheast, 3}, {kNortheast, 4}, {kWest, 5}, {kDown, 6}, {kEnter, 7}},
          false,
-         "Obvious directions: west southwest southeast northeast down enter  \n"},
+         "Obvious directions: west southwest southeast northeast down enter \n"},
         {{}, false, "Obvious directions: NONE\n\n"},
         {{{kNorth, 1001}, {kWest, 1000}, {kUp, 11}, {kDown, 1}}, false, "Obvious directions: NONE\n\n"},
         {{{kNorth, 6}}, true, "It is too dark to see any exits!\n"},

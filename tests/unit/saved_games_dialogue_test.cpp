@@ -46,7 +46,7 @@ TEST_F(SaveDialogue, AnEmptyOrBadNameWritesAndReadsNothing) {
     EXPECT_EQ(Play(SaveGame, "\n"), std::string(kSavePrompt) + "\n");
     EXPECT_EQ(Play(SaveGame, "../X\n"),
               std::string(kSavePrompt) + "../X\nCan't use that name - a file name is 1-8 letters and digits.\n");
-    EXPECT_EQ(Play(RestoreGame, "A B\n"), "Saved files on this disk: KEEP \n\n" + std::string(kRestorePrompt) +
+    EXPECT_EQ(Play(RestoreGame, "A B\n"), "Saved files on this disk: KEEP\n\n" + std::string(kRestorePrompt) +
                                              "A B\n\nCan't use that name - a file name is 1-8 letters and digits.\n");
     EXPECT_EQ(Files(), (std::vector<std::string>{"CASTLE.D$$", "KEEP.$AV"}));
     EXPECT_EQ(world.save_count, 0);
@@ -127,7 +127,7 @@ TEST_F(SaveDialogue, TheListShowsRestorableSavesSortedByName) {
     EXPECT_EQ(SavedGameNames(), (std::vector<std::string>{"A", "b"}));
     InstallMemoryConsole();
     EXPECT_TRUE(ListSavedGames());
-    EXPECT_EQ(TakeMemoryOutput(), "Saved files on this disk: A b \n\n");
+    EXPECT_EQ(TakeMemoryOutput(), "Saved files on this disk: A b\n\n");
 }
 
 TEST_F(SaveDialogue, RestoreWithoutSavesWaitsOnceAndGivesUp) {
@@ -138,7 +138,7 @@ TEST_F(SaveDialogue, RestoreWithoutSavesWaitsOnceAndGivesUp) {
 
 TEST_F(SaveDialogue, AMissingFileOffersAnotherDisk) {
     WriteFile("A.$AV", "");
-    const std::string asked = "Saved files on this disk: A \n\n" + std::string(kRestorePrompt) +
+    const std::string asked = "Saved files on this disk: A\n\n" + std::string(kRestorePrompt) +
                               "NOPE\n\nFile not found, can't restore NOPE.$AV\n"
                               "Does File exists on another disk (y/n)? ";
     EXPECT_EQ(Play(RestoreGame, "NOPE\nN\n"), asked + "N\n");

@@ -17,7 +17,7 @@ TEST_F(SavedGames, EverySavedFieldSurvivesTheRoundTrip) {
 
     Fill(2);
     EXPECT_EQ(Play(RestoreGame, "GAME1\n"),
-              "Saved files on this disk: GAME1 \n\n"
+              "Saved files on this disk: GAME1\n\n"
               "Name saved under (1-8 characters, CR to abort): GAME1\n\n"
               "A damp cellar.\n  a troll\n  a black cat\n");
     EXPECT_EQ(world.save_count, 4);     // the file counts the save that wrote it

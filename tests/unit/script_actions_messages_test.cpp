@@ -38,7 +38,7 @@ TEST_F(Messages, EachActionShowsItsText) {
         {146, 300, 0, "A troll.\n"},
         {146, 0, 0, ""},
         {146, 1000, 0, ""},
-        {129, kHall, 0, "  a lamp \n"},           // ListHolder
+        {129, kHall, 0, "  a lamp\n"},           // ListHolder
         {129, 0, 0, ""},
         {143, 0, 0, "Time passes...\n"},          // ReportTimePassing
         {149, 0, 0, "\n"},                        // EmptyLine
