@@ -461,3 +461,23 @@ TEST_F(Talebuild, TheDocumentedExampleAndTheDemoCompileWithoutAWord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player knows a game by at most 22 characters of its base name, so the
+// tool writes no game that could never be found.
+TEST(TalebuildBaseName, LongerThanTwentyTwoCharactersIsRefused) {
+    fs::path dir = fs::temp_directory_path() / ("talebuild-base-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "game.toml") << "[game]\nstart_room = \"hall\"\n[[room]]\nid = \"hall\"\nname = \"Hall\"\n";
+    struct { const char* base; int status; } cases[] = {{"ABCDEFGHIJKLMNOPQRSTUVW", 2}, {"ABCDEFGHIJKLMNOPQRSTUV", 0}};
+    for (const auto& c : cases) {
+        std::string command = "cd '" + dir.string() + "' && '" TALEBUILD_PATH "' game.toml out/" + c.base + " 2>/dev/null";
+        int raw = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, c.status) << c.base;
+        EXPECT_EQ(fs::exists(dir / "out" / (std::string(c.base) + ".DA1")), c.status == 0) << c.base;
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -37,6 +37,13 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    // The player knows a game by at most 22 characters of its base name.
+    std::string target = argv[2];
+    std::string base = target.substr(target.find_last_of('/') == std::string::npos ? 0 : target.find_last_of('/') + 1);
+    if (base.empty() || base.size() > 22) {
+        std::cerr << "talebuild: the game's base name must have 1 to 22 characters: \"" << base << "\"\n";
+        return 2;
+    }
     SetSourceName(argv[1]);
     try {
         toml::table source = toml::parse_file(argv[1]);
