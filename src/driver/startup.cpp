@@ -79,7 +79,11 @@ StartupResult GameFilesMissing() {
     GameWriteLine("You need to compile your adventure, before playing it.");
     GameWriteLine("(i.e., First \"TALEMAKE BRAMBLE\")");
     GameWriteLine("TALEPLAY program terminated.");
-    return Refuse(1, driver.base_name.str() + ": the game's files are not all present");
+    // Standard error names the first file that is missing.
+    const std::string& b = driver.base_name.str();
+    for (const char* extension : {".DA1", ".DA2", ".D$$"})
+        if (!FileExists(b + extension)) return Refuse(1, b + extension + ": file not found");
+    return Refuse(1, b + ": the game's files are not all present");
 }
 
 }  // namespace
