@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "driver/driver.h"
 #include "parser/parser.h"
+#include "description_file.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
 #include "world/world.h"
@@ -57,15 +58,7 @@ protected:
     DescriptionRef UseLines(const std::vector<std::string>& lines) {
         CloseDescriptionFile();
         path_ = TempName(".D$$");
-        std::FILE* file = std::fopen(path_.c_str(), "wb");
-        std::vector<std::string> records = {""};
-        records.insert(records.end(), lines.begin(), lines.end());
-        for (const std::string& text : records) {
-            uint8_t bytes[kDescriptionLineSize] = {};
-            EncodeString(text, 80, bytes);
-            std::fwrite(bytes, 1, sizeof bytes, file);
-        }
-        std::fclose(file);
+        WriteDescriptionLines(path_, lines);
         EXPECT_TRUE(OpenDescriptionFile(path_));
         return DescriptionRef{1, static_cast<int16_t>(lines.size())};
     }

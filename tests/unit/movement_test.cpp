@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "description_file.h"
 #include "parser/parser.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
@@ -23,15 +24,7 @@ std::string WriteDescriptionFile(const std::vector<std::string>& lines) {
     // One file per process, since tests may run side by side.
     std::string name = "movement_test_" + std::to_string(getpid()) + ".D$$";
     std::string path = (std::filesystem::temp_directory_path() / name).string();
-    std::ofstream out(path, std::ios::binary);
-    std::vector<std::string> records = {""};
-    records.insert(records.end(), lines.begin(), lines.end());
-    for (const std::string& line : records) {
-        std::string record(81, ' ');
-        record[0] = static_cast<char>(line.size());
-        record.replace(1, line.size(), line);
-        out.write(record.data(), 81);
-    }
+    WriteDescriptionLines(path, lines);
     return path;
 }
 

@@ -2,6 +2,8 @@
 // tests: the test runs inside the directory, with the memory console.
 #pragma once
 
+#include "description_file.h"
+
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -90,15 +92,11 @@ protected:
         world.max_noun = 202;
         world.max_creature = 301;
         const char* rooms[] = {"A bare hall.", "A damp cellar.", "A dusty loft."};
-        std::string records(kDescriptionLineSize, '\0');  // record 0 begins no text
         for (int r = kFirstRoom; r <= 4; ++r) {
             Room(r).name = "Room";
             RoomTextsOf(r).room_descr = DescriptionRef{static_cast<int16_t>(r - 1), 1};
-            uint8_t bytes[kDescriptionLineSize] = {};
-            EncodeString(rooms[r - 2], 80, bytes);
-            records.append(reinterpret_cast<char*>(bytes), sizeof bytes);
         }
-        WriteFile("CASTLE.D$$", records);
+        WriteDescriptionLines("CASTLE.D$$", {rooms[0], rooms[1], rooms[2]});
         ASSERT_TRUE(OpenDescriptionFile("CASTLE.D$$"));
         Noun(200).short_description = "a brass lamp";
         Noun(201).short_description = "an oak chest";
