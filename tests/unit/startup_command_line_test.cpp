@@ -83,7 +83,9 @@ TEST_F(CommandLineTest, Table) {
         fs::current_path(root_);
         StartupResult result = Run(c.words);
         EXPECT_EQ(result.proceed, c.proceed) << words;
-        if (!c.proceed) EXPECT_EQ(result.exit_status, c.exit_status) << words;
+        if (!c.proceed) {
+            EXPECT_EQ(result.exit_status, c.exit_status) << words;
+        }
         EXPECT_EQ(driver.base_name.str(), c.base_name) << words;
         EXPECT_EQ(console.echo_upper_case, c.echo_upper_case) << words;
         EXPECT_EQ(console.direct_video, c.direct_video) << words;

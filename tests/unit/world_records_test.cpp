@@ -4,19 +4,22 @@
 
 #include <array>
 #include <cstring>
+#include <span>
 
 #include "world/world.h"
 
 namespace {
 
-template <std::size_t N>
-void PutString(std::array<uint8_t, N>& bytes, std::size_t offset, const char* text) {
-    bytes[offset] = static_cast<uint8_t>(std::strlen(text));
-    std::memcpy(bytes.data() + offset + 1, text, std::strlen(text));
+// One function for records of every size: the compiler then sees every write
+// against the size of the record it is given.
+void PutString(std::span<uint8_t> bytes, std::size_t offset, const char* text) {
+    std::size_t length = std::strlen(text);
+    ASSERT_LE(offset + 1 + length, bytes.size());
+    bytes[offset] = static_cast<uint8_t>(length);
+    std::memcpy(bytes.data() + offset + 1, text, length);
 }
 
-template <std::size_t N>
-void PutInt(std::array<uint8_t, N>& bytes, std::size_t offset, int value) {
+void PutInt(std::span<uint8_t> bytes, std::size_t offset, int value) {
     bytes[offset] = static_cast<uint8_t>(value & 0xFF);
     bytes[offset + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
 }
