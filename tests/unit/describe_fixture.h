@@ -12,7 +12,7 @@
 #include "console/console.h"
 #include "driver/driver.h"
 #include "parser/parser.h"
-#include "description_file.h"
+#include "fixture.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
 #include "world/world.h"
@@ -20,16 +20,12 @@
 class DescribeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgram();
-        BuildVerbTable();
-        InstallMemoryConsole();
-        world.max_room = 10;
-        world.max_noun = 209;
-        world.max_creature = 301;
-        world.current_room = 2;
-        Room(2).name = "Hall";
-        Room(3).name = "Cellar";
-        for (int n = kFirstNoun; n <= world.max_noun; ++n) Noun(n).position = "none";
+        fixture::FreshGame();
+        fixture::Size(10, 209, 301);
+        fixture::StartIn(2);
+        fixture::Place(2, "Hall");
+        fixture::Place(3, "Cellar");
+        fixture::EveryNounPositioned("none");
     }
     void TearDown() override {
         ResetProgram();  // closes the description file and leaves no state behind
@@ -58,18 +54,17 @@ protected:
     DescriptionRef UseLines(const std::vector<std::string>& lines) {
         CloseDescriptionFile();
         path_ = TempName(".D$$");
-        WriteDescriptionLines(path_, lines);
+        fixture::WriteDescriptionLines(path_, lines);
         EXPECT_TRUE(OpenDescriptionFile(path_));
         return DescriptionRef{1, static_cast<int16_t>(lines.size())};
     }
 
     // A noun with a name, a listing text and a place.
-    void Thing(int n, const char* name, const char* text, int location, bool open = false) {
-        Noun(n).name = name;
-        Noun(n).short_description = text;
-        Noun(n).location = static_cast<ObjectNumber>(location);
-        Noun(n).is_open = open;
-        AdjustContentsCount(static_cast<ObjectNumber>(location), 1);
+    NounRecord& Thing(int n, const char* name, const char* text, int location, bool open = false) {
+        NounRecord& noun = fixture::Thing(n, name, location);
+        noun.short_description = text;
+        noun.is_open = open;
+        return noun;
     }
 
     std::string Output() { return TakeMemoryOutput(); }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "description_file.h"
+#include "fixture.h"
 #include "parser/parser.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
@@ -24,7 +24,7 @@ std::string WriteDescriptionFile(const std::vector<std::string>& lines) {
     // One file per process, since tests may run side by side.
     std::string name = "movement_test_" + std::to_string(getpid()) + ".D$$";
     std::string path = (std::filesystem::temp_directory_path() / name).string();
-    WriteDescriptionLines(path, lines);
+    fixture::WriteDescriptionLines(path, lines);
     return path;
 }
 

@@ -2,8 +2,6 @@
 // tests: the test runs inside the directory, with the memory console.
 #pragma once
 
-#include "description_file.h"
-
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,6 +15,7 @@
 
 #include "console/console.h"
 #include "driver/driver.h"
+#include "fixture.h"
 #include "parser/parser.h"
 #include "text/text.h"
 #include "world/saved_games.h"
@@ -25,14 +24,12 @@
 class GameDirectoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgram();
-        BuildVerbTable();
+        fixture::FreshGame();
         std::string pattern = ::testing::TempDir() + "taleplay_saves_XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         old_directory_ = std::filesystem::current_path();
         std::filesystem::current_path(directory_);
-        InstallMemoryConsole();
     }
     void TearDown() override {
         ResetProgram();
@@ -88,15 +85,13 @@ protected:
     void SetUp() override {
         GameDirectoryTest::SetUp();
         driver.game_identity = "CASTLE.DAT";
-        world.max_room = 4;
-        world.max_noun = 202;
-        world.max_creature = 301;
+        fixture::Size(4, 202, 301);
         const char* rooms[] = {"A bare hall.", "A damp cellar.", "A dusty loft."};
         for (int r = kFirstRoom; r <= 4; ++r) {
-            Room(r).name = "Room";
+            fixture::Place(r, "Room");
             RoomTextsOf(r).room_descr = DescriptionRef{static_cast<int16_t>(r - 1), 1};
         }
-        WriteDescriptionLines("CASTLE.D$$", {rooms[0], rooms[1], rooms[2]});
+        fixture::WriteDescriptionLines("CASTLE.D$$", {rooms[0], rooms[1], rooms[2]});
         ASSERT_TRUE(OpenDescriptionFile("CASTLE.D$$"));
         Noun(200).short_description = "a brass lamp";
         Noun(201).short_description = "an oak chest";

@@ -1,0 +1,129 @@
+// The unit tests' world builder: the only test code that writes the world's
+// tables and the parser's command.
+#include "fixture.h"
+
+#include <fstream>
+
+#include "console/console.h"
+#include "driver/driver.h"
+#include "parser/parser.h"
+#include "script/script.h"
+#include "verbs/verbs.h"
+
+namespace fixture {
+
+void FreshGame(std::string keys) {
+    ResetProgram();
+    BuildVerbTable();
+    BuildTokenArguments();
+    InstallMemoryConsole(std::move(keys));
+}
+
+void Size(int last_room, int last_noun, int last_creature) {
+    world.max_room = static_cast<int16_t>(last_room);
+    world.max_noun = static_cast<int16_t>(last_noun);
+    world.max_creature = static_cast<int16_t>(last_creature);
+}
+
+void StartIn(int room) { world.current_room = static_cast<ObjectNumber>(room); }
+
+void EveryNounNamed(const char* name) {
+    for (int n = kFirstNoun; n <= world.max_noun; ++n) Noun(n).name = name;
+}
+
+void EveryNounPositioned(const char* position) {
+    for (int n = kFirstNoun; n <= world.max_noun; ++n) Noun(n).position = position;
+}
+
+void EveryCreatureNamed(const char* name) {
+    for (int c = kFirstCreature; c <= world.max_creature; ++c) Creature(c).name = name;
+}
+
+RoomRecord& Place(int room, const char* name) {
+    Room(room).name = name;
+    return Room(room);
+}
+
+NounRecord& Thing(int noun, const char* name, int where) {
+    NounRecord& record = Noun(noun);
+    record.name = name;
+    record.location = static_cast<ObjectNumber>(where);
+    AdjustContentsCount(record.location, 1);
+    return record;
+}
+
+CreatureRecord& Being(int creature, const char* name, int where) {
+    CreatureRecord& record = Creature(creature);
+    record.name = name;
+    record.location = static_cast<ObjectNumber>(where);
+    return record;
+}
+
+void NoCommands() {
+    world.has_scripts = true;
+    world.command_start.fill(0);
+    world.command_end.fill(-1);
+}
+
+namespace {
+
+int Append(int block, const CommandRecord& command) {
+    int n = ++world.command_count;
+    world.commands[n] = command;
+    if (world.command_end[block] < 0) world.command_start[block] = static_cast<int16_t>(n);
+    world.command_end[block] = static_cast<int16_t>(n);
+    return n;
+}
+
+CommandRecord Words(int verb_number, const char* verb, const char* noun, const char* object) {
+    CommandRecord command;
+    command.verb_number = static_cast<int16_t>(verb_number);
+    command.verb = verb;
+    command.noun = noun;
+    command.object = object;
+    return command;
+}
+
+}  // namespace
+
+int Command(int block, const char* verb, const char* noun, const char* object,
+            std::initializer_list<int16_t> tokens) {
+    CommandRecord command = Words(block, verb, noun, object);
+    int k = 1;
+    for (int16_t slot : tokens) command.tokens[k++] = slot;
+    return Append(block, command);
+}
+
+int Target(int block, int new_block, const char* verb, const char* noun, const char* object) {
+    return Append(block, Words(2000 + new_block, verb, noun, object));
+}
+
+void WriteDescriptionLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::vector<std::string> records = {""};
+    records.insert(records.end(), lines.begin(), lines.end());
+    for (const std::string& text : records) {
+        uint8_t bytes[kDescriptionLineSize] = {};
+        EncodeString(text, 80, bytes);
+        out.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    }
+}
+
+void Parsed(std::string_view verb, std::string_view typed, std::string_view noun, std::string_view preposition,
+            std::string_view object) {
+    parser.verb_word = verb;
+    parser.typed_verb = typed;
+    parser.noun_word = noun;
+    parser.preposition_word = preposition;
+    parser.object_word = object;
+    parser.noun_number = 0;
+    parser.object_number = 0;
+    parser.abort_rest_of_line = false;
+    // In the parser's order: an object that repeats the noun is the same thing.
+    parser.noun_number = ResolveNoun(noun);
+    parser.object_number = ResolveNoun(object);
+}
+
+void Typed(std::string_view typed) { parser.typed_verb = typed; }
+
+}  // namespace fixture
