@@ -16,8 +16,8 @@ class CreatureWorld : public DescribeTest {
 protected:
     void SetUp() override {
         DescribeTest::SetUp();
-        world.max_creature = kDog;
-        Room(kGarden).name = "Garden";
+        fixture::Size(10, 209, kDog);
+        fixture::Place(kGarden, "Garden");
         Being(kTroll, "TROLL", 0, true);
         Being(kWitch, "WITCH", 1, true);
         Being(kDog, "DOG", 0, false);
@@ -31,19 +31,17 @@ protected:
 
     // A creature in the hall.
     CreatureRecord& Being(int c, const char* name, int gender, bool hostile) {
-        CreatureRecord& creature = Creature(c);
-        creature.name = name;
+        CreatureRecord& creature = fixture::Being(c, name, kHall);
         creature.gender = static_cast<uint8_t>(gender);
         creature.hostile = hostile;
-        creature.location = kHall;
         return creature;
     }
 
     // A movable thing at `where`, counted there.
     NounRecord& Item(int n, const char* name, int where) {
-        Thing(n, name, "", where);
-        Noun(n).movable = true;
-        return Noun(n);
+        NounRecord& noun = Thing(n, name, "", where);
+        noun.movable = true;
+        return noun;
     }
 
     // Sets the parsed command as the parser would (canonical verb, the verb as
@@ -51,15 +49,7 @@ protected:
     template <typename Play>
     std::string Command(const char* verb, const char* typed, const char* noun, const char* preposition,
                         const char* object, Play play) {
-        parser.verb_word = verb;
-        parser.typed_verb = typed;
-        parser.noun_word = noun;
-        parser.preposition_word = preposition;
-        parser.object_word = object;
-        parser.noun_number = 0;
-        parser.object_number = 0;
-        parser.noun_number = ResolveNoun(noun);
-        parser.object_number = ResolveNoun(object);
+        fixture::Parsed(verb, typed, noun, preposition, object);
         play(Word(noun), Word(preposition), Word(object));
         return Output();
     }

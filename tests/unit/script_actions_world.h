@@ -18,7 +18,6 @@ class ActionTest : public DescribeTest {
 protected:
     void SetUp() override {
         DescribeTest::SetUp();
-        script_state = ScriptState{};
         verbs.command_pending = true;
         scan_ = ScriptScan{};
         scan_.verb = &verb_;
