@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "driver/driver.h"
+#include "fixture.h"
 #include "parser/parser.h"
 #include "script/script.h"
 #include "script/tokens.h"
@@ -33,41 +34,21 @@ protected:
 
     // Rooms 2..10, nouns 200..209 and creatures 300..302, no commands yet.
     void Fresh(std::string keys = "") {
-        ResetProgram();
-        script_state = ScriptState{};
-        BuildVerbTable();
-        BuildTokenArguments();
-        InstallMemoryConsole(std::move(keys));
-        world.max_room = 10;
-        world.max_noun = 209;
-        world.max_creature = 302;
-        world.current_room = kHall;
-        for (int n = kFirstNoun; n <= world.max_noun; ++n) Noun(n).position = "none";
-        world.has_scripts = true;
-        world.command_start.fill(0);
-        world.command_end.fill(-1);
+        fixture::FreshGame(std::move(keys));
+        fixture::Size(10, 209, 302);
+        fixture::StartIn(kHall);
+        fixture::EveryNounPositioned("none");
+        fixture::NoCommands();
         verbs.command_pending = true;
     }
 
     // Appends a command to `block`; blocks must be filled one after the other.
     int Add(int block, const char* verb, const char* noun, const char* object, std::initializer_list<int16_t> tokens) {
-        CommandRecord command;
-        command.verb_number = static_cast<int16_t>(block);
-        command.verb = verb;
-        command.noun = noun;
-        command.object = object;
-        int k = 1;
-        for (int16_t slot : tokens) command.tokens[k++] = slot;
-        return Append(block, command);
+        return fixture::Command(block, verb, noun, object, tokens);
     }
     // Appends the redirection target of the command just before, in the same block.
     void AddTarget(int block, int new_block, const char* verb, const char* noun, const char* object) {
-        CommandRecord target;
-        target.verb_number = static_cast<int16_t>(2000 + new_block);
-        target.verb = verb;
-        target.noun = noun;
-        target.object = object;
-        Append(block, target);
+        fixture::Target(block, new_block, verb, noun, object);
     }
 
     // RunScripts on these words; they are kept to be looked at afterwards.
@@ -89,15 +70,6 @@ protected:
     }
 
     Word verb_, noun_, object_;
-
-private:
-    int Append(int block, const CommandRecord& command) {
-        int n = ++world.command_count;
-        world.commands[n] = command;
-        if (world.command_end[block] < 0) world.command_start[block] = static_cast<int16_t>(n);
-        world.command_end[block] = static_cast<int16_t>(n);
-        return n;
-    }
 };
 
 }  // namespace script_test
