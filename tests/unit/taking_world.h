@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "fixture.h"
 #include "parser/parser.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
@@ -19,36 +20,29 @@ protected:
     void SetUp() override { Fresh(); }
     // An empty hall, nouns 200..209 and creatures 300..302 named but nowhere.
     void Fresh() {
-        ResetWorld();
-        ResetParser();
-        world.max_room = 10;
-        world.max_noun = 209;
-        world.max_creature = 302;
-        world.current_room = kHall;
-        for (int n = kFirstNoun; n <= world.max_noun; ++n) Noun(n).name = "none";
-        InstallMemoryConsole();
+        fixture::FreshGame();
+        fixture::Size(10, 209, 302);
+        fixture::StartIn(kHall);
+        fixture::EveryNounNamed("none");
     }
     // A movable thing lying at `where`, counted there.
     NounRecord& Thing(int n, const char* adjective, const char* name, int where, int weight = 1) {
-        NounRecord& noun = Noun(n);
+        NounRecord& noun = fixture::Thing(n, name, where);
         noun.adjective = adjective;
-        noun.name = name;
         noun.movable = true;
         noun.weight = static_cast<int16_t>(weight);
         noun.size = 1;
         noun.position = "none";
-        noun.location = static_cast<ObjectNumber>(where);
-        AdjustContentsCount(noun.location, +1);
         return noun;
     }
     // Runs one verb handler as the player typed `typed` and returns what was shown.
     std::string Play(void (*handler)(const Word&), const char* typed, const char* noun) {
-        parser.typed_verb = typed;
+        fixture::Typed(typed);
         handler(Word(noun));
         return TakeMemoryOutput();
     }
     std::string PlayAll(void (*handler)(), const char* typed) {
-        parser.typed_verb = typed;
+        fixture::Typed(typed);
         handler();
         return TakeMemoryOutput();
     }
