@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "driver/driver.h"
+#include "fixture.h"
 #include "parser/parser.h"
 #include "world/world.h"
 
@@ -27,14 +28,11 @@ inline std::string Joined(const WordList& words, const char* separator) {
 class ParserWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgram();
-        BuildVerbTable();
-        world.max_room = 10;
-        world.max_noun = 209;
-        world.max_creature = 301;
-        world.current_room = kRoom;
-        for (int n = kFirstNoun; n <= world.max_noun; ++n) Noun(n).name = "none";
-        for (int n = kFirstCreature; n <= world.max_creature; ++n) Creature(n).name = "none";
+        fixture::FreshGame();
+        fixture::Size(10, 209, 301);
+        fixture::StartIn(kRoom);
+        fixture::EveryNounNamed("none");
+        fixture::EveryCreatureNamed("none");
         Thing(kBrassLamp, "BRASS", "LAMP", kRoom);
         Thing(kRustyLamp, "RUSTY", "LAMP", kElsewhere);
         Thing(kBall, "RED", "BALL", kRoom);
@@ -43,15 +41,11 @@ protected:
         Noun(kSword).has_synonyms = true;
         Noun(kSword).synonyms = " SWORD BLADE ";
         Thing(kKey, " ", "KEY", kCarried);
-        Creature(kBob).name = "BOB";
-        Creature(kBob).location = kRoom;
-        InstallMemoryConsole();
+        fixture::Being(kBob, "BOB", kRoom);
         Single();
     }
     static void Thing(int n, const char* adjective, const char* name, int where) {
-        Noun(n).adjective = adjective;
-        Noun(n).name = name;
-        Noun(n).location = static_cast<ObjectNumber>(where);
+        fixture::Thing(n, name, where).adjective = adjective;
     }
     // The driver globals as the turn loop leaves them for a line of one command.
     static void Single(const char* command = "") {
