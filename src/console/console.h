@@ -52,6 +52,7 @@ struct ConsoleState {
     bool transcript_on = false;
     bool printer_failed = false;  // the not-ready line has been written for a fault
     std::string printer_path;     // the printer's paper: a text file
+    bool printer_beside_game = false;  // the default paper in the game's directory
     bool echo_upper_case = true;
     bool direct_video = true;
     bool command_keys_enabled = false;

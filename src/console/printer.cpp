@@ -1,5 +1,9 @@
 // The printer and the transcript: the printer's paper is a text file that
 // gets what paper would show, line by line.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "console/channel.h"
@@ -79,6 +83,26 @@ struct Paper {
 
 Paper paper;
 
+// The paper beside the game is taken only as a regular file that is not a
+// symlink: a game's directory may come from anyone, and a link there could
+// make the transcript write into any file of the player's. A --printer file
+// is the player's own choice and may be anything they can write.
+std::FILE* OpenPaper() {
+    const char* path = console.printer_path.c_str();
+    if (!console.printer_beside_game) return std::fopen(path, "a");
+    int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(fd, "a");
+    if (!file) close(fd);
+    return file;
+}
+
 constexpr const char* kNotReady = " *** Printer is not ready to Print ***";
 
 // A fault while printing ends the transcript; the game goes on.
@@ -97,7 +121,7 @@ void PrinterFault() {
 
 bool PrinterReady() {
     if (console.printer_path.empty()) return false;
-    std::FILE* file = std::fopen(console.printer_path.c_str(), "a");
+    std::FILE* file = OpenPaper();
     if (!file) return false;
     std::fclose(file);
     return true;
@@ -108,7 +132,7 @@ void StartTranscript() {
         GameWriteLine(kNotReady);
         return;
     }
-    if (!paper.file) paper.file = std::fopen(console.printer_path.c_str(), "a");
+    if (!paper.file) paper.file = OpenPaper();
     if (!paper.file) {
         GameWriteLine(kNotReady);
         return;
@@ -123,7 +147,7 @@ void StopTranscript() {
 }
 
 void PrintChunk(std::string_view chunk) {
-    if (!paper.file) paper.file = std::fopen(console.printer_path.c_str(), "a");
+    if (!paper.file) paper.file = OpenPaper();
     if (!paper.file) {
         PrinterFault();
         return;

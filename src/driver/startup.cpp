@@ -131,6 +131,7 @@ StartupResult ProcessCommandLine() {
     if (console.printer_path.empty()) {
         std::string paper = FindFileIgnoringCase(b + ".PRN");
         console.printer_path = CurrentDirectory() + "/" + (paper.empty() ? b + ".PRN" : paper);
+        console.printer_beside_game = true;
     }
     if (!b.empty() && FileExists(b + ".DA2") && FileExists(b + ".DA1") && FileExists(b + ".D$$")) {
         driver.game_files_present = true;

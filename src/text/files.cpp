@@ -2,27 +2,55 @@
 #include "text/text.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
-bool IsRegularFile(const std::string& path) {
+bool IsRegularFile(const std::string& path, Links links) {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    int got = links == Links::kFollow ? stat(path.c_str(), &info) : lstat(path.c_str(), &info);
+    return got == 0 && S_ISREG(info.st_mode);
+}
+
+std::FILE* OpenForReading(const std::string& path, Links links) {
+    if (links == Links::kFollow) return std::fopen(path.c_str(), "rb");
+    int fd = OpenRegularFile(path, O_RDONLY);
+    if (fd < 0) return nullptr;
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file) close(fd);
+    return file;
 }
 
 }  // namespace
 
-std::string FindFileIgnoringCase(const std::string& name) {
+int OpenRegularFile(const std::string& path, int flags, unsigned mode) {
+    // O_NONBLOCK: a FIFO put there must not hang the game before it is refused.
+    int fd = open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, mode);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::string FindFileIgnoringCase(const std::string& name, Links links) {
     if (name.empty()) return "";
-    if (IsRegularFile(name)) return name;
+    if (IsRegularFile(name, links)) return name;
     if (name.find('/') != std::string::npos) return "";
     DIR* directory = opendir(".");
     if (!directory) return "";
     std::string found;
     while (dirent* entry = readdir(directory)) {
-        if (strcasecmp(entry->d_name, name.c_str()) == 0 && IsRegularFile(entry->d_name)) {
+        if (strcasecmp(entry->d_name, name.c_str()) == 0 && IsRegularFile(entry->d_name, links)) {
             found = entry->d_name;
             break;
         }
@@ -31,18 +59,18 @@ std::string FindFileIgnoringCase(const std::string& name) {
     return found;
 }
 
-bool FileExists(const std::string& name) {
-    std::string found = FindFileIgnoringCase(name);
+bool FileExists(const std::string& name, Links links) {
+    std::string found = FindFileIgnoringCase(name, links);
     if (found.empty()) return false;
-    std::FILE* file = std::fopen(found.c_str(), "rb");
+    std::FILE* file = OpenForReading(found, links);
     if (!file) return false;
     std::fclose(file);
     return true;
 }
 
-TextFileReader::TextFileReader(const std::string& path) {
-    std::string found = FindFileIgnoringCase(path);
-    if (!found.empty()) file_ = std::fopen(found.c_str(), "rb");
+TextFileReader::TextFileReader(const std::string& path, Links links) {
+    std::string found = FindFileIgnoringCase(path, links);
+    if (!found.empty()) file_ = OpenForReading(found, links);
 }
 
 TextFileReader::~TextFileReader() {

@@ -27,11 +27,18 @@ int16_t FirstNumber(std::string_view line);
 Word FirstWord(std::string_view line);
 Line RestAfterFirstWord(std::string_view line);
 void ReplaceAll(std::string_view pattern, std::string_view replacement, Line& text, bool lower_case);
+// Whether a symlink counts as the file it points to. The saved games and the
+// order form refuse them: a game's directory may come from anyone, and a link
+// there could lead to any file of the player's.
+enum class Links { kFollow, kRefuse };
 // A regular file of that name (found ignoring case) can be opened for reading.
-bool FileExists(const std::string& name);
+bool FileExists(const std::string& name, Links links = Links::kFollow);
 // The name on disk of a file in the current directory: the exact name when it
 // exists, else the first name that matches ignoring case, else "".
-std::string FindFileIgnoringCase(const std::string& name);
+std::string FindFileIgnoringCase(const std::string& name, Links links = Links::kFollow);
+// Opens a regular file that is not a symlink (O_NOFOLLOW, then fstat): the
+// descriptor, or -1 with errno set.
+int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0);
 // Whether c is a word character ("-", digits, letters, "_").
 bool IsWordCharacter(char c);
 
@@ -39,7 +46,7 @@ bool IsWordCharacter(char c);
 // dropped and a Ctrl-Z ends the file.
 class TextFileReader {
 public:
-    explicit TextFileReader(const std::string& path);
+    explicit TextFileReader(const std::string& path, Links links = Links::kFollow);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;

@@ -60,7 +60,7 @@ std::string WriteSaveFile(const std::string& name, const std::vector<std::string
 
 bool ReadSaveFile(const std::string& name, std::size_t most, std::vector<std::string>& lines) {
     lines.clear();
-    TextFileReader reader(name);
+    TextFileReader reader(name, Links::kRefuse);
     if (!reader.is_open()) return false;
     std::string line;
     while (lines.size() < most && reader.ReadLine(line)) lines.push_back(line);

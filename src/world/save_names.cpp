@@ -36,9 +36,10 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+// A symlink is no saved game: it could show the first line of any file.
 bool IsRegularFile(const char* path) {
     struct stat info {};
-    return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+    return lstat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // The base of a directory entry that is a saved game we could restore by

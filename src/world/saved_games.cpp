@@ -117,7 +117,7 @@ bool LookOnAnotherDisk(const std::string& name, bool& swapped) {
     GameWriteLine("Please insert the disk with the saved game on it now.");
     AskToProceed();
     swapped = true;
-    if (FileExists(name)) return true;
+    if (FileExists(name, Links::kRefuse)) return true;
     GameWriteLine("File not found, can't restore " + name);
     return false;
 }
@@ -163,7 +163,7 @@ void RestoreGame() {
     bool swapped = false;
     SaveFileName file;
     if (!AskForFileName("Name saved under (1-8 characters, CR to abort): ", true, file)) return;
-    bool found = FileExists(file.name) || LookOnAnotherDisk(file.name, swapped);
+    bool found = FileExists(file.name, Links::kRefuse) || LookOnAnotherDisk(file.name, swapped);
     if (found && RestoreFromFile(file.name)) {
         ClearScreen();
         DescribeRoom();
