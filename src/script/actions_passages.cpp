@@ -28,3 +28,8 @@ void AlterExit(int16_t direction, int16_t target, bool trace) {
         if (IsRoom(old)) Room(old).exits[static_cast<std::size_t>(o)] = 0;
     }
 }
+
+int OppositeDirection(int index) {
+    static const int kOpposite[kExitCount] = {1, 0, 3, 2, 7, 6, 5, 4, 9, 8, 11, 10};
+    return index >= 0 && index < kExitCount ? kOpposite[index] : 0;
+}

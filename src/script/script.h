@@ -9,11 +9,6 @@
 
 // Runs the matching commands of one block; the words may be rewritten by a redirection.
 void RunScripts(Word& verb, Word& noun, Word& object);
-ObjectNumber RawLocation(ObjectNumber n);
-void SetLocation(ObjectNumber n, ObjectNumber place);
-void MoveFollowers(ObjectNumber from, ObjectNumber to);
 int OppositeDirection(int index);
 char AskYesNo();
-// Whether SetLocation would move n to place: a noun or creature, a place that
-// exists, and no thing put inside itself.
-bool CanPlace(ObjectNumber n, ObjectNumber place);
+

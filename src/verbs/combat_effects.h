@@ -6,13 +6,9 @@
 
 #include "verbs/verbs.h"
 
-// Moves a noun with the contents counts of both places kept; a move that
-// would put a thing inside itself is ignored.
+// A fight's move of a noun: one that would put a thing inside itself is ignored.
 inline void MoveNounKeepingCounts(ObjectNumber n, ObjectNumber place) {
-    if (!IsNoun(n) || WouldContain(n, place)) return;
-    AdjustContentsCount(Noun(n).location, -1);
-    Noun(n).location = place;
-    AdjustContentsCount(place, +1);
+    if (!WouldContain(n, place)) MoveThing(n, place);
 }
 
 // A thrown liquid leaves play.

@@ -15,8 +15,6 @@ void LetGo(const Word& noun) {
         GameWriteLine("You don't seem to have the " + adj + " " + word + ".");
         return;
     }
-    AdjustContentsCount(Noun(n).location, -1);
-    AdjustContentsCount(world.current_room, +1);
-    Noun(n).location = world.current_room;
+    MoveThing(n, world.current_room);
     GameWriteLine("You " + parser.typed_verb.str() + " the " + adj + " " + word + ".");
 }

@@ -46,8 +46,7 @@ void SwallowThing(const Word& lower_noun) {
     // A thing that could be carried off is gone for good; a spring or a fruit
     // tree stays and can be had again.
     if (thing.movable) {
-        AdjustContentsCount(thing.location, -1);
-        thing.location = kNowhere;
+        MoveThing(n, kNowhere);
         // Nothing may still lie "under" what is gone.
         ClearPosition(n);
     }

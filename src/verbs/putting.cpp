@@ -22,12 +22,6 @@ bool OneOf(std::string_view word, std::initializer_list<std::string_view> words)
     return false;
 }
 
-void MoveNoun(ObjectNumber n, ObjectNumber place) {
-    AdjustContentsCount(Noun(n).location, -1);
-    Noun(n).location = place;
-    AdjustContentsCount(place, +1);
-}
-
 // The refusals the container and placing cases share once the target is here.
 bool CreatureRefuses(const PutWords& w) {
     if (IsCreature(w.t)) GameWriteLine("Sorry, but the " + w.target + " won't let you.");
@@ -60,7 +54,7 @@ void PutInto(const PutWords& w) {
         GameWriteLine("The " + w.thing + " won't fit " + w.prep + " the " + w.target + "!");
         return;
     }
-    MoveNoun(w.n, w.t);
+    MoveThing(w.n, w.t);
     GameWriteLine("You have put the " + w.thing + " " + w.prep + " the " + w.target + ".");
 }
 
@@ -72,7 +66,7 @@ void PlaceInContainer(const PutWords& w, ObjectNumber c) {
         GameWriteLine("The " + w.thing + " won't fit in the " + container + " " + w.prep + " the " + w.target + ".");
         return;
     }
-    MoveNoun(w.n, c);
+    MoveThing(w.n, c);
     GameWriteLine("The " + w.thing + " " + IsAre(w.n) + " now in the " + container + " " + w.prep + " the " + w.target + ".");
 }
 
@@ -93,7 +87,7 @@ void PlaceBeside(const PutWords& w) {
         PlaceInContainer(w, holder);
         return;
     }
-    MoveNoun(w.n, holder);
+    MoveThing(w.n, holder);
     GameWriteLine("The " + w.thing + " " + IsAre(w.n) + " now " + w.prep + " the " + w.target + ".");
     NounRecord& thing = Noun(w.n);
     thing.position = w.prep + " the " + w.target;  // cut to a word's length

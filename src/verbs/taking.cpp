@@ -1,5 +1,5 @@
 // GET and WEAR of one thing: the refusals in their order, the load limits,
-// creatures that will not be picked up, and forgetting where a thing was placed.
+// and creatures that will not be picked up.
 #include <string>
 
 #include "console/console.h"
@@ -65,13 +65,6 @@ bool CanBear(ObjectNumber n, const Naming& name, bool wearing) {
     return false;
 }
 
-void MoveNoun(ObjectNumber n, ObjectNumber place) {
-    NounRecord& noun = Noun(n);
-    AdjustContentsCount(noun.location, -1);
-    noun.location = place;
-    AdjustContentsCount(place, +1);
-}
-
 }  // namespace
 
 void TakeThing(const Word& noun) {
@@ -95,7 +88,7 @@ void TakeThing(const Word& noun) {
         return;
     }
     if (!CanBear(n, name, false)) return;
-    MoveNoun(n, kCarried);
+    MoveThing(n, kCarried);
     ClearPosition(n);
     GameWriteLine("You are now carrying the " + name.adj + " " + name.word + ".");
     if (Noun(n).wins_game_when_taken) Room(world.current_room).wins_game = true;
@@ -122,20 +115,7 @@ void WearThing(const Word& noun) {
         return;
     }
     if (!CanBear(n, name, true)) return;
-    MoveNoun(n, kWorn);
+    MoveThing(n, kWorn);
     ClearPosition(n);
     GameWriteLine("You are now wearing the " + name.adj + " " + name.word + ".");
-}
-
-void ClearPosition(ObjectNumber n) {
-    if (!IsNoun(n)) return;
-    NounRecord& noun = Noun(n);
-    noun.position = "none";
-    if (!noun.has_positioned) return;
-    for (int other = kFirstNoun; other <= world.max_noun; ++other) {
-        if (Noun(other).position_ref != n) continue;
-        Noun(other).position_ref = 0;
-        Noun(other).position = "none";
-    }
-    noun.has_positioned = false;
 }

@@ -33,7 +33,6 @@ void TakeAll();
 void WearAll();
 void DropAll();
 void RemoveAll();
-void ClearPosition(ObjectNumber n);
 
 // Putting
 void PutThing(const Word& noun, const Word& preposition, const Word& object);

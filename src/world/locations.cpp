@@ -1,4 +1,5 @@
 // Where things are: holders followed through open containers, reach, loads, counts.
+#include "world/containment.h"
 #include "world/world.h"
 
 namespace {
@@ -69,11 +70,11 @@ int16_t ContentsCount(ObjectNumber location) {
     return count ? *count : 0;
 }
 
-bool WouldContain(ObjectNumber thing, ObjectNumber holder) {
-    for (int step = 0; step <= kMaxChain; ++step) {
-        if (holder == thing) return true;
-        if (!IsNoun(holder)) return false;
-        holder = Noun(holder).location;
-    }
-    return true;
+bool WouldContain(ObjectNumber thing, ObjectNumber holder, Through through) {
+    auto holder_of = [through](ObjectNumber h) -> std::optional<ObjectNumber> {
+        if (IsNoun(h) || (through == kThroughCreatures && IsCreature(h))) return RawLocation(h);
+        return std::nullopt;
+    };
+    // A chain that goes round a cycle above counts as one: the move would be no safer.
+    return WalkHolders(thing, holder, holder_of) != HolderWalk::kLeaves;
 }

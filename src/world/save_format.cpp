@@ -5,6 +5,7 @@
 
 #include "driver/driver.h"
 #include "text/text.h"
+#include "world/containment.h"
 #include "world/saved_games.h"
 
 namespace {
@@ -127,18 +128,7 @@ void ReadRecords(LineReader& in, WorldState& w) {
 }
 
 // True when some noun of `w` is, through its holders, inside itself.
-bool HasContainmentCycle(const WorldState& w) {
-    auto location_of = [&](int n) { return w.nouns[n - kFirstNoun].location; };
-    for (int n = kFirstNoun; n <= LastNoun(); ++n) {
-        int holder = location_of(n);
-        for (std::size_t step = 0; step <= CountFrom(kFirstNoun, LastNoun()); ++step) {
-            if (holder == n) return true;
-            if (holder < kFirstNoun || holder > LastNoun()) break;
-            holder = location_of(holder);
-        }
-    }
-    return false;
-}
+bool HasContainmentCycle(const WorldState& w) { return FirstNounInsideItself(w, LastNoun()) != 0; }
 
 }  // namespace
 

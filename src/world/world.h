@@ -232,9 +232,27 @@ int16_t CarriedWeight();
 int16_t CarriedSize();
 void AdjustContentsCount(ObjectNumber location, int delta);
 int16_t ContentsCount(ObjectNumber location);
+// The holder stored in a noun's or creature's record, not looked through; 0 for anything else.
+ObjectNumber RawLocation(ObjectNumber n);
+// Which holders a containment walk goes up through: nouns only, or creatures as well.
+enum Through { kThroughNouns, kThroughCreatures };
 // True when following holders up from `holder` reaches `thing` (or holder is thing):
 // putting thing there would make a cycle.
-bool WouldContain(ObjectNumber thing, ObjectNumber holder);
+bool WouldContain(ObjectNumber thing, ObjectNumber holder, Through through = kThroughNouns);
+
+// Moving things. MoveThing moves a noun (nothing else) with the contents counts
+// of both holders kept; whatever the move must not do is its caller's guard.
+void MoveThing(ObjectNumber n, ObjectNumber place);
+// Forgets where a noun was placed, and frees the nouns placed relative to it.
+void ClearPosition(ObjectNumber n);
+// Whether SetLocation would move n to place: a noun or creature, a place that
+// exists, and no thing put inside itself.
+bool CanPlace(ObjectNumber n, ObjectNumber place);
+// The scripts' move: a noun as MoveThing and its place forgotten, a creature
+// (never counted) only given its new location; a move CanPlace refuses is ignored.
+void SetLocation(ObjectNumber n, ObjectNumber place);
+// Every creature at `from` that follows the player goes to `to`.
+void MoveFollowers(ObjectNumber from, ObjectNumber to);
 
 // The verb table and the token argument table, built before loading.
 void BuildVerbTable();

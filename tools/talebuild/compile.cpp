@@ -5,6 +5,7 @@
 #include "source_error.h"
 #include "tokens.h"
 #include "toml_fields.h"
+#include "world/containment.h"
 
 namespace {
 
@@ -55,16 +56,9 @@ void CountContents(CompiledGame& game) {
 }
 
 void CheckContainment(const CompiledGame& game) {
-    const WorldState& w = *game.world;
-    for (int n = kFirstNoun; n <= game.last_noun; ++n) {
-        int holder = w.nouns[n - kFirstNoun].location;
-        for (int steps = 0; holder >= kFirstNoun && holder <= game.last_noun && steps <= 100; ++steps) {
-            if (holder == n) {
-                const NamedRecord* named = RecordNumbered(n);
-                Fail(named->line, "thing \"" + named->id + "\" ends up inside itself: its locations make a cycle");
-            }
-            holder = w.nouns[holder - kFirstNoun].location;
-        }
+    if (ObjectNumber n = FirstNounInsideItself(*game.world, game.last_noun)) {
+        const NamedRecord* named = RecordNumbered(n);
+        Fail(named->line, "thing \"" + named->id + "\" ends up inside itself: its locations make a cycle");
     }
 }
 

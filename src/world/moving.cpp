@@ -1,0 +1,61 @@
+// Moving things and creatures: the holders' contents counts kept, where a
+// thing was placed forgotten, and the creatures that follow the player.
+#include "world/world.h"
+
+namespace {
+
+bool IsPlace(ObjectNumber place) {
+    return place == kNowhere || place == kCarried || place == kWorn || IsRoom(place) || IsNoun(place) ||
+           IsCreature(place);
+}
+
+}  // namespace
+
+ObjectNumber RawLocation(ObjectNumber n) {
+    if (IsNoun(n)) return Noun(n).location;
+    if (IsCreature(n)) return Creature(n).location;
+    return 0;
+}
+
+void MoveThing(ObjectNumber n, ObjectNumber place) {
+    if (!IsNoun(n)) return;
+    NounRecord& noun = Noun(n);
+    AdjustContentsCount(noun.location, -1);
+    noun.location = place;
+    AdjustContentsCount(place, +1);
+}
+
+void ClearPosition(ObjectNumber n) {
+    if (!IsNoun(n)) return;
+    NounRecord& noun = Noun(n);
+    noun.position = "none";
+    if (!noun.has_positioned) return;
+    for (int other = kFirstNoun; other <= world.max_noun; ++other) {
+        if (Noun(other).position_ref != n) continue;
+        Noun(other).position_ref = 0;
+        Noun(other).position = "none";
+    }
+    noun.has_positioned = false;
+}
+
+bool CanPlace(ObjectNumber n, ObjectNumber place) {
+    return (IsNoun(n) || IsCreature(n)) && IsPlace(place) && !WouldContain(n, place, kThroughCreatures);
+}
+
+void SetLocation(ObjectNumber n, ObjectNumber place) {
+    // Only real things go to real places, and containment stays a tree.
+    if (!CanPlace(n, place)) return;
+    if (IsNoun(n)) {
+        MoveThing(n, place);
+        ClearPosition(n);
+    } else {
+        Creature(n).location = place;
+    }
+}
+
+void MoveFollowers(ObjectNumber from, ObjectNumber to) {
+    for (int c = kFirstCreature; c <= world.max_creature; ++c) {
+        CreatureRecord& creature = Creature(c);
+        if (creature.location == from && creature.follows_player) creature.location = to;
+    }
+}
