@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/fixed_string.h"
@@ -47,6 +48,8 @@ struct StartupResult {
 // Reads the GNU options into driver.options; a wrong one ends with the usage.
 StartupResult ParseOptions(int argc, char** argv);
 StartupResult ProcessCommandLine();
+// The option lines of the --help text, as /help shows them.
+std::vector<std::string> OptionLines();
 void WriteUsage();
 
 void ShowTitleAndCredits();
@@ -58,6 +61,11 @@ void StartGame();
 void PlayTurns();
 void EndGame();
 void RunCommandLoop();
+
+// A line whose first non-blank character is "/" is a player command.
+bool IsPlayerCommand(std::string_view line);
+// Answers a player command; it takes no turn and runs no script.
+void RunPlayerCommand(std::string_view line);
 
 void CreaturesTurn();
 void CreatureAttacks(ObjectNumber creature);

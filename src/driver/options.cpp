@@ -40,6 +40,18 @@ void WriteUsageOnStandardOutput() {
 
 }  // namespace
 
+std::vector<std::string> OptionLines() {
+    std::vector<std::string> lines;
+    std::string_view help = kHelp;
+    while (!help.empty()) {
+        std::size_t end = help.find('\n');
+        std::string_view line = help.substr(0, end);
+        help = end == std::string_view::npos ? std::string_view() : help.substr(end + 1);
+        if (line.starts_with("  ")) lines.emplace_back(line.substr(2));
+    }
+    return lines;
+}
+
 StartupResult ParseOptions(int argc, char** argv) {
     Options options;
     int next = 1;

@@ -145,6 +145,13 @@ void PlayTurns() {
     quit_requested = false;
     while (true) {
         if (!PromptForLine()) return;
+        if (IsPlayerCommand(driver.input_line.view())) {
+            HideCursor();
+            TextColours();
+            text_state.page_lines = 0;
+            RunPlayerCommand(driver.input_line.view());
+            continue;
+        }
         CleanInput(driver.input_line);
         FindAddressedCreature(driver.input_line);
         driver.compound_line = false;
