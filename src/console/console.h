@@ -58,6 +58,7 @@ struct ConsoleState {
     bool command_keys_enabled = false;
     bool input_ended = false;     // standard input has run out
     bool no_delay = false;
+    bool no_colour = false;       // NO_COLOR or --no-color: a terminal counts as monochrome
 };
 extern ConsoleState console;
 

@@ -1,7 +1,12 @@
 // The PC character set (code page 437) and its Unicode characters.
 #include "console/cp437.h"
 
+#include <langinfo.h>
+
 #include <array>
+#include <clocale>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -15,7 +20,29 @@ constexpr char16_t kHigh[129] =
     u"░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
     u"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 
+// The same glyphs as the nearest ASCII characters.
+constexpr char kLowAscii[] = " oo*****ooomf##*><|!PS_|^v><L-^v";
+constexpr char kHighAscii[] =
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--%%!<>"
+    "###|++++++|+++++++++-++++++++=+++++++++++++#####"
+    "aBGpSsutFTOd8fen=+><()/~o..vn2# ";
+static_assert(sizeof kLowAscii == 33 && sizeof kHighAscii == 129);
+
 }  // namespace
+
+char AsciiLookAlike(unsigned char byte) {
+    if (byte < 32) return kLowAscii[byte];
+    if (byte == 127) return '^';
+    if (byte < 128) return static_cast<char>(byte);
+    return kHighAscii[byte - 128];
+}
+
+std::string AsciiFromCp437(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) out += AsciiLookAlike(static_cast<unsigned char>(c));
+    return out;
+}
 
 char32_t UnicodeOfCp437(unsigned char byte) {
     if (byte < 32) return kLow[byte];
@@ -75,4 +102,12 @@ std::string Cp437FromUtf8(std::string_view text) {
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
+}
+
+bool EnvironmentLocaleIsUtf8() {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    std::string before = current ? current : "C";
+    bool utf8 = std::setlocale(LC_CTYPE, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    std::setlocale(LC_CTYPE, before.c_str());
+    return utf8;
 }

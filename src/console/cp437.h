@@ -13,3 +13,11 @@ std::string Utf8FromCp437(std::string_view text);
 // UTF-8 text as PC bytes; characters the code page lacks become "?".
 std::string Cp437FromUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t character);
+// The ASCII character a PC byte looks most like, for a terminal whose locale
+// is not UTF-8: box lines as "+ - |", accented letters without the accent.
+char AsciiLookAlike(unsigned char byte);
+// PC text as ASCII look-alikes.
+std::string AsciiFromCp437(std::string_view text);
+// Whether the character set of the locale the environment names is UTF-8;
+// the program's own locale is left as it was.
+bool EnvironmentLocaleIsUtf8();

@@ -4,13 +4,18 @@
 
 #include <cerrno>
 
+#include "console/cp437.h"
 #include "console/stream_console.h"
 
 namespace {
 
 class PlainConsole : public StreamConsole {
 public:
-    PlainConsole() { echoes_ = !isatty(STDIN_FILENO); }
+    PlainConsole() {
+        echoes_ = !isatty(STDIN_FILENO);
+        // A terminal shows what its locale can; files and pipes always get UTF-8.
+        if (isatty(STDOUT_FILENO) && !EnvironmentLocaleIsUtf8()) lines_.UseAscii(true);
+    }
     ~PlainConsole() override { Restore(); }
 
     void Write(std::string_view text) override {

@@ -3,6 +3,10 @@
 
 #include "console/cp437.h"
 
+std::string ScreenLines::Render(std::string_view pc_text) const {
+    return ascii_ ? AsciiFromCp437(pc_text) : Utf8FromCp437(pc_text);
+}
+
 void ScreenLines::Put(std::string_view text) {
     for (char c : text) {
         switch (c) {
@@ -10,7 +14,7 @@ void ScreenLines::Put(std::string_view text) {
         case '\a':
             break;
         case '\n':
-            done_ += Utf8FromCp437(std::string_view(line_).substr(given_));
+            done_ += Render(std::string_view(line_).substr(given_));
             done_ += '\n';
             line_.clear();
             given_ = 0;
@@ -29,7 +33,7 @@ std::string ScreenLines::Take(bool pending) {
     std::string out;
     out.swap(done_);
     if (pending) {
-        out += Utf8FromCp437(std::string_view(line_).substr(given_));
+        out += Render(std::string_view(line_).substr(given_));
         given_ = line_.size();
     }
     return out;

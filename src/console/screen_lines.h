@@ -1,4 +1,4 @@
-// What a screen shows, as UTF-8 lines: the plain stream, the memory console,
+// What a screen shows, as UTF-8 (or ASCII) lines: the plain stream, the memory console,
 // the printer's paper and the terminal's closing copy all render PC text here.
 #pragma once
 
@@ -17,9 +17,15 @@ public:
     bool HasPending() const { return line_.size() > given_; }
     std::size_t Column() const { return line_.size(); }
     void Clear();
+    // Lines in ASCII look-alikes instead of UTF-8, for a terminal whose
+    // locale is not UTF-8.
+    void UseAscii(bool ascii) { ascii_ = ascii; }
 
 private:
+    std::string Render(std::string_view pc_text) const;
+
     std::string done_;    // finished lines, UTF-8, each ending "\n"
     std::string line_;    // the unfinished line, PC bytes
     std::size_t given_ = 0;  // bytes of line_ already handed out
+    bool ascii_ = false;
 };

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/cp437.h"
@@ -23,6 +24,7 @@
 #include "console/screen_lines.h"
 #include "console/terminal_keys.h"
 #include "console/terminal_restore.h"
+#include "console/terminal_type.h"
 
 namespace {
 
@@ -46,6 +48,9 @@ const KeySequence kExtraKeys[] = {
 };
 
 constexpr std::size_t kKeptLines = 200;  // for the copy shown after the game
+constexpr int kColumns = 80;
+constexpr int kLeastColumns = 80, kLeastRows = 24;  // below this a resized window shows a notice
+constexpr const char* kEnlargeNotice = "Please enlarge the window to at least 80 x 24.";
 
 class TerminalConsole : public ConsoleDevice {
 public:
@@ -68,14 +73,19 @@ public:
     void Restore() override;
 
 private:
-    int Height() const { return std::max(1, LINES - top_); }
+    using CellRow = std::vector<cchar_t>;
+    int Height() const { return std::max(1, rows_ - top_); }
     void Put(unsigned char byte);
     void LineFeed();
     void Keep(std::string_view text);
     void ShowCursor();
     int NextWideKey();
     void WriteKeptLines();
-    void FitToSize();
+    cchar_t Blank() const;
+    CellRow BlankRow() const { return CellRow(kColumns, Blank()); }
+    void OnResize();
+    void Reshape(int rows);
+    void Repaint();
 
     bool active_ = false;
     int top_ = 0;             // the window's first screen row
@@ -89,20 +99,23 @@ private:
     int pending_scan_code_ = -1;
     bool editing_line_ = false;   // in a RETURN pause
     bool drawing_status_ = false;  // the status line is not kept for the copy
+    bool utf8_ = true;             // the locale shows the PC glyphs; otherwise ASCII look-alikes
+    // What the screen shows, 80 columns by rows_, so that a resized window or
+    // Ctrl-L can draw it again; while the window is too small (not shown_)
+    // only this is drawn.
+    std::vector<CellRow> cells_;
+    int rows_ = 25;
+    bool shown_ = true;
     ScreenLines kept_;
     std::deque<std::string> kept_lines_;
 };
 
-// The game's box lines and accents need a UTF-8 terminal; one without a
-// locale set is taken to be one, as nearly every terminal is today.
-void UseUtf8Locale() {
-    std::setlocale(LC_ALL, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
-    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "en_US.UTF-8");
-}
-
 bool TerminalConsole::Start() {
-    UseUtf8Locale();
+    if (!TerminalCanPositionCursor()) return false;
+    // The game's box lines and accents as the player's locale can show them.
+    std::setlocale(LC_ALL, "");
+    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    kept_.UseAscii(!utf8_);
     SaveTerminalForSignals();
     if (!newterm(nullptr, stdout, stdin)) return false;
     active_ = true;
@@ -114,8 +127,11 @@ bool TerminalConsole::Start() {
     scrollok(stdscr, FALSE);
     set_escdelay(100);
     for (const KeySequence& extra : kExtraKeys) define_key(extra.sequence, extra.key);
-    width_ = std::min(80, COLS);
-    if (has_colors() && start_color() == OK && COLOR_PAIRS >= 65) {
+    width_ = std::min(kColumns, COLS);
+    rows_ = std::max(1, LINES);
+    cells_.assign(static_cast<std::size_t>(rows_), BlankRow());
+    // NO_COLOR or --no-color: the game's own monochrome settings.
+    if (!console.no_colour && has_colors() && start_color() == OK && COLOR_PAIRS >= 65) {
         monochrome_ = false;
         sixteen_colours_ = COLORS >= 16 && COLOR_PAIRS >= 129;
     }
@@ -141,10 +157,11 @@ void TerminalConsole::Write(std::string_view text) {
 // text below it.
 void TerminalConsole::Put(unsigned char byte) {
     if (drawing_status_ && x_ >= width_) return;
-    wchar_t glyph[2] = {static_cast<wchar_t>(UnicodeOfCp437(byte)), 0};
+    wchar_t glyph[2] = {utf8_ ? static_cast<wchar_t>(UnicodeOfCp437(byte)) : AsciiLookAlike(byte), 0};
     cchar_t cell;
     setcchar(&cell, glyph, attributes_, pair_, nullptr);
-    mvwadd_wch(stdscr, top_ + y_, x_, &cell);
+    cells_[static_cast<std::size_t>(top_ + y_)][static_cast<std::size_t>(x_)] = cell;
+    if (shown_) mvwadd_wch(stdscr, top_ + y_, x_, &cell);
     if (++x_ >= width_ && !drawing_status_) {
         x_ = 0;
         LineFeed();
@@ -157,6 +174,9 @@ void TerminalConsole::LineFeed() {
         ++y_;
         return;
     }
+    cells_.erase(cells_.begin() + top_);
+    cells_.push_back(BlankRow());
+    if (!shown_) return;
     wbkgdset(stdscr, ' ' | COLOR_PAIR(pair_) | attributes_);
     scrollok(stdscr, TRUE);
     wsetscrreg(stdscr, top_, LINES - 1);
@@ -184,14 +204,16 @@ void TerminalConsole::SelectWindow(Window window) {
 
 void TerminalConsole::ClearWindow() {
     if (!active_) return;
+    for (int row = top_; row < rows_; ++row) cells_[static_cast<std::size_t>(row)] = BlankRow();
+    x_ = y_ = 0;
+    kept_.Clear();
+    kept_lines_.clear();
+    if (!shown_) return;
     wbkgdset(stdscr, ' ' | COLOR_PAIR(pair_) | attributes_);
     for (int row = top_; row < LINES; ++row) {
         wmove(stdscr, row, 0);
         wclrtoeol(stdscr);
     }
-    x_ = y_ = 0;
-    kept_.Clear();
-    kept_lines_.clear();
 }
 
 // On the status row a column past a narrow terminal's edge stays there, so
@@ -232,15 +254,62 @@ void TerminalConsole::SetCursor(CursorShape shape) {
     curs_set(shape == CursorShape::kHidden ? 0 : shape == CursorShape::kBlock ? 2 : 1);
 }
 
-// A terminal made smaller keeps the cursor on the screen.
-void TerminalConsole::FitToSize() {
-    width_ = std::min(80, COLS);
+cchar_t TerminalConsole::Blank() const {
+    cchar_t cell;
+    setcchar(&cell, L" ", attributes_, pair_, nullptr);
+    return cell;
+}
+
+// A window too small for the game shows one line asking for more room, and
+// the game goes on drawing where it cannot be seen; once it is large enough
+// again the whole screen comes back as it was.
+void TerminalConsole::OnResize() {
+    shown_ = COLS >= kLeastColumns && LINES >= kLeastRows;
+    if (shown_) {
+        width_ = std::min(kColumns, COLS);
+        Reshape(LINES);
+    }
+    Repaint();
+}
+
+// To a new number of rows: a shorter screen keeps the text window's last
+// lines, a taller one gains empty rows below them.
+void TerminalConsole::Reshape(int rows) {
+    int cursor_row = top_ + y_;
+    if (rows < rows_) {
+        int drop = rows_ - rows;  // rows is at least the least a window may have
+        cells_.erase(cells_.begin() + 1, cells_.begin() + 1 + drop);
+        cursor_row = std::max(top_, cursor_row - drop);
+    }
+    cells_.resize(static_cast<std::size_t>(rows), BlankRow());
+    rows_ = rows;
+    y_ = std::clamp(cursor_row - top_, 0, Height() - 1);
     x_ = std::clamp(x_, 0, width_ - 1);
-    y_ = std::clamp(y_, 0, Height() - 1);
+}
+
+// Draws the whole screen again (a resize, Ctrl-L), or the notice while the
+// window is too small.
+void TerminalConsole::Repaint() {
+    wbkgdset(stdscr, ' ' | A_NORMAL);
+    werase(stdscr);
+    if (shown_) {
+        for (int row = 0; row < std::min(rows_, LINES); ++row)
+            for (int column = 0; column < std::min(kColumns, COLS); ++column)
+                mvwadd_wch(stdscr, row, column, &cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    } else {
+        wattrset(stdscr, A_NORMAL);
+        mvwaddnstr(stdscr, 0, 0, kEnlargeNotice, std::max(0, COLS));
+    }
+    clearok(curscr, TRUE);
+    ShowCursor();
 }
 
 void TerminalConsole::ShowCursor() {
-    wmove(stdscr, top_ + y_, x_);
+    if (shown_) {
+        wmove(stdscr, top_ + y_, x_);
+    } else {
+        wmove(stdscr, 0, std::clamp(static_cast<int>(std::strlen(kEnlargeNotice)), 0, std::max(0, COLS - 1)));
+    }
     refresh();
 }
 
@@ -252,10 +321,14 @@ int TerminalConsole::NextWideKey() {
         int kind = wget_wch(stdscr, &key);
         if (kind == KEY_CODE_YES) {
             if (key == KEY_RESIZE) {
-                FitToSize();
+                OnResize();
                 continue;
             }
             return static_cast<int>(key) + 0x10000;
+        }
+        if (kind == OK && key == 12) {  // Ctrl-L: draw the screen again
+            Repaint();
+            continue;
         }
         if (kind == OK) return static_cast<int>(key);
         pollfd input{STDIN_FILENO, POLLIN, 0};

@@ -34,6 +34,7 @@ namespace {
 void OpenGameText() {
     const Options& o = driver.options;
     bool plain = o.plain || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
+    console.no_colour = o.no_colour;
     InstallConsole(plain ? MakePlainConsole() : MakeTerminalConsole());
     console.no_delay = o.no_delay;
     console.transcript_on = false;

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "console/console.h"
@@ -18,6 +19,7 @@ constexpr const char* kHelp =
     "  --plain          plain text on standard output, keys from standard input\n"
     "                   (also when either is not a terminal)\n"
     "  --no-delay       skip the timed waits and tones\n"
+    "  --no-color       no colours on the terminal (also when NO_COLOR is set)\n"
     "  --printer=FILE   the printer's paper (default: GAME.PRN in the game's directory)\n"
     "  --seed=N         start the random numbers from N, for repeatable games\n"
     "  --help           show this text\n"
@@ -66,6 +68,8 @@ StartupResult ParseOptions(int argc, char** argv) {
             options.plain = true;
         } else if (word == "--no-delay") {
             options.no_delay = true;
+        } else if (word == "--no-color") {
+            options.no_colour = true;
         } else if (word.starts_with("--printer=") && word.size() > 10) {
             options.printer_file = word.substr(10);
         } else if (word.starts_with("--seed=") && ReadSeed(word.substr(7), options.seed)) {
@@ -83,6 +87,8 @@ StartupResult ParseOptions(int argc, char** argv) {
         }
     }
     for (; next < argc; ++next) options.words.emplace_back(argv[next]);
+    const char* no_color = std::getenv("NO_COLOR");
+    options.no_colour = options.no_colour || (no_color && *no_color);
     options.plain = options.plain || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
     driver.options = options;
     console.no_delay = options.no_delay;

@@ -42,7 +42,9 @@ def fail(message):
 
 
 class Game:
-    def __init__(self, argv, source=TWO_ROOMS, rows=25, columns=80):
+    def __init__(self, argv, source=TWO_ROOMS, rows=25, columns=80, env=None, options=(), locale="C.UTF-8"):
+        """`env`: variables to set (None as a value removes one); `options`
+        go in front of the game; `locale` is LANG (None: no locale at all)."""
         taleplay, talebuild = argv[1], argv[2]
         self.directory = tempfile.mkdtemp(prefix="taleplay_pty_")
         toml = os.path.join(self.directory, "two.toml")
@@ -55,11 +57,18 @@ class Game:
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             os.environ["TERM"] = "xterm-256color"
-            for name in ("LINES", "COLUMNS", "LANG", "LC_ALL", "LC_CTYPE"):
-                os.environ.pop(name, None)  # no locale: box lines must show all the same
+            for name in ("LINES", "COLUMNS", "LANG", "LC_ALL", "LC_CTYPE", "NO_COLOR"):
+                os.environ.pop(name, None)
+            if locale is not None:
+                os.environ["LANG"] = locale
+            for name, value in (env or {}).items():
+                if value is None:
+                    os.environ.pop(name, None)
+                else:
+                    os.environ[name] = value
             # The size is set here too, so the game never starts with another one.
             fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-            os.execv(taleplay, [taleplay, "--no-delay", os.path.join(self.directory, "TWO")])
+            os.execv(taleplay, [taleplay, "--no-delay", *options, os.path.join(self.directory, "TWO")])
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         self.status = None
 
@@ -86,6 +95,13 @@ class Game:
                 return
             self.read(0.1)
         fail("%r never appeared; the screen:\n%s" % (text, self.dump()))
+
+    def resize(self, rows, columns):
+        """Sets the terminal's size; the kernel tells the game with SIGWINCH."""
+        self.read(0.2)  # what was drawn at the old size lands there
+        self.rows = rows
+        self.screen.resize(rows, columns)
+        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
 
     def type(self, keys):
         os.write(self.fd, keys)

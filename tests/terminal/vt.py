@@ -16,6 +16,16 @@ class Screen:
         self.last = " "
         self.saved = (0, 0)
 
+    def resize(self, rows, columns):
+        """A new size, as a terminal window keeps what fits of its cells."""
+        cells = [[(" ", 7, 0) for _ in range(columns)] for _ in range(rows)]
+        for y in range(min(rows, self.rows)):
+            for x in range(min(columns, self.columns)):
+                cells[y][x] = self.cells[y][x]
+        self.cells, self.rows, self.columns = cells, rows, columns
+        self.top, self.bottom = 0, rows - 1
+        self.x, self.y = min(self.x, columns - 1), min(self.y, rows - 1)
+
     def blank(self):
         return (" ", 7, self.bg if hasattr(self, "bg") else 0)
 
