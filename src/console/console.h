@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/fixed_string.h"
+#include "base/fixed_string.h"
 
 enum class Window { kFull, kText };
 enum class CursorShape { kHidden, kBlock, kNormal };

@@ -8,7 +8,7 @@
 
 #include "console/channel.h"
 #include "console/console.h"
-#include "console/cp437.h"
+#include "base/cp437.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What a screen shows, as UTF-8 lines.
 #include "console/screen_lines.h"
 
-#include "console/cp437.h"
+#include "base/cp437.h"
 
 std::string ScreenLines::Render(std::string_view pc_text) const {
     return ascii_ ? AsciiFromCp437(pc_text) : Utf8FromCp437(pc_text);

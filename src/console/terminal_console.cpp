@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/cp437.h"
+#include "base/cp437.h"
 #include "console/line_editing.h"
 #include "console/screen_lines.h"
 #include "console/terminal_keys.h"

@@ -3,7 +3,7 @@
 
 #include <curses.h>
 
-#include "console/cp437.h"
+#include "base/cp437.h"
 
 int ScanCodeOfKey(int key) {
     if (key >= KEY_F(1) && key <= KEY_F(10)) return 59 + (key - KEY_F(1));

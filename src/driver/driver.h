@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/fixed_string.h"
+#include "base/fixed_string.h"
 #include "world/world.h"
 
 // Every default of the program, filled from the command line.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/cp437.h"
+#include "base/cp437.h"
 #include "console/failure.h"
 #include "driver/driver.h"
 #include "text/text.h"

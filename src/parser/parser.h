@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text/fixed_string.h"
+#include "base/fixed_string.h"
 #include "world/world.h"
 
 struct WordList {

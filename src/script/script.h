@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "text/fixed_string.h"
+#include "base/fixed_string.h"
 #include "world/world.h"
 
 // Runs the matching commands of one block; the words may be rewritten by a redirection.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "text/fixed_string.h"
+#include "base/fixed_string.h"
 #include "world/world.h"
 
 // The three lines that open every RunScripts call.

@@ -14,24 +14,6 @@ void UpperTrim(Line& line) {
     line = UpperCased(s.substr(first, last - first + 1));
 }
 
-void LowerCase(std::string& text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-}
-
-std::string LowerCased(std::string_view text) {
-    std::string s(text);
-    LowerCase(s);
-    return s;
-}
-
-std::string UpperCased(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 Word ObjectName(int number) {
     if (number == kCarried || number == kWorn || number == kNowhere) return Word();
     if (number < kFirstNoun) return LowerCased(Room(number).name.view());

@@ -2,7 +2,7 @@
 // and the words of the current command.
 #pragma once
 
-#include "text/fixed_string.h"
+#include "base/fixed_string.h"
 
 // Replaces #VARn#, #CTRn# and the six $...$ words in one line, which stays cut to 80.
 void SubstitutePlaceholders(Line& line);

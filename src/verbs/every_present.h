@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "text/fixed_string.h"
+#include "base/fixed_string.h"
 #include "world/world.h"
 
 // Hands every noun within reach whose `flag` is set, in number order, to

@@ -1,7 +1,7 @@
 // The room's own door: scenery that OPEN, CLOSE, LOCK and UNLOCK only talk about.
 #pragma once
 
-#include "text/fixed_string.h"
+#include "base/fixed_string.h"
 
 enum class DoorVerb { kOpen, kClose, kUnlock, kLock };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/fixed_string.h"
+#include "base/fixed_string.h"
 #include "world/world.h"
 
 struct VerbsState {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "world/world.h"
+#include "format/game_files.h"
 
 // How a walk up the holders from `holder` ends: at `thing`, at a place that is
 // none of the holders walked through (a room, the player, nowhere), or still
@@ -28,7 +28,7 @@ HolderWalk WalkHolders(ObjectNumber thing, ObjectNumber holder, HolderOf holder_
 
 // The first noun from 200 to last_noun of `w` that lies inside itself through
 // nouns; 0 when the nouns' containment is a tree.
-inline ObjectNumber FirstNounInsideItself(const WorldState& w, int last_noun) {
+inline ObjectNumber FirstNounInsideItself(const GameFileContents& w, int last_noun) {
     auto holder_of = [&](ObjectNumber h) -> std::optional<ObjectNumber> {
         if (h < kFirstNoun || h > last_noun) return std::nullopt;
         return w.nouns[h - kFirstNoun].location;

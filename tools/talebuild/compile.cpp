@@ -7,6 +7,8 @@
 #include "toml_fields.h"
 #include "world/containment.h"
 
+namespace talebuild {
+
 namespace {
 
 void RejectUnknownSections(const toml::table& source) {
@@ -19,7 +21,7 @@ void RejectUnknownSections(const toml::table& source) {
 }
 
 int16_t* ContentsCountOf(CompiledGame& game, int holder) {
-    WorldState& w = *game.world;
+    GameFileContents& w = *game.contents;
     if (holder == kCarried) return &w.carried_count;
     if (holder == kWorn) return &w.worn_count;
     if (holder >= kFirstRoom && holder <= game.last_room) return &w.rooms[holder].contents_count;
@@ -47,7 +49,7 @@ DescriptionRef AddText(CompiledGame& game, const std::vector<std::string>& lines
 }
 
 void CountContents(CompiledGame& game) {
-    WorldState& w = *game.world;
+    GameFileContents& w = *game.contents;
     for (int n = kFirstNoun; n <= game.last_noun; ++n)
         if (w.nouns[n - kFirstNoun].name != "none")
             if (int16_t* count = ContentsCountOf(game, w.nouns[n - kFirstNoun].location)) ++*count;
@@ -56,16 +58,13 @@ void CountContents(CompiledGame& game) {
 }
 
 void CheckContainment(const CompiledGame& game) {
-    if (ObjectNumber n = FirstNounInsideItself(*game.world, game.last_noun)) {
+    if (ObjectNumber n = FirstNounInsideItself(*game.contents, game.last_noun)) {
         const NamedRecord* named = RecordNumbered(n);
         Fail(named->line, "thing \"" + named->id + "\" ends up inside itself: its locations make a cycle");
     }
 }
 
 CompiledGame CompileGame(const toml::table& source) {
-    BuildVerbTable();
-    BuildTokenArguments();
-    CheckTokenTable();
     RejectUnknownSections(source);
     NumberRecords(source);
     CompiledGame game;
@@ -90,3 +89,5 @@ CompiledGame CompileGame(const toml::table& source) {
     if (game.descriptions.empty()) game.descriptions.emplace_back();
     return game;
 }
+
+}  // namespace talebuild

@@ -9,12 +9,15 @@
 
 #include <toml++/toml.h>
 
-#include "world/world.h"
+#include "format/game_files.h"
+#include "format/verbs.h"
+
+namespace talebuild {
 
 struct CompiledGame {
     // Records, reference tables, questions, synonyms, the command index and
     // the main file's counts, in the player's own layout.
-    std::unique_ptr<WorldState> world = std::make_unique<WorldState>();
+    std::unique_ptr<GameFileContents> contents = std::make_unique<GameFileContents>();
     std::vector<CommandRecord> commands;    // in file order, filed by block
     std::vector<std::string> descriptions;  // the description file's lines; line 0 is filler
     std::string has_scripts_line;
@@ -40,3 +43,5 @@ void CheckContainment(const CompiledGame& game);
 
 // The whole compilation of a parsed source.
 CompiledGame CompileGame(const toml::table& source);
+
+}  // namespace talebuild

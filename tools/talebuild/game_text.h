@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace talebuild {
+
 // The text in code page 437; a character that has no place there is a fault
 // at the given source line.
 std::string ToGameText(std::string_view utf8, int line);
@@ -16,3 +18,5 @@ std::vector<std::string> SplitWords(std::string_view text);
 // A word list as the game stores it: upper case, one blank before and after
 // every word, so that " WORD " finds any word in it.
 std::string WordList(std::string_view words);
+
+}  // namespace talebuild

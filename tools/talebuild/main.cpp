@@ -10,6 +10,8 @@
 #include "source_error.h"
 #include "write_game.h"
 
+namespace talebuild {
+
 namespace {
 
 std::string source_name;
@@ -27,6 +29,10 @@ const std::string& SourceName() { return source_name; }
 void Warn(int line, const std::string& message) {
     std::cerr << source_name << ":" << line << ": warning: " << message << "\n";
 }
+
+}  // namespace talebuild
+
+using namespace talebuild;
 
 int main(int argc, char** argv) {
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {

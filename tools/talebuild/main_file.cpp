@@ -3,6 +3,8 @@
 
 #include "write_game.h"
 
+namespace talebuild {
+
 namespace {
 
 void AddReference(std::vector<std::string>& lines, const DescriptionRef& ref) {
@@ -21,7 +23,7 @@ const auto& OrNone(const Table& table, int index, int first, int last) {
 }  // namespace
 
 std::vector<std::string> MainFileLines(const CompiledGame& game) {
-    const WorldState& w = *game.world;
+    const GameFileContents& w = *game.contents;
     std::vector<std::string> lines;
     for (int value : {w.start_room, w.treasure_room, w.resurrection_room, w.max_lives, w.max_score, w.max_room,
                       w.max_noun, w.max_creature, w.command_count, w.carried_count, w.worn_count})
@@ -53,3 +55,5 @@ std::vector<std::string> MainFileLines(const CompiledGame& game) {
             AddReference(lines, OrNone(w.creature_texts, c, kFirstCreature, game.last_creature));
     return lines;
 }
+
+}  // namespace talebuild

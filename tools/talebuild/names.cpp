@@ -8,7 +8,10 @@
 #include "game_text.h"
 #include "source_error.h"
 #include "toml_fields.h"
-#include "text/text.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
+
+namespace talebuild {
 
 NameTable names;
 
@@ -189,3 +192,5 @@ int ResolveNode(const toml::node& node, char kind, std::string_view what) {
     if (node.is_string()) return ResolveWord(node.as_string()->get(), kind, line, what);
     Fail(line, std::string(what) + " must be a number or a name");
 }
+
+}  // namespace talebuild

@@ -10,6 +10,7 @@
 
 #include <toml++/toml.h>
 
+namespace talebuild {
 
 enum class RecordKind { kRoom, kThing, kCreature };
 
@@ -51,3 +52,5 @@ std::string KindName(char kind);
 int ResolveWord(std::string_view word, char kind, int line, std::string_view what);
 // The same for a TOML value: an integer or a string.
 int ResolveNode(const toml::node& node, char kind, std::string_view what);
+
+}  // namespace talebuild

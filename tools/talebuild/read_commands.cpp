@@ -7,7 +7,10 @@
 #include "record_fields.h"
 #include "source_error.h"
 #include "tokens.h"
-#include "text/text.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
+
+namespace talebuild {
 
 namespace {
 
@@ -25,7 +28,7 @@ std::string CommandVerb(const CompiledGame& game, const std::string& word, int l
     if (verb == "ANY" || VerbNumber(verb) != 0) return verb;
     std::string found;
     for (int n = 1; n <= kLastVerbNumber; ++n)  // the parser lets the highest verb win too
-        if (game.world->verb_synonyms[n].str().find(" " + verb + " ") != std::string::npos) found = world.verb_names[n];
+        if (game.contents->verb_synonyms[n].str().find(" " + verb + " ") != std::string::npos) found = VerbName(n);
     if (found.empty()) Fail(line, what + ": \"" + word + "\" is neither a verb name nor a verb synonym of the game");
     return found;
 }
@@ -36,8 +39,8 @@ std::string CommandWord(const CompiledGame& game, Fields& fields, std::string_vi
     if (node && node->is_string())
         if (auto it = names.by_id.find(node->as_string()->get()); it != names.by_id.end()) {
             int n = names.records[it->second].number;
-            if (n >= kFirstNoun && n < kFirstCreature) return game.world->nouns[n - kFirstNoun].name.str();
-            if (n >= kFirstCreature) return game.world->creatures[n - kFirstCreature].name.str();
+            if (n >= kFirstNoun && n < kFirstCreature) return game.contents->nouns[n - kFirstNoun].name.str();
+            if (n >= kFirstCreature) return game.contents->creatures[n - kFirstCreature].name.str();
         }
     return ReadWord(fields, key, fallback);
 }
@@ -85,7 +88,7 @@ SourceCommand ReadCommand(const toml::table& table, const CompiledGame& game, in
 
 void FileCommands(std::vector<SourceCommand>& read, CompiledGame& game) {
     std::stable_sort(read.begin(), read.end(), [](const SourceCommand& a, const SourceCommand& b) { return a.block < b.block; });
-    WorldState& w = *game.world;
+    GameFileContents& w = *game.contents;
     w.command_start.fill(0);
     w.command_end.fill(-1);
     for (const SourceCommand& command : read) {
@@ -100,7 +103,7 @@ void FileCommands(std::vector<SourceCommand>& read, CompiledGame& game) {
 }  // namespace
 
 void ReadSynonyms(const toml::table* synonyms, CompiledGame& game) {
-    for (auto& list : game.world->verb_synonyms) list = "none";
+    for (auto& list : game.contents->verb_synonyms) list = "none";
     if (!synonyms) return;
     Fields fields(*synonyms, "[game.synonyms]");
     for (const auto& [key, node] : *synonyms) {
@@ -109,7 +112,7 @@ void ReadSynonyms(const toml::table* synonyms, CompiledGame& game) {
         std::optional<std::string> words = fields.Text(key.str(), 80);
         std::string list = WordList(*words);
         if (list.size() > 80) Warn(LineOf(node), "[game.synonyms]: the synonyms of " + std::string(key.str()) + " cut to 80 characters");
-        game.world->verb_synonyms[verb] = list;
+        game.contents->verb_synonyms[verb] = list;
     }
 }
 
@@ -129,3 +132,5 @@ void ReadCommands(const toml::table& source, CompiledGame& game) {
     }
     FileCommands(read, game);
 }
+
+}  // namespace talebuild

@@ -3,7 +3,10 @@
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
-#include "text/text.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
+
+namespace talebuild {
 
 namespace {
 
@@ -25,7 +28,7 @@ uint8_t ReadGender(Fields& fields) {
 
 void ReadCreature(const NamedRecord& named, CompiledGame& game) {
     Fields fields = RecordFields(named);
-    CreatureRecord& creature = game.world->creatures[named.number - kFirstCreature];
+    CreatureRecord& creature = game.contents->creatures[named.number - kFirstCreature];
     creature = CreatureRecord{};
     ReadNames(fields, named, creature);
     ReadBool(fields, "follows_player", creature.follows_player);
@@ -40,14 +43,16 @@ void ReadCreature(const NamedRecord& named, CompiledGame& game) {
     ReadInt16(fields, "patience", creature.patience);
     ReadInt16(fields, "anger", creature.anger);
     creature.gender = ReadGender(fields);
-    game.world->creature_texts[named.number - kFirstCreature] = ReadText(fields, "description", game);
+    game.contents->creature_texts[named.number - kFirstCreature] = ReadText(fields, "description", game);
     fields.RejectUnknown();
 }
 
 }  // namespace
 
 void ReadCreatures(CompiledGame& game) {
-    for (int n = kFirstCreature; n <= game.last_creature; ++n) game.world->creatures[n - kFirstCreature].name = "none";
+    for (int n = kFirstCreature; n <= game.last_creature; ++n) game.contents->creatures[n - kFirstCreature].name = "none";
     for (const NamedRecord& named : names.records)
         if (named.kind == RecordKind::kCreature) ReadCreature(named, game);
 }
+
+}  // namespace talebuild

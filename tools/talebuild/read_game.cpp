@@ -7,7 +7,10 @@
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
-#include "text/text.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
+
+namespace talebuild {
 
 namespace {
 
@@ -81,12 +84,12 @@ void ReadMessages(const toml::table* messages, CompiledGame& game) {
     std::set<int> seen;
     for (const auto& [key, node] : *messages) {
         int m = TableNumber(key, node, kMessageCount, "[game.messages]", seen);
-        game.world->messages[m] = ReadText(fields, key.str(), game);
+        game.contents->messages[m] = ReadText(fields, key.str(), game);
     }
 }
 
 void ReadQuestions(const toml::table* questions, CompiledGame& game) {
-    for (int q = 1; q <= kQuestionCount; ++q) game.world->questions[q] = game.world->answers[q] = "NONE";
+    for (int q = 1; q <= kQuestionCount; ++q) game.contents->questions[q] = game.contents->answers[q] = "NONE";
     if (!questions) return;
     std::set<int> seen;
     for (const auto& [key, node] : *questions) {
@@ -96,8 +99,8 @@ void ReadQuestions(const toml::table* questions, CompiledGame& game) {
         std::optional<std::string> question = fields.Text("question", 80);
         std::optional<std::string> answer = fields.Text("answer", 80);
         if (!question || !answer) Fail(LineOf(node), fields.what() + " needs both a question and an answer");
-        game.world->questions[q] = *question;
-        game.world->answers[q] = UpperCased(*answer);  // replies arrive in upper case
+        game.contents->questions[q] = *question;
+        game.contents->answers[q] = UpperCased(*answer);  // replies arrive in upper case
         fields.RejectUnknown();
     }
 }
@@ -120,7 +123,7 @@ void ReadGameSettings(const toml::table& source, CompiledGame& game) {
     const toml::node* node = source.get("game");
     if (node && !node->is_table()) Fail(LineOf(*node), "game must be a [game] table");
     Fields fields(node ? *node->as_table() : kEmpty, "[game]");
-    WorldState& w = *game.world;
+    GameFileContents& w = *game.contents;
     const NamedRecord* first_room = nullptr;
     for (const NamedRecord& named : names.records)
         if (named.kind == RecordKind::kRoom && !first_room) first_room = &named;
@@ -145,3 +148,5 @@ void ReadGameSettings(const toml::table& source, CompiledGame& game) {
     fields.Find("synonyms");  // read before the commands
     fields.RejectUnknown();
 }
+
+}  // namespace talebuild

@@ -5,7 +5,10 @@
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
-#include "text/text.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
+
+namespace talebuild {
 
 namespace {
 
@@ -45,7 +48,7 @@ std::string ReadLocalVerb(Fields& fields) {
 
 void ReadRoom(const NamedRecord& named, CompiledGame& game) {
     Fields fields = RecordFields(named);
-    RoomRecord& room = game.world->rooms[named.number];
+    RoomRecord& room = game.contents->rooms[named.number];
     room = RoomRecord{};
     room.name = fields.Text("name", 30).value_or(named.id);
     room.local_verb = ReadLocalVerb(fields);
@@ -62,7 +65,7 @@ void ReadRoom(const NamedRecord& named, CompiledGame& game) {
     ReadBool(fields, "ends_game", room.ends_game);
     ReadBool(fields, "wins_game", room.wins_game);
     ReadBool(fields, "kills_player", room.kills_player);
-    RoomTexts& texts = game.world->room_texts[named.number];
+    RoomTexts& texts = game.contents->room_texts[named.number];
     texts.room_descr = ReadText(fields, "description", game);
     texts.help = ReadText(fields, "help", game);
     texts.special = ReadText(fields, "special", game);
@@ -72,7 +75,9 @@ void ReadRoom(const NamedRecord& named, CompiledGame& game) {
 }  // namespace
 
 void ReadRooms(CompiledGame& game) {
-    for (int n = kFirstRoom; n <= game.last_room; ++n) game.world->rooms[n].name = "none";
+    for (int n = kFirstRoom; n <= game.last_room; ++n) game.contents->rooms[n].name = "none";
     for (const NamedRecord& named : names.records)
         if (named.kind == RecordKind::kRoom) ReadRoom(named, game);
 }
+
+}  // namespace talebuild

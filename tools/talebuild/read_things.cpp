@@ -5,7 +5,10 @@
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
-#include "text/text.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
+
+namespace talebuild {
 
 namespace {
 
@@ -51,7 +54,7 @@ void ReadPosition(Fields& fields, NounRecord& noun) {
 
 void ReadThing(const NamedRecord& named, CompiledGame& game, std::vector<int>& positioned_given) {
     Fields fields = RecordFields(named);
-    NounRecord& noun = game.world->nouns[named.number - kFirstNoun];
+    NounRecord& noun = game.contents->nouns[named.number - kFirstNoun];
     noun = NounRecord{};
     ReadNames(fields, named, noun);
     noun.plural = ReadPlural(fields);
@@ -75,7 +78,7 @@ void ReadThing(const NamedRecord& named, CompiledGame& game, std::vector<int>& p
     ReadInt16(fields, "shots", noun.shots);
     ReadInt16(fields, "points", noun.points);
     ReadContentsCount(fields, named.number, game);
-    NounTexts& texts = game.world->noun_texts[named.number - kFirstNoun];
+    NounTexts& texts = game.contents->noun_texts[named.number - kFirstNoun];
     for (std::size_t k = 0; k < std::size(kThingTexts); ++k) {
         const ThingText& text = kThingTexts[k];
         texts.*text.ref = ReadText(fields, text.key, game);
@@ -90,10 +93,10 @@ void ReadThing(const NamedRecord& named, CompiledGame& game, std::vector<int>& p
 // A thing has has_positioned when another is placed relative to it.
 void MarkPositioned(CompiledGame& game, const std::vector<int>& given) {
     for (int n = kFirstNoun; n <= game.last_noun; ++n) {
-        ObjectNumber ref = game.world->nouns[n - kFirstNoun].position_ref;
+        ObjectNumber ref = game.contents->nouns[n - kFirstNoun].position_ref;
         if (ref >= kFirstNoun && ref <= game.last_noun &&
             std::find(given.begin(), given.end(), ref) == given.end())
-            game.world->nouns[ref - kFirstNoun].has_positioned = true;
+            game.contents->nouns[ref - kFirstNoun].has_positioned = true;
     }
 }
 
@@ -101,11 +104,13 @@ void MarkPositioned(CompiledGame& game, const std::vector<int>& given) {
 
 void ReadThings(CompiledGame& game) {
     for (int n = kFirstNoun; n <= game.last_noun; ++n) {
-        game.world->nouns[n - kFirstNoun].name = "none";
-        game.world->nouns[n - kFirstNoun].position = "none";
+        game.contents->nouns[n - kFirstNoun].name = "none";
+        game.contents->nouns[n - kFirstNoun].position = "none";
     }
     std::vector<int> positioned_given;
     for (const NamedRecord& named : names.records)
         if (named.kind == RecordKind::kThing) ReadThing(named, game, positioned_given);
     MarkPositioned(game, positioned_given);
 }
+
+}  // namespace talebuild

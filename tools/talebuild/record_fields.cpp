@@ -3,7 +3,10 @@
 
 #include "game_text.h"
 #include "source_error.h"
-#include "text/text.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
+
+namespace talebuild {
 
 std::string Describing(const NamedRecord& record) {
     const char* kind = record.kind == RecordKind::kRoom ? "room" : record.kind == RecordKind::kThing ? "thing" : "creature";
@@ -59,3 +62,5 @@ void ReadContentsCount(Fields& fields, int holder, CompiledGame& game) {
     if (std::optional<int> count = fields.Integer("contents_count"))
         game.contents_given[holder] = static_cast<int16_t>(*count);
 }
+
+}  // namespace talebuild

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "compiled_game.h"
-#include "text/text.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
 #include "names.h"
 #include "toml_fields.h"
+
+namespace talebuild {
 
 // "room \"hall\"" and the like, for reports.
 std::string Describing(const NamedRecord& record);
@@ -37,3 +40,5 @@ void ReadNames(Fields& fields, const NamedRecord& named, Record& record) {
 }
 // The contents count the author set for this holder, if any.
 void ReadContentsCount(Fields& fields, int holder, CompiledGame& game);
+
+}  // namespace talebuild

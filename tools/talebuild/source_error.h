@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace talebuild {
+
 // A fault in the source: compiling stops and nothing is written.
 struct SourceError {
     int line = 0;
@@ -17,3 +19,5 @@ void Warn(int line, const std::string& message);
 // The source file's name as given on the command line, for the reports.
 void SetSourceName(const std::string& name);
 const std::string& SourceName();
+
+}  // namespace talebuild

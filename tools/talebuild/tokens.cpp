@@ -11,8 +11,12 @@
 #include "names.h"
 #include "source_error.h"
 #include "toml_fields.h"
-#include "world/world.h"
-#include "text/text.h"
+#include "format/game_files.h"
+#include "format/verbs.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
+
+namespace talebuild {
 
 namespace {
 
@@ -245,15 +249,6 @@ const TokenName* FindToken(std::string_view name) {
     return nullptr;
 }
 
-void CheckTokenTable() {
-    for (const TokenName& token : kTokens)
-        if (std::strlen(token.kinds) != world.token_arguments[token.code]) {
-            std::fprintf(stderr, "talebuild: token %s has %zu argument kinds, the player reads %d arguments\n",
-                         token.name, std::strlen(token.kinds), world.token_arguments[token.code]);
-            std::abort();
-        }
-}
-
 TokenProgram EncodeTokens(const toml::array& tokens, std::string_view what) {
     std::vector<Item> items;
     for (const toml::node& node : tokens) {
@@ -285,3 +280,5 @@ TokenProgram EncodeTokens(const toml::array& tokens, std::string_view what) {
     }
     return program;
 }
+
+}  // namespace talebuild

@@ -8,6 +8,8 @@
 
 #include <toml++/toml.h>
 
+namespace talebuild {
+
 struct TokenName {
     int code;
     const char* name;
@@ -18,10 +20,6 @@ constexpr int kNotCode = 90, kOrCode = 91, kRerouteCode = 127;
 
 // The token of that name (any case), or nullptr.
 const TokenName* FindToken(std::string_view name);
-// Stops the compiler if a token's argument kinds disagree with the player's
-// argument table (built by BuildTokenArguments) on the number of arguments.
-void CheckTokenTable();
-
 struct TokenProgram {
     std::array<int16_t, 31> slots{};  // slots[1..30]
     bool reroutes = false;
@@ -30,3 +28,5 @@ struct TokenProgram {
 // Encodes the `tokens` array of a command: strings such as "ThingHeld lamp"
 // or "Not FlagSet 3", and integers written into the next slot unchecked.
 TokenProgram EncodeTokens(const toml::array& tokens, std::string_view what);
+
+}  // namespace talebuild

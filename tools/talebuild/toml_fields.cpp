@@ -5,6 +5,8 @@
 #include "names.h"
 #include "source_error.h"
 
+namespace talebuild {
+
 int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
 std::string FitText(std::string_view utf8, std::size_t capacity, int line, std::string_view what) {
@@ -80,3 +82,5 @@ void Fields::RejectUnknown() const {
     for (const auto& [key, node] : table_)
         if (!known_.count(key.str())) Fail(LineOf(node), "unknown key \"" + std::string(key.str()) + "\" in " + what_);
 }
+
+}  // namespace talebuild

@@ -11,6 +11,8 @@
 
 #include <toml++/toml.h>
 
+namespace talebuild {
+
 int LineOf(const toml::node& node);
 
 class Fields {
@@ -47,3 +49,5 @@ private:
 // Converts a text to the game's character set and cuts it to `capacity`,
 // warning at `line` when something is cut.
 std::string FitText(std::string_view utf8, std::size_t capacity, int line, std::string_view what);
+
+}  // namespace talebuild

@@ -12,7 +12,10 @@
 #include <filesystem>
 
 #include "game_text.h"
-#include "text/text.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
+
+namespace talebuild {
 
 namespace {
 
@@ -76,7 +79,7 @@ void RemoveTemporaries(const std::vector<OutputFile>& files) {
 }
 
 std::vector<OutputFile> GameFiles(const CompiledGame& game, const std::string& stem) {
-    const WorldState& w = *game.world;
+    const GameFileContents& w = *game.contents;
     std::vector<OutputFile> files = {
         {stem + ".DA1", TextFile(MainFileLines(game)), ""},
         {stem + ".DA2", RecordFile(&w.rooms[kFirstRoom], game.last_room - kFirstRoom + 1, kRoomRecordSize, EncodeRoom), ""},
@@ -121,3 +124,5 @@ std::string WriteGameFiles(const CompiledGame& game, const std::string& target) 
     if (!game.instructions) std::remove((stem + ".INS").c_str());
     return "";
 }
+
+}  // namespace talebuild

@@ -5,6 +5,8 @@
 
 #include "compiled_game.h"
 
+namespace talebuild {
+
 // Writes TARGET.DA1 .. TARGET.DA5, TARGET.D$$ and, when the game has them,
 // TARGET.TTL and TARGET.INS, the base name of TARGET in upper case. Either all
 // files are replaced or none: an empty result, or the reason for failing.
@@ -12,3 +14,5 @@ std::string WriteGameFiles(const CompiledGame& game, const std::string& target);
 
 // The main file's lines, as written to B.DA1 (each then ends in "\r\n").
 std::vector<std::string> MainFileLines(const CompiledGame& game);
+
+}  // namespace talebuild

@@ -1,5 +1,5 @@
 // The PC character set (code page 437) and its Unicode characters.
-#include "console/cp437.h"
+#include "base/cp437.h"
 
 #include <langinfo.h>
 

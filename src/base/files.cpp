@@ -1,5 +1,5 @@
 // Game files on a case-sensitive file system, and DOS text files read line by line.
-#include "text/text.h"
+#include "base/files.h"
 
 #include <dirent.h>
 #include <fcntl.h>

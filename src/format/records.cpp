@@ -1,5 +1,5 @@
 // The byte layouts of the four record files, decoded and encoded field by field.
-#include "world/world.h"
+#include "format/records.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,38 @@
+// Game files on a case-sensitive file system, and DOS text files read line by line.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Whether a symlink counts as the file it points to. The saved games and the
+// order form refuse them: a game's directory may come from anyone, and a link
+// there could lead to any file of the player's.
+enum class Links { kFollow, kRefuse };
+// A regular file of that name (found ignoring case) can be opened for reading.
+bool FileExists(const std::string& name, Links links = Links::kFollow);
+// The name on disk of a file in the current directory: the exact name when it
+// exists, else the first name that matches ignoring case, else "".
+std::string FindFileIgnoringCase(const std::string& name, Links links = Links::kFollow);
+// Opens a regular file that is not a symlink (O_NOFOLLOW, then fstat): the
+// descriptor, or -1 with errno set.
+int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0);
+
+// A text file from DOS read line by line: a trailing carriage return is
+// dropped and a Ctrl-Z ends the file.
+class TextFileReader {
+public:
+    explicit TextFileReader(const std::string& path, Links links = Links::kFollow);
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+    bool is_open() const { return file_ != nullptr; }
+    // False at the end of the file (or at a Ctrl-Z).
+    bool ReadLine(std::string& line);
+    int line_number() const { return line_number_; }
+    bool failed() const;
+
+private:
+    std::FILE* file_ = nullptr;
+    bool ended_ = false;
+    int line_number_ = 0;
+};
