@@ -1,5 +1,5 @@
 // The game driver: the command line and start-up, the opening screens, the
-// turn loop, the creatures' turn, death, resurrection, the score, the order form.
+// turn loop, the creatures' turn, death, resurrection, the order form.
 #pragma once
 
 #include <cstdint>
@@ -71,8 +71,6 @@ void RunPlayerCommand(std::string_view line);
 void CreaturesTurn();
 void CreatureAttacks(ObjectNumber creature);
 void OfferResurrection();
-int16_t ComputeScore();
-void ScoreSummary();
 void PrintOrderForm();
 
 // Ends the program at once with a one-line report (screen and standard error).

@@ -1,7 +1,6 @@
 // RunAction: each action code of a token program, in code order, sent to the
 // action that carries it out.
 #include "console/console.h"
-#include "driver/driver.h"
 #include "parser/parser.h"
 #include "script/actions.h"
 #include "text/text.h"

@@ -1,6 +1,5 @@
 // The condition tokens (codes 0 to 89): where the player and the things are,
 // their states, flags, counters, variables, score, turns and what was typed.
-#include "driver/driver.h"
 #include "parser/parser.h"
 #include "script/tokens.h"
 #include "text/text.h"

@@ -12,6 +12,9 @@ struct VerbsState {
 };
 extern VerbsState verbs;
 
+// The summary of the score, for SCORE, a script and the end of the game.
+void ScoreSummary();
+
 // Dispatch
 std::string IsAre(int number);
 std::string ItThem(int number);

@@ -109,6 +109,13 @@ void SetLocation(ObjectNumber n, ObjectNumber place);
 // Every creature at `from` that follows the player goes to `to`.
 void MoveFollowers(ObjectNumber from, ObjectNumber to);
 
+// The score: points of the rooms seen, of the things in the treasure room or
+// within reach, of the creatures here, and the bonus; the summary's tallies.
+int16_t ComputeScore();
+int16_t RoomsSeen();
+int16_t RoomsNamed();
+int16_t PossibleScore();
+
 // The verb table and the token argument table, built before loading.
 void BuildVerbTable();
 void BuildTokenArguments();

@@ -1,12 +1,12 @@
-// The score of the status line and the summary at the end of the game.
-#include <string>
-
-#include "console/console.h"
-#include "driver/driver.h"
+// The score and the tallies of the summary: what the world is worth now and
+// what it could be worth.
+#include "world/world.h"
 
 namespace {
 
 bool Named(const Word& name) { return !(name == "none"); }
+
+}  // namespace
 
 int16_t RoomsSeen() {
     int16_t seen = 0;
@@ -35,8 +35,6 @@ int16_t PossibleScore() {
     return possible;
 }
 
-}  // namespace
-
 int16_t ComputeScore() {
     int16_t score = world.bonus_score;
     for (int r = kFirstRoom; r <= world.max_room; ++r)
@@ -53,23 +51,4 @@ int16_t ComputeScore() {
         for (int c = kFirstCreature; c <= world.max_creature; ++c)
             if (IsPresent(static_cast<ObjectNumber>(c))) score = Add16(score, Creature(c).points);
     return score;
-}
-
-void ScoreSummary() {
-    if (world.player_dead) {
-        GameBlankLine();
-        GameWriteLine("*** You are dead. ***");
-        GameBlankLine();
-    }
-    if (world.player_won) {
-        GameBlankLine();
-        GameWriteLine("*** Congratulations. You have won the game. ***");
-        GameBlankLine();
-    }
-    GameWriteLine("You have seen " + std::to_string(RoomsSeen()) + " locations (out of " +
-                  std::to_string(RoomsNamed()) + "), in " + std::to_string(world.turn_count) + " turns.");
-    GameWriteLine("Your score is " + std::to_string(ComputeScore()) + " out of a possible " +
-                  std::to_string(PossibleScore()) + " points.");
-    GameWriteLine("(This game was saved " + std::to_string(world.save_count) + " times and restored " +
-                  std::to_string(world.restore_count) + " times.)");
 }
