@@ -59,6 +59,9 @@ struct ConsoleState {
     bool input_ended = false;     // standard input has run out
     bool no_delay = false;
     bool no_colour = false;       // NO_COLOR or --no-color: a terminal counts as monochrome
+    bool no_pause = false;        // --no-pause: the RETURN pauses neither wait nor show
+    bool status_lines = false;    // --status-lines: a stream shows a new room's status line as text
+    std::string announced_room;   // the room name of the status line last shown as text
 };
 extern ConsoleState console;
 

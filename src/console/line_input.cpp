@@ -117,6 +117,7 @@ Line ReadCommandLine() {
 }
 
 void WaitForReturn() {
+    if (console.no_pause) return;
     GameBlankLine();
     InputColours();
     HideCursor();

@@ -19,6 +19,15 @@ void Cursor(CursorShape shape) {
     if (Device()) Device()->SetCursor(shape);
 }
 
+// A stream has no status line; with --status-lines it tells a listener the
+// room, the score and the moves as a line of text whenever the room changes.
+void AnnounceStatus(std::string_view room_name, int score, int moves) {
+    if (!console.status_lines || room_name == console.announced_room) return;
+    console.announced_room = room_name;
+    ScreenWriteLine("[" + std::string(room_name) + "]  Score: " + std::to_string(score) +
+                    "  Moves: " + std::to_string(moves));
+}
+
 }  // namespace
 
 void UseFullScreen() {
@@ -52,10 +61,12 @@ void HideCursor() { Cursor(CursorShape::kHidden); }
 void ShowBlockCursor() { Cursor(CursorShape::kBlock); }
 void RestoreCursor() { Cursor(CursorShape::kNormal); }
 
-// Straight to the screen, never to the printer; a stream has no status line.
+
+// Straight to the screen, never to the printer.
 void DrawStatusLine(std::string_view room_name, int score, int moves) {
     ConsoleDevice* device = Device();
-    if (!device || dynamic_cast<StreamConsole*>(device)) return;
+    if (!device) return;
+    if (dynamic_cast<StreamConsole*>(device)) return AnnounceStatus(room_name, score, moves);
     int column = device->Column();
     int row = device->Row();
     UseFullScreen();

@@ -15,6 +15,8 @@ struct Options {
     bool plain = false;        // --plain, or standard input/output not a terminal
     bool no_delay = false;     // --no-delay
     bool no_colour = false;    // --no-color, or NO_COLOR set to anything
+    bool no_pause = false;     // --no-pause
+    bool status_lines = false; // --status-lines
     std::string printer_file;  // --printer=FILE; empty: B.PRN in the game directory
     bool seed_given = false;   // --seed=N
     uint32_t seed = 0;

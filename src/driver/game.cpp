@@ -35,6 +35,8 @@ void OpenGameText() {
     const Options& o = driver.options;
     bool plain = o.plain || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
     console.no_colour = o.no_colour;
+    console.no_pause = o.no_pause;
+    console.status_lines = o.status_lines;
     InstallConsole(plain ? MakePlainConsole() : MakeTerminalConsole());
     console.no_delay = o.no_delay;
     console.transcript_on = false;

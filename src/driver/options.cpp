@@ -20,6 +20,10 @@ constexpr const char* kHelp =
     "                   (also when either is not a terminal)\n"
     "  --no-delay       skip the timed waits and tones\n"
     "  --no-color       no colours on the terminal (also when NO_COLOR is set)\n"
+    "  --no-pause       the RETURN pauses neither wait nor show: a file of commands\n"
+    "                   is read as commands only\n"
+    "  --status-lines   in plain mode, a line \"[ROOM]  Score: S  Moves: M\" before the\n"
+    "                   prompt whenever the status line changes its room\n"
     "  --printer=FILE   the printer's paper (default: GAME.PRN in the game's directory)\n"
     "  --seed=N         start the random numbers from N, for repeatable games\n"
     "  --help           show this text\n"
@@ -70,6 +74,10 @@ StartupResult ParseOptions(int argc, char** argv) {
             options.no_delay = true;
         } else if (word == "--no-color") {
             options.no_colour = true;
+        } else if (word == "--no-pause") {
+            options.no_pause = true;
+        } else if (word == "--status-lines") {
+            options.status_lines = true;
         } else if (word.starts_with("--printer=") && word.size() > 10) {
             options.printer_file = word.substr(10);
         } else if (word.starts_with("--seed=") && ReadSeed(word.substr(7), options.seed)) {

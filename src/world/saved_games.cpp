@@ -37,7 +37,9 @@ void WaitForLine() {
     }
 }
 
+// With --no-pause the disk prompts wait no more than the other pauses.
 void AskToProceed() {
+    if (console.no_pause) return;
     GameBlankLine();
     GameWrite("Hit RETURN when ready to proceed ");
     WaitForLine();
