@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "console/cp437.h"
+#include "base/cp437.h"
 #include "console/stream_console.h"
 
 namespace {
