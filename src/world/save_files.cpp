@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -34,6 +36,27 @@ void SyncDirectory() {
     close(fd);
 }
 
+// A new file beside `name` under a name nobody else has, made exclusively: a
+// link or a file left there (by a killed save, or put there on purpose) is
+// never written through. The names are never a save's own ("A.$AV.tmp1f2e3d"),
+// so a stale one is neither listed nor restored. The game's random numbers
+// are left alone.
+int CreateTemporary(const std::string& name, std::string& temp) {
+    static unsigned long long counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned long long mix = static_cast<unsigned long long>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
+        mix ^= (static_cast<unsigned long long>(getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15ULL);
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%06llx", (mix ^ (mix >> 29)) & 0xFFFFFF);
+        temp = name + ".tmp" + suffix;
+        int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 std::string Failure(int error, const std::string& temp) {
     unlink(temp.c_str());
     return std::strerror(error);
@@ -44,8 +67,8 @@ std::string Failure(int error, const std::string& temp) {
 std::string WriteSaveFile(const std::string& name, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
-    std::string temp = name + ".new";
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    std::string temp;
+    int fd = CreateTemporary(name, temp);
     if (fd < 0) return std::strerror(errno);
     if (!WriteAll(fd, text) || fsync(fd) != 0) {
         int error = errno;

@@ -2,6 +2,9 @@
 // disk-space and disk-swap prompts, the list of saved games.
 #include "saved_games_world.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 namespace saved_games_dialogue_test {
 namespace {
 
@@ -66,21 +69,50 @@ TEST_F(SaveDialogue, AFailedSaveSaysSoAndKeepsTheOldFile) {
     struct Case {
         const char* what;
         const char* blocker;  // a directory in the way
+        rlim_t file_size;     // the largest file the disk takes
         const char* keys;
+        const char* said;
     } cases[] = {
-        {"the new file cannot be made", "GAME1.$AV.new", "GAME1\nY\n"},
-        {"it cannot be renamed into place", "GAME2.$AV", "GAME2\n"},
+        {"the new file cannot be written", nullptr, 100, "GAME1\nY\n", "Can't save the game: File too large\n"},
+        {"it cannot be renamed into place", "GAME2.$AV", RLIM_INFINITY, "GAME2\n",
+         "Can't save the game: Is a directory\n"},
     };
     WriteFile("GAME1.$AV", "old");
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    signal(SIGXFSZ, SIG_IGN);
     for (const Case& c : cases) {
-        std::filesystem::create_directory(c.blocker);
+        if (c.blocker) std::filesystem::create_directory(c.blocker);
+        rlimit limit = unlimited;
+        limit.rlim_cur = std::min(c.file_size, unlimited.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
         std::string shown = Play(SaveGame, c.keys);
-        EXPECT_EQ(shown.substr(shown.rfind('\n', shown.size() - 2) + 1), "Can't save the game: Is a directory\n")
-            << c.what;
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        EXPECT_EQ(shown.substr(shown.rfind('\n', shown.size() - 2) + 1), c.said) << c.what;
         EXPECT_EQ(world.save_count, 0) << c.what;
     }
+    signal(SIGXFSZ, SIG_DFL);
     EXPECT_EQ(ReadFile("GAME1.$AV"), "old");
-    EXPECT_EQ(Files(), (std::vector<std::string>{"CASTLE.D$$", "GAME1.$AV", "GAME1.$AV.new", "GAME2.$AV"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"CASTLE.D$$", "GAME1.$AV", "GAME2.$AV"}));
+}
+
+// The new file is made under a name of its own, exclusively: a link or a file
+// waiting under any fixed name is never written through, and a stale one is
+// neither listed nor in the way.
+TEST_F(SaveDialogue, TheNewFileIsNeverWrittenThroughALinkOrALeftover) {
+    WriteFile("CASTLE.DA1", "the game's main file\n");
+    ASSERT_EQ(link("CASTLE.DA1", "A.$AV.new"), 0);
+    std::filesystem::create_symlink("CASTLE.DA1", "B.$AV.new");
+    WriteFile("A.$AV.tmp000000", "left by a killed save");
+    for (const char* name : {"A", "B"}) {
+        Play(SaveGame, std::string(name) + "\n");
+        EXPECT_EQ(ReadFile(std::string(name) + ".$AV").substr(0, 12), "CASTLE.DAT\r\n") << name;
+    }
+    EXPECT_EQ(world.save_count, 2);
+    EXPECT_EQ(ReadFile("CASTLE.DA1"), "the game's main file\n");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"A.$AV", "A.$AV.new", "A.$AV.tmp000000", "B.$AV", "B.$AV.new",
+                                                 "CASTLE.D$$", "CASTLE.DA1"}));
+    EXPECT_EQ(SavedGameNames(), (std::vector<std::string>{"A", "B"}));
 }
 
 // The free space the tests' disk reports, one value a measurement.
