@@ -446,6 +446,24 @@ TEST_F(Talebuild, AFailedBuildLeavesTheEarlierGameAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 6);
 }
 
+// A file of the game that cannot be replaced (a directory of its name, last
+// in the order of writing) leaves the whole earlier game as it was, not a
+// game of two sources.
+TEST_F(Talebuild, AFileThatCannotBeReplacedLeavesTheWholeOldGame) {
+    ASSERT_EQ(Compile(kFixture).status, 0);
+    std::vector<std::string> before;
+    for (const char* name : {"GAME.DA1", "GAME.DA2", "GAME.DA3", "GAME.DA4", "GAME.DA5"}) before.push_back(Output(name));
+    fs::remove(dir_ / "out" / "GAME.D$$");
+    fs::create_directory(dir_ / "out" / "GAME.D$$");
+    Build build = Compile(std::string(kFixture) + "[[room]]\nid = \"attic\"\nname = \"Attic\"\n");
+    EXPECT_EQ(build.status, 1);
+    EXPECT_NE(build.errors.find("GAME.D$$: Is a directory"), std::string::npos) << build.errors;
+    std::vector<std::string> after;
+    for (const char* name : {"GAME.DA1", "GAME.DA2", "GAME.DA3", "GAME.DA4", "GAME.DA5"}) after.push_back(Output(name));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 6);
+}
+
 TEST_F(Talebuild, TheDocumentedExampleAndTheDemoCompileWithoutAWord) {
     const std::string root = std::string(TEST_GAMES_DIR) + "/../../";
     std::string manual = Read(root + "docs/authoring.md");
