@@ -39,6 +39,8 @@ std::string ScreenLines::Take(bool pending) {
     return out;
 }
 
+std::string ScreenLines::Pending() const { return Utf8FromCp437(std::string_view(line_).substr(given_)); }
+
 void ScreenLines::Clear() {
     done_.clear();
     line_.clear();

@@ -15,6 +15,8 @@ public:
     // the unfinished line so far (which then can no longer be taken back).
     std::string Take(bool pending);
     bool HasPending() const { return line_.size() > given_; }
+    // The unfinished line not yet handed out, leaving it open to Backspace.
+    std::string Pending() const;
     std::size_t Column() const { return line_.size(); }
     void Clear();
     // Lines in ASCII look-alikes instead of UTF-8, for a terminal whose

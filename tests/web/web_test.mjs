@@ -1,0 +1,272 @@
+// The web player in a real browser (Debian's chromium through playwright-core):
+// the demo starts and plays as in plain mode, the status line, the command
+// keys, saved games kept over a reload, a game opened from the player's files.
+//
+// node web_test.mjs --site DIR --transcripts DIR --talebuild FILE --taleplay FILE
+//                   --games DIR --artifacts DIR
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, statSync, unlinkSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { chromium } from "playwright-core";
+import { serve } from "./serve.mjs";
+
+const args = {};
+for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+
+// ---- The transcript file's sections, as run_transcript.py reads them ----
+function readTranscript(path) {
+  const sections = {};
+  let name = null, body = [];
+  for (const line of readFileSync(path, "utf8").split("\n")) {
+    const match = line.match(/^== (\w+)(?::\s?(.*))?$/);
+    if (match) {
+      if (name) sections[name] = body.join("\n");
+      name = match[1];
+      body = [];
+      if (match[2] !== undefined) { sections[name] = match[2]; name = null; }
+      continue;
+    }
+    if (name) body.push(line);
+  }
+  if (name) sections[name] = body.join("\n");
+  return sections;
+}
+
+// ---- The page ----
+async function openPage(context, query = "?nodelay&seed=1") {
+  const page = await context.newPage();
+  page.on("pageerror", error => console.log("  page error: " + error.message));
+  await page.goto(site.url + query);
+  return page;
+}
+
+const logLines = page => page.evaluate(() => {
+  const lines = [...document.getElementById("log").children].map(line => line.textContent);
+  const pending = document.getElementById("log-pending").textContent;
+  if (pending) lines.push(pending);
+  return lines;
+});
+const screenRows = page => page.$$eval("#rows .row", rows => rows.map(row => row.textContent));
+
+// Waits until the game waits for a key with `text` at the end of its log.
+async function waitForPrompt(page, text = "What Now? ") {
+  try {
+    await page.waitForFunction(text => {
+      const pending = document.getElementById("log-pending").textContent;
+      return document.documentElement.dataset.waiting === "key" && pending.endsWith(text);
+    }, text, { timeout: 20000 });
+  } catch (error) {
+    const last = (await logLines(page)).slice(-8).join("\n");
+    throw new Error(`no ${JSON.stringify(text)} came; the page's text ends:\n${last}`);
+  }
+}
+
+async function typeLine(page, line) {
+  for (const part of line.split(/(\\x08)/)) {
+    if (part === "\\x08") await page.keyboard.press("Backspace");
+    else if (part) await page.keyboard.type(part);
+  }
+  await page.keyboard.press("Enter");
+}
+
+// The demo from its first screen to the first "What Now? ".
+async function startDemo(page) {
+  await waitForPrompt(page, "-- Hit <RETURN> to continue --");
+  await page.keyboard.press("Enter");
+  await waitForPrompt(page, "instructions ? ");
+  await typeLine(page, "n");
+  await waitForPrompt(page);
+}
+
+async function command(page, line) {
+  await typeLine(page, line);
+  await waitForPrompt(page);
+}
+
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// The first line where two texts differ, shown with its neighbours.
+function compareLines(expected, got) {
+  const count = Math.max(expected.length, got.length);
+  for (let i = 0; i < count; ++i) {
+    if (expected[i] !== got[i]) {
+      const show = (lines, from) => lines.slice(from, i + 3).map((line, n) =>
+        `    ${String(from + n + 1).padStart(4)}: ${JSON.stringify(line)}`).join("\n");
+      const from = Math.max(0, i - 3);
+      throw new Error(`line ${i + 1} differs\n  expected (plain mode):\n${show(expected, from)}\n` +
+                      `  the page showed:\n${show(got, from)}`);
+    }
+  }
+}
+
+// ---- The tests ----
+const tests = [];
+const test = (name, body) => tests.push({ name, body });
+
+test("the demo starts with its title and introduction", async context => {
+  const page = await openPage(context);
+  await waitForPrompt(page, "-- Hit <RETURN> to continue --");
+  const log = (await logLines(page)).join("\n");
+  check(log.includes("The Silent Mill"), "no title in the page's text:\n" + log);
+  const rows = await screenRows(page);
+  check(rows.some(row => row.startsWith("Maud was your great-aunt.")),
+        "the screen does not show the introduction:\n" + rows.join("\n"));
+});
+
+test("the walk-through typed into the page shows the plain-mode transcript line for line", async context => {
+  const transcript = readTranscript(join(args.transcripts, "demo_walkthrough.transcript"));
+  const page = await openPage(context);
+  await page.waitForFunction(() => document.documentElement.dataset.game === "playing");
+  for (const line of transcript.input.split("\n")) await typeLine(page, line);
+  await page.waitForFunction(() => document.documentElement.dataset.game === "ended", null, { timeout: 60000 });
+  const expected = transcript.output.replace(/\n$/, "").split("\n");
+  compareLines(expected, await logLines(page));
+  // The status line as it was drawn for the last command: room, score, moves.
+  const status = (await screenRows(page))[0];
+  check(status.slice(1).startsWith("Wheel Pit") && status.slice(50, 56) === "SCORE:" &&
+        status.slice(57).startsWith("105") && status.slice(65, 70) === "MOVE:" &&
+        status.slice(71).startsWith("52"), "status line: " + JSON.stringify(status));
+  const colours = await page.$$eval("#rows .row:first-child span", spans => spans.map(span => span.className));
+  check(colours.length === 1 && colours[0] === "f1 b7", "status line colours (the demo's BLUE on LIGHTGRAY): " + colours);
+  await page.screenshot({ path: join(args.artifacts, "web-player.png") });
+});
+
+test("the status line shows the room and the score from the first move", async context => {
+  const page = await openPage(context);
+  await startDemo(page);
+  let status = (await screenRows(page))[0];
+  check(status === " Mill Lane".padEnd(50) + "SCORE: 0".padEnd(15) + "MOVE: 0".padEnd(15),
+        "status line at the start: " + JSON.stringify(status));
+  await command(page, "n");
+  status = (await screenRows(page))[0];
+  check(status.startsWith(" Mill Yard ") && status.slice(71).startsWith("1 "),
+        "status line after a move: " + JSON.stringify(status));
+});
+
+test("F7 gives the inventory, the cursor keys move", async context => {
+  const page = await openPage(context);
+  await startDemo(page);
+  await page.keyboard.press("ArrowUp");
+  await waitForPrompt(page);
+  await page.keyboard.press("F7");
+  await waitForPrompt(page);
+  const log = (await logLines(page)).join("\n");
+  check(log.includes("What Now? NORTH\n\nA yard of worn cobbles"), "cursor up did not go north:\n" + log);
+  check(/What Now\? INVENTORY\n\n.*carrying/.test(log), "F7 gave no inventory:\n" + log);
+});
+
+test("a SAVE survives a reload of the page and RESTORE brings it back", async context => {
+  let page = await openPage(context);
+  await startDemo(page);
+  for (const line of ["n", "w", "s", "get jar"]) await command(page, line);
+  await typeLine(page, "save");
+  await waitForPrompt(page, "CR to abort): ");
+  await typeLine(page, "webtest");
+  await waitForPrompt(page);
+  await page.waitForFunction(() => document.documentElement.dataset.storage === "stored");
+  await page.close();
+
+  page = await openPage(context);
+  await startDemo(page);
+  await page.click("#saves-button");
+  const listed = await page.$eval("#saves-list", list => list.textContent);
+  check(listed.includes("WEBTEST.$AV"), "the saves list shows: " + listed);
+  await typeLine(page, "restore");
+  await waitForPrompt(page, "CR to abort): ");
+  await typeLine(page, "webtest");
+  await waitForPrompt(page);
+  await command(page, "inventory");
+  const log = (await logLines(page)).join("\n");
+  check(log.includes("Saved files on this disk: WEBTEST"), "RESTORE did not list the save:\n" + log);
+  check(/INVENTORY\n\n.*carrying[^]*jar/.test(log), "the restored game has no jar:\n" + log);
+});
+
+// A game of the tests' own, its files renamed to lower and mixed case.
+function buildUploadGame() {
+  const directory = mkdtempSync(join(tmpdir(), "taleplay-web-"));
+  execFileSync(args.talebuild, [join(args.games, "loop.toml"), join(directory, "LOOP")]);
+  for (const name of readdirSync(directory)) {
+    const renamed = name.endsWith(".DA1") ? "Loop.Da1" : name.toLowerCase();
+    renameSync(join(directory, name), join(directory, renamed));
+  }
+  return directory;
+}
+
+test("a game's files picked in any case of names play", async context => {
+  const directory = buildUploadGame();
+  const page = await openPage(context);
+  await page.waitForFunction(() => document.documentElement.dataset.game === "playing");
+  const files = readdirSync(directory).map(name => join(directory, name));
+  await page.setInputFiles("#game-files", files);
+  await page.waitForFunction(() => document.getElementById("game-name").textContent === "Loop");
+  await waitForPrompt(page);
+  await command(page, "get lamp and north");
+  const log = (await logLines(page)).join("\n");
+  check(log.includes("A bare hall.") && log.includes("What Now? GET LAMP AND NORTH") &&
+        log.includes("A damp cellar."), "the picked game did not play:\n" + log);
+});
+
+test("a game with a file missing gets the lines the Linux player writes", async context => {
+  const directory = buildUploadGame();
+  unlinkSync(join(directory, "loop.da2"));
+  const linux = spawnSync(args.taleplay, ["--plain", "--no-delay", join(directory, "Loop")],
+                          { input: "", encoding: "utf8" });
+  const expected = linux.stdout.replace(/\n$/, "").split("\n");
+  const page = await openPage(context);
+  await page.waitForFunction(() => document.documentElement.dataset.game === "playing");
+  await page.setInputFiles("#game-files", readdirSync(directory).map(name => join(directory, name)));
+  await page.waitForFunction(() => document.getElementById("game-name").textContent === "Loop" &&
+                                   document.documentElement.dataset.game === "ended");
+  compareLines(expected, await logLines(page));
+});
+
+// ---- The goals, measured and reported (never a pass or a fail) ----
+async function measure(context) {
+  const page = await openPage(context, "?seed=1");
+  await page.waitForFunction(() => window.taleplayTimings && window.taleplayTimings.firstScreen !== null);
+  const firstScreen = await page.evaluate(() => window.taleplayTimings.firstScreen);
+  await page.close();
+  const playing = await openPage(context);
+  await startDemo(playing);
+  for (const line of ["look", "n", "s", "inventory", "look", "n", "w", "e", "look", "score"]) {
+    await command(playing, line);
+  }
+  const answers = (await playing.evaluate(() => window.taleplayTimings.answers)).sort((a, b) => a - b);
+  const wasm = statSync(join(args.site, "taleplay.wasm")).size;
+  console.log(`measured: first screen after ${firstScreen.toFixed(0)} ms; .wasm ${wasm} bytes;` +
+              ` a command answered in ${answers[Math.floor(answers.length / 2)].toFixed(1)} ms` +
+              ` (median of ${answers.length}, slowest ${answers[answers.length - 1].toFixed(1)} ms)`);
+}
+
+// ---- Running them ----
+mkdirSync(args.artifacts, { recursive: true });
+const site = await serve(args.site);
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+                                        args: ["--no-sandbox"] });
+let failed = 0;
+for (const { name, body } of tests) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  try {
+    await body(context);
+    console.log("ok   " + name);
+  } catch (error) {
+    ++failed;
+    console.log("FAIL " + name + "\n" + error.message);
+  } finally {
+    await context.close();
+  }
+}
+try {
+  const context = await browser.newContext();
+  await measure(context);
+  await context.close();
+} catch (error) {
+  console.log("measuring failed: " + error.message);
+}
+await browser.close();
+site.server.close();
+console.log(failed ? `${failed} of ${tests.length} web tests failed` : `all ${tests.length} web tests passed`);
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,49 @@
+#!/bin/sh
+# Builds the web player into OUTDIR: index.html, the script and the .wasm,
+# the stylesheet and the demo game's files. Any static file server then
+# serves it (python3 -m http.server -d OUTDIR).
+#
+# Needs Debian's emscripten package (apt-get install emscripten). The
+# WebAssembly build is kept in OUTDIR.build, so a second run only compiles
+# what changed. The demo is compiled with talebuild: $TALEBUILD if set, else
+# build/talebuild, else one built in OUTDIR.native.
+set -eu
+usage() { echo "usage: tools/build-web.sh OUTDIR" >&2; exit 2; }
+[ $# -eq 1 ] || usage
+case "$1" in -*) usage ;; esac
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$1"
+out=$(cd "$1" && pwd)
+
+if ! command -v emcmake >/dev/null 2>&1; then
+  echo "build-web.sh: emscripten is not installed (apt-get install emscripten)" >&2
+  exit 3
+fi
+# Emscripten's JavaScript tools need Debian's node modules when the node on
+# the PATH is not Debian's own.
+if [ -d /usr/share/nodejs ]; then
+  NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  export NODE_PATH
+fi
+
+# The demo's files, compiled by the authoring tool of this source tree.
+talebuild=${TALEBUILD:-}
+if [ -z "$talebuild" ] && [ -x "$here/build/talebuild" ]; then talebuild=$here/build/talebuild; fi
+if [ -z "$talebuild" ]; then
+  cmake -S "$here" -B "$out.native" -G Ninja -DTALEPLAY_BENCHMARKS=OFF >/dev/null
+  ninja -C "$out.native" talebuild >/dev/null
+  talebuild=$out.native/talebuild
+fi
+mkdir -p "$out/games/demo"
+"$talebuild" "$here/games/demo/demo.toml" "$out/games/demo/DEMO" >/dev/null
+
+# The program, compiled to WebAssembly.
+if [ ! -f "$out.build/build.ninja" ]; then
+  emcmake cmake -S "$here/web" -B "$out.build" -G Ninja >/dev/null
+fi
+ninja -C "$out.build" >/dev/null
+
+cp "$out.build/taleplay.js" "$out.build/taleplay.wasm" "$out/"
+cp "$here/web/page/index.html" "$here/web/page/style.css" "$here/web/page/taleplay-page.js" "$out/"
+echo "web player built in $out"
