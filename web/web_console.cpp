@@ -12,7 +12,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/cp437.h"
+#include "base/cp437.h"
 #include "console/line_editing.h"
 #include "console/screen_lines.h"
 
