@@ -22,5 +22,5 @@ command -v node >/dev/null 2>&1 || skip "node (apt-get install nodejs)"
 TALEBUILD=$talebuild "$source_dir/tools/build-web.sh" "$build_dir/web-site"
 cd "$source_dir/tests/web"
 exec env CHROMIUM="$chromium" node web_test.mjs --site "$build_dir/web-site" \
-  --transcripts "$source_dir/tests/transcripts" --games "$source_dir/tests/games" \
+  --transcripts "$source_dir/tests/transcripts" --games "$source_dir/tests/games" --demo "$source_dir/games/demo" \
   --talebuild "$talebuild" --taleplay "$taleplay" --artifacts "$build_dir/web-artifacts"

@@ -3,7 +3,7 @@
 // keys, saved games kept over a reload, a game opened from the player's files.
 //
 // node web_test.mjs --site DIR --transcripts DIR --talebuild FILE --taleplay FILE
-//                   --games DIR --artifacts DIR
+//                   --games DIR --demo DIR --artifacts DIR
 import { execFileSync, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, statSync, unlinkSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -221,6 +221,69 @@ test("a game with a file missing gets the lines the Linux player writes", async 
   await page.waitForFunction(() => document.getElementById("game-name").textContent === "Loop" &&
                                    document.documentElement.dataset.game === "ended");
   compareLines(expected, await logLines(page));
+});
+
+// The demo's files in a directory of their own, for the Linux player.
+function buildDemo() {
+  const directory = mkdtempSync(join(tmpdir(), "taleplay-web-"));
+  execFileSync(args.talebuild, [join(args.demo, "demo.toml"), join(directory, "DEMO")]);
+  return directory;
+}
+const playOnLinux = (directory, keys) => spawnSync(args.taleplay, ["--plain", "--no-delay", join(directory, "DEMO")],
+                                                   { input: keys, encoding: "utf8" }).stdout;
+
+test("a save moves from the Linux player to the page and back", async context => {
+  const directory = buildDemo();
+  playOnLinux(directory, "\nn\nn\nw\ns\nget jar\nsave\nlinux1\nquit\ny\n");
+  const page = await openPage(context);
+  await startDemo(page);
+  await page.click("#saves-button");
+  await page.setInputFiles("#save-files", join(directory, "LINUX1.$AV"));
+  await page.waitForFunction(() => document.getElementById("saves-list").textContent.includes("LINUX1.$AV"));
+  await typeLine(page, "restore");
+  await waitForPrompt(page, "CR to abort): ");
+  await typeLine(page, "linux1");
+  await waitForPrompt(page);
+  await command(page, "inventory");
+  check(/INVENTORY\n\n.*carrying[^]*jar/.test((await logLines(page)).join("\n")), "the Linux save did not restore");
+  await command(page, "get jug");
+  await typeLine(page, "save");
+  await waitForPrompt(page, "CR to abort): ");
+  await typeLine(page, "fromweb");
+  await waitForPrompt(page);
+  await page.waitForSelector('a[aria-label="download FROMWEB.$AV"]');
+  const [download] = await Promise.all([page.waitForEvent("download"),
+                                        page.click('a[aria-label="download FROMWEB.$AV"]')]);
+  check(download.suggestedFilename() === "FROMWEB.$AV", "download named " + download.suggestedFilename());
+  await download.saveAs(join(directory, "FROMWEB.$AV"));
+  const linux = playOnLinux(directory, "\nn\nrestore\nfromweb\ninventory\nquit\ny\n");
+  check(/INVENTORY\n\n.*carrying[^]*jar[^]*jug/.test(linux), "the page's save did not restore on Linux:\n" + linux);
+});
+
+test("SCRIPT prints to paper that the page offers as a download", async context => {
+  const page = await openPage(context);
+  await startDemo(page);
+  for (const line of ["script", "look", "unscript"]) await command(page, line);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#printer-button")]);
+  const paper = readFileSync(await download.path(), "utf8");
+  check(download.suggestedFilename() === "DEMO.PRN", "download named " + download.suggestedFilename());
+  check(paper.includes("What Now? LOOK\n") && paper.includes("You stand in a muddy lane"),
+        "the paper holds:\n" + paper);
+});
+
+test("on a phone's width the rows keep their lines and the screen scrolls sideways", async context => {
+  const page = await openPage(context);
+  await page.setViewportSize({ width: 360, height: 640 });
+  await startDemo(page);
+  const shape = await page.evaluate(() => {
+    const rows = [...document.querySelectorAll("#rows .row")].map(row => row.getBoundingClientRect().height);
+    const frame = document.getElementById("frame");
+    return { rows, wide: frame.scrollWidth > frame.clientWidth,
+             cursor: document.getElementById("cursor").className };
+  });
+  check(shape.rows.every(height => Math.abs(height - shape.rows[0]) < 0.5), "rows of unequal height: " + shape.rows);
+  check(shape.wide, "the screen does not scroll sideways");
+  check(shape.cursor === "cursor block", "the prompt's cursor: " + shape.cursor);
 });
 
 // ---- The goals, measured and reported (never a pass or a fail) ----
