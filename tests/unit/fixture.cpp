@@ -44,11 +44,16 @@ RoomRecord& Place(int room, const char* name) {
     return Room(room);
 }
 
-NounRecord& Thing(int noun, const char* name, int where) {
+NounRecord& Put(int noun, int where) {
     NounRecord& record = Noun(noun);
-    record.name = name;
     record.location = static_cast<ObjectNumber>(where);
     AdjustContentsCount(record.location, 1);
+    return record;
+}
+
+NounRecord& Thing(int noun, const char* name, int where) {
+    NounRecord& record = Put(noun, where);
+    record.name = name;
     return record;
 }
 

@@ -30,7 +30,9 @@ void EveryCreatureNamed(const char* name);
 
 // A named room; its record for more fields.
 RoomRecord& Place(int room, const char* name);
-// A named noun at `where`, counted by its holder; its record for more fields.
+// A noun put at `where`, counted by its holder; its record for more fields.
+NounRecord& Put(int noun, int where);
+// A named noun put at `where`.
 NounRecord& Thing(int noun, const char* name, int where);
 // A named creature at `where`; its record for more fields.
 CreatureRecord& Being(int creature, const char* name, int where);

@@ -32,7 +32,6 @@ class Movement : public ::testing::Test {
 protected:
     void SetUp() override {
         path_ = WriteDescriptionFile({"The river is too deep to wade.", "You slide down a chute!"});
-        ASSERT_TRUE(OpenDescriptionFile(path_)) << path_;
         Fresh();
     }
     void TearDown() override {
@@ -41,22 +40,18 @@ protected:
     }
     // A hall among ten rooms, four creatures nowhere yet, two texts.
     void Fresh() {
-        ResetWorld();
-        ResetParser();
-        text_state.page_lines = 0;
-        world.max_room = 10;
-        world.max_noun = 201;
-        world.max_creature = 303;
-        world.current_room = kHall;
-        for (int r = kFirstRoom; r <= world.max_room; ++r) Room(r).name = "Room";
+        fixture::FreshGame();
+        ASSERT_TRUE(OpenDescriptionFile(path_)) << path_;
+        fixture::Size(10, 201, 303);
+        fixture::StartIn(kHall);
+        for (int r = kFirstRoom; r <= world.max_room; ++r) fixture::Place(r, "Room");
         Noun(201).short_description = "a dusty crate";
-        Creature(300).name = "TROLL";
-        Creature(301).name = "OGRE";
-        Creature(302).name = "DOG";
-        Creature(303).name = "CAT";
+        fixture::Being(300, "TROLL", 0);
+        fixture::Being(301, "OGRE", 0);
+        fixture::Being(302, "DOG", 0);
+        fixture::Being(303, "CAT", 0);
         world.messages[1] = {1, 1};
         RoomTextsOf(kCellar).special = {2, 1};
-        InstallMemoryConsole();
     }
     // Plays a direction and returns what was shown.
     std::string Go(const char* direction) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fixture.h"
 #include "text/text.h"
 
 namespace {
@@ -74,15 +75,11 @@ TEST(TextHelpers, ReplaceAll) {
 }
 
 TEST(TextHelpers, NamesAndAdjectives) {
-    ResetWorld();
-    world.max_room = 3;
-    world.max_noun = 200;
-    world.max_creature = 300;
-    Room(2).name = "Great Hall";
-    Noun(200).name = "LAMP";
-    Noun(200).adjective = " ";
-    Creature(300).name = "TROLL";
-    Creature(300).adjective = "GREEN";
+    fixture::FreshGame();
+    fixture::Size(3, 200, 300);
+    fixture::Place(2, "Great Hall");
+    fixture::Thing(200, "LAMP", 0).adjective = " ";
+    fixture::Being(300, "TROLL", 0).adjective = "GREEN";
     EXPECT_EQ(ObjectName(2).str(), "great hall");
     EXPECT_EQ(ObjectName(200).str(), "lamp");
     EXPECT_EQ(ObjectName(300).str(), "troll");

@@ -1,6 +1,7 @@
 // Where things are: nested containers, worn things, creatures, counts.
 #include <gtest/gtest.h>
 
+#include "fixture.h"
 #include "world/world.h"
 
 namespace {
@@ -8,16 +9,11 @@ namespace {
 class Locations : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetWorld();
-        world.max_room = 40;
-        world.max_noun = 205;
-        world.max_creature = 300;
-        world.current_room = 5;
+        fixture::FreshGame();
+        fixture::Size(40, 205, 300);
+        fixture::StartIn(5);
     }
-    void Place(int noun, int location, bool open = false) {
-        Noun(noun).location = static_cast<ObjectNumber>(location);
-        Noun(noun).is_open = open;
-    }
+    void Place(int noun, int location, bool open = false) { fixture::Put(noun, location).is_open = open; }
 };
 
 TEST_F(Locations, ClosedBoxCarriedHidesLampButCountsItsWeight) {
