@@ -10,29 +10,19 @@ using Conditions = ScriptWorld;
 // a closed sack carried with a 10-point jewel in it, a 10-point hat worn, a
 // following dog in the hall and a cat in the cellar.
 void Furnish() {
-    auto put = [](int n, const char* name, int where) {
-        Noun(n).name = name;
-        Noun(n).location = static_cast<ObjectNumber>(where);
-        AdjustContentsCount(static_cast<ObjectNumber>(where), +1);
-    };
-    put(200, "LAMP", kHall);
-    put(201, "BOX", kHall);
-    Noun(201).is_open = true;
-    put(202, "COIN", 201);
-    put(203, "CHEST", kHall);
-    put(204, "GEM", 203);
-    put(205, "SACK", kCarried);
-    Noun(205).weight = 1;
-    put(206, "JEWEL", 205);
-    Noun(206).points = 10;
-    Noun(206).weight = 3;
-    put(207, "HAT", kWorn);
-    Noun(207).points = 10;
-    Creature(300).name = "DOG";
-    Creature(300).location = kHall;
-    Creature(300).follows_player = true;
-    Creature(301).name = "CAT";
-    Creature(301).location = kCellar;
+    using fixture::Thing;
+    Thing(200, "LAMP", kHall);
+    Thing(201, "BOX", kHall).is_open = true;
+    Thing(202, "COIN", 201);
+    Thing(203, "CHEST", kHall);
+    Thing(204, "GEM", 203);
+    Thing(205, "SACK", kCarried).weight = 1;
+    NounRecord& jewel = Thing(206, "JEWEL", 205);
+    jewel.points = 10;
+    jewel.weight = 3;
+    Thing(207, "HAT", kWorn).points = 10;
+    fixture::Being(300, "DOG", kHall).follows_player = true;
+    fixture::Being(301, "CAT", kCellar);
 }
 
 TEST_F(Conditions, EachTestsWhatItsTableSays) {

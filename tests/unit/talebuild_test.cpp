@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture.h"
 #include "text/text.h"
 #include "world/world.h"
 
@@ -334,9 +335,7 @@ TEST_F(Talebuild, LoadsThroughTheLoader) {
     ASSERT_EQ(Compile(kFixture).status, 0);
     fs::path before = fs::current_path();
     fs::current_path(dir_ / "out");
-    ResetWorld();
-    BuildVerbTable();
-    BuildTokenArguments();
+    fixture::FreshGame();
     std::string fault = LoadGameFiles("GAME");
     CloseDescriptionFile();
     fs::current_path(before);

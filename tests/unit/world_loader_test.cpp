@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture.h"
 #include "text/text.h"
 #include "world/world.h"
 
@@ -109,9 +110,7 @@ protected:
     fs::path old = fs::current_path();
     void SetUp() override {
         fs::remove_all(dir);
-        ResetWorld();
-        BuildVerbTable();
-        BuildTokenArguments();
+        fixture::FreshGame();
     }
     void TearDown() override {
         fs::current_path(old);
