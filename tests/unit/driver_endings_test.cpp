@@ -87,12 +87,8 @@ TEST_F(DeathAndScore, ScoreCountsVisitedRoomsTreasuresAndWhatIsWithinReach) {
     Noun(205).points = 64;
     Thing(206, "GEM", "", kCellar);
     Noun(206).points = 128;
-    Creature(300).name = "CAT";
-    Creature(300).location = kHall;
-    Creature(300).points = 256;
-    Creature(301).name = "DOG";
-    Creature(301).location = kCellar;
-    Creature(301).points = 512;
+    fixture::Being(300, "CAT", kHall).points = 256;
+    fixture::Being(301, "DOG", kCellar).points = 512;
     EXPECT_EQ(ComputeScore(), 10 + 1 + 4 + 16 + 32 + 64 + 256);
 }
 
@@ -123,8 +119,7 @@ TEST_F(DeathAndScore, Summary) {
         Room(9).points = 100;  // unused rooms count for nothing
         Thing(200, "COIN", "", kHall);
         Noun(200).points = 7;
-        Creature(300).name = "CAT";
-        Creature(300).points = 11;
+        fixture::Being(300, "CAT", 0).points = 11;
         world.bonus_score = 20;
         world.turn_count = 153;
         world.save_count = 2;

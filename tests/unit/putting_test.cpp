@@ -26,8 +26,7 @@ protected:
         Thing(206, "", "CUP", 201);
         Thing(207, "", "STATUE", kHall).movable = false;
         Thing(208, "", "CHEST", kStudy);
-        Creature(300).name = "TROLL";
-        Creature(300).location = kHall;
+        fixture::Being(300, "TROLL", kHall);
     }
     std::string Put(const char* noun, const char* preposition = "", const char* object = "") {
         return RunCommand("PUT", noun, preposition, object);

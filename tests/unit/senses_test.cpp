@@ -18,9 +18,7 @@ protected:
         Thing(201, "WATER", "a spring", kHall);
         Noun(201).drinkable = true;
         Thing(202, "ROCK", "a rock", kHall);
-        Creature(300).name = "TROLL";
-        Creature(300).short_description = "A troll stands here.";
-        Creature(300).location = kHall;
+        fixture::Being(300, "TROLL", kHall).short_description = "A troll stands here.";
     }
 };
 

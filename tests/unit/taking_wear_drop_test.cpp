@@ -81,8 +81,7 @@ TEST_F(Wearing, OnlyWhatIsHeldDirectlyCanBeLetGo) {
     bag.is_open = true;
     Thing(201, "GOLD", "COIN", 200);
     Thing(202, "", "ROCK", kHall);
-    Creature(300).name = "CAT";
-    Creature(300).location = kHall;
+    fixture::Being(300, "CAT", kHall);
     EXPECT_EQ(Play(LetGo, "drop", "COIN"), "You don't seem to have the gold coin.\n");
     EXPECT_EQ(Play(LetGo, "drop", "ROCK"), "You don't seem to have the  rock.\n");
     EXPECT_EQ(Play(LetGo, "drop", "CAT"), "You don't seem to have the  cat.\n");
