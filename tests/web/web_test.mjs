@@ -5,7 +5,9 @@
 // node web_test.mjs --site DIR --transcripts DIR --talebuild FILE --taleplay FILE
 //                   --games DIR --demo DIR --artifacts DIR
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, statSync, unlinkSync } from "node:fs";
+import {
+  mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, statSync, truncateSync, unlinkSync, writeFileSync,
+} from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
@@ -209,19 +211,30 @@ test("a game's files picked in any case of names play", async context => {
         log.includes("A damp cellar."), "the picked game did not play:\n" + log);
 });
 
-test("a game with a file missing gets the lines the Linux player writes", async context => {
-  const directory = buildUploadGame();
-  unlinkSync(join(directory, "loop.da2"));
-  const linux = spawnSync(args.taleplay, ["--plain", "--no-delay", join(directory, "Loop")],
-                          { input: "", encoding: "utf8" });
-  const expected = linux.stdout.replace(/\n$/, "").split("\n");
-  const page = await openPage(context);
-  await page.waitForFunction(() => document.documentElement.dataset.game === "playing");
-  await page.setInputFiles("#game-files", readdirSync(directory).map(name => join(directory, name)));
-  await page.waitForFunction(() => document.getElementById("game-name").textContent === "Loop" &&
-                                   document.documentElement.dataset.game === "ended");
-  compareLines(expected, await logLines(page));
-});
+// Bad game files: the page shows the lines the Linux player writes for them.
+const BAD_GAMES = [
+  { name: "a file missing", base: "Loop", spoil: directory => unlinkSync(join(directory, "loop.da2")) },
+  { name: "a damaged record file", base: "Loop",
+    spoil: directory => truncateSync(join(directory, "loop.da3"), 10) },
+  { name: "files that are not a game", base: "notes",
+    spoil: directory => writeFileSync(join(directory, "notes.txt"), "shopping list\n") },
+];
+for (const bad of BAD_GAMES) {
+  test(`a game with ${bad.name} gets the lines the Linux player writes`, async context => {
+    const directory = buildUploadGame();
+    bad.spoil(directory);
+    const files = bad.base === "Loop" ? readdirSync(directory) : ["notes.txt"];
+    const linux = spawnSync(args.taleplay, ["--plain", "--no-delay", join(directory, bad.base)],
+                            { input: "", encoding: "utf8" });
+    const expected = linux.stdout.replace(/\n$/, "").split("\n");
+    const page = await openPage(context);
+    await page.waitForFunction(() => document.documentElement.dataset.game === "playing");
+    await page.setInputFiles("#game-files", files.map(name => join(directory, name)));
+    await page.waitForFunction(base => document.getElementById("game-name").textContent === base &&
+                                       document.documentElement.dataset.game === "ended", bad.base);
+    compareLines(expected, await logLines(page));
+  });
+}
 
 // The demo's files in a directory of their own, for the Linux player.
 function buildDemo() {
@@ -258,6 +271,28 @@ test("a save moves from the Linux player to the page and back", async context =>
   await download.saveAs(join(directory, "FROMWEB.$AV"));
   const linux = playOnLinux(directory, "\nn\nrestore\nfromweb\ninventory\nquit\ny\n");
   check(/INVENTORY\n\n.*carrying[^]*jar[^]*jug/.test(linux), "the page's save did not restore on Linux:\n" + linux);
+});
+
+test("a damaged save file is refused with the Linux player's line and the world stays", async context => {
+  const directory = buildDemo();
+  playOnLinux(directory, "\nn\nn\nw\ns\nget jar\nsave\nbroken\nquit\ny\n");
+  const save = join(directory, "BROKEN.$AV");
+  writeFileSync(save, readFileSync(save, "latin1").split("\r\n").slice(0, 20).join("\r\n"), "latin1");
+  const linux = playOnLinux(directory, "\nn\nrestore\nbroken\nquit\ny\n");
+  const refusal = linux.split("\n").find(line => line.includes("BROKEN.$AV"));
+  const page = await openPage(context);
+  await startDemo(page);
+  await page.click("#saves-button");
+  await page.setInputFiles("#save-files", save);
+  await page.waitForFunction(() => document.getElementById("saves-list").textContent.includes("BROKEN.$AV"));
+  await typeLine(page, "restore");
+  await waitForPrompt(page, "CR to abort): ");
+  await typeLine(page, "broken");
+  await waitForPrompt(page);
+  await command(page, "inventory");
+  const log = (await logLines(page)).join("\n");
+  check(refusal && log.includes(refusal), `the Linux player's line ${JSON.stringify(refusal)} is not on the page:\n` + log);
+  check(!/INVENTORY\n\n[^]*jar/.test(log), "the damaged save changed the world:\n" + log);
 });
 
 test("SCRIPT prints to paper that the page offers as a download", async context => {

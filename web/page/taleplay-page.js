@@ -260,7 +260,10 @@
         page: this.hooks(),
         print: text => console.log(text),
         printErr: text => console.warn(text),
-        quit: status => this.quit(status),
+        quit: (status, toThrow) => {
+          this.quit(status);
+          throw toThrow;
+        },
         onAbort: what => { say("The player stopped: " + what); this.finish(1); },
       });
       const FS = this.module.FS;
@@ -479,8 +482,15 @@
   $("save-files").addEventListener("change", async event => {
     if (!session || !session.FS) return;
     const refused = [];
+    const stored = session.names().map(name => name.toUpperCase());
     for (const file of Array.from(event.target.files)) {
       if (!isSave(file.name)) { refused.push(file.name); continue; }
+      // A kept save is replaced only when the player says so.
+      if (stored.includes(file.name.toUpperCase()) &&
+          !window.confirm("Replace the saved game " + file.name + " kept in this browser?")) continue;
+      for (const name of session.names()) {
+        if (name.toUpperCase() === file.name.toUpperCase()) session.FS.unlink(session.directory + "/" + name);
+      }
       session.FS.writeFile(session.directory + "/" + file.name, new Uint8Array(await file.arrayBuffer()));
     }
     event.target.value = "";
@@ -500,8 +510,11 @@
     keyboard.focus({ preventScroll: true });
   });
 
+  // The program's exit() ends a game started from a key's promise; anything
+  // else that goes wrong is said on the page.
   window.addEventListener("unhandledrejection", event => {
     if (event.reason && event.reason.name === "ExitStatus") event.preventDefault();
+    else say("The player stopped: " + event.reason);
   });
 
   playFromSite(params.get("game") || "games/demo/DEMO");
