@@ -1,10 +1,11 @@
 // OPEN, CLOSE, LOCK and UNLOCK: the refusals in their order, the state they
 // leave, the room's own door, and ALL.
 #include "taking_world.h"
-#include "verb_command.h"
 
 namespace doors_test {
 namespace {
+
+using fixture::RunCommand;
 
 using taking_test::kHall;
 using taking_test::kStudy;

@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "driver/driver.h"
 #include "parser/parser.h"
-#include "script/script.h"
+#include "text/text.h"
 #include "verbs/verbs.h"
 
 namespace fixture {
@@ -130,5 +130,12 @@ void Parsed(std::string_view verb, std::string_view typed, std::string_view noun
 }
 
 void Typed(std::string_view typed) { parser.typed_verb = typed; }
+
+std::string RunCommand(std::string_view verb, std::string_view noun, std::string_view preposition,
+                       std::string_view object) {
+    Parsed(verb, LowerCased(verb), noun, preposition, object);
+    RunBuiltInVerb(parser.verb_word, parser.noun_word, parser.preposition_word, parser.object_word);
+    return TakeMemoryOutput();
+}
 
 }  // namespace fixture

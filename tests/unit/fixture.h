@@ -57,4 +57,9 @@ void Parsed(std::string_view verb, std::string_view typed, std::string_view noun
 // Only the verb as the player typed it.
 void Typed(std::string_view typed);
 
+// One command handed to the built-in verbs as the parser leaves it (the verb
+// as typed in lower case), without the presence check; what was shown.
+std::string RunCommand(std::string_view verb, std::string_view noun, std::string_view preposition = "",
+                       std::string_view object = "");
+
 }  // namespace fixture

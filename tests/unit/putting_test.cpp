@@ -1,10 +1,11 @@
 // PUT: into containers and beside things, the refusals in their order, the
 // counts kept, and the place remembered until something is picked up.
 #include "taking_world.h"
-#include "verb_command.h"
 
 namespace putting_test {
 namespace {
+
+using fixture::RunCommand;
 
 using taking_test::kHall;
 using taking_test::kStudy;

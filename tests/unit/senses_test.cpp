@@ -1,10 +1,11 @@
 // EAT, DRINK, READ, EXAMINE, LIGHT and EXTINGUISH: what each answers, what is
 // used up, poison, the texts shown, and the light switched.
 #include "describe_fixture.h"
-#include "verb_command.h"
 
 namespace senses_test {
 namespace {
+
+using fixture::RunCommand;
 
 constexpr int kHall = 2, kCellar = 3;
 
