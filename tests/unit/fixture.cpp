@@ -129,6 +129,13 @@ void Parsed(std::string_view verb, std::string_view typed, std::string_view noun
     parser.object_number = ResolveNoun(object);
 }
 
+void SingleCommandLine(std::string_view line) {
+    driver.input_line = line;
+    driver.compound_line = false;
+    driver.more_commands = false;
+    driver.previous_verb = " ";
+}
+
 void Typed(std::string_view typed) { parser.typed_verb = typed; }
 
 std::string RunCommand(std::string_view verb, std::string_view noun, std::string_view preposition,

@@ -125,10 +125,7 @@ TEST_F(ParserWorld, PronounsStandForTheLastNoun) {
 
 // Splits and parses a line as the turn loop does, one summary per command.
 std::vector<std::string> ParseLine(const std::string& line) {
-    driver.input_line = line;
-    driver.previous_verb = " ";
-    driver.compound_line = false;
-    driver.more_commands = false;
+    fixture::SingleCommandLine(line);
     std::vector<std::string> parsed;
     do {
         std::string rest = driver.input_line.str();

@@ -48,12 +48,7 @@ protected:
         fixture::Thing(n, name, where).adjective = adjective;
     }
     // The driver globals as the turn loop leaves them for a line of one command.
-    static void Single(const char* command = "") {
-        driver.input_line = command;
-        driver.compound_line = false;
-        driver.more_commands = false;
-        driver.previous_verb = " ";
-    }
+    static void Single(const char* command = "") { fixture::SingleCommandLine(command); }
     // Parses one whole command and gives what was written.
     static std::string Parse(const std::string& command) {
         Single(command.c_str());
