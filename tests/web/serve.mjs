@@ -1,4 +1,5 @@
-// A static file server for the built site, on a free local port.
+// A static file server for the built site, on a free local port; `more`
+// serves further directories under their own paths ({"/fixtures/": DIR}).
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
@@ -8,10 +9,14 @@ const TYPES = {
   ".css": "text/css", ".wasm": "application/wasm", ".png": "image/png",
 };
 
-export async function serve(root) {
+export async function serve(root, more = {}) {
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = join(root, normalize(path).replace(/^(\.\.[/\\])+/, ""));
+    let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+    let base = root;
+    for (const [prefix, directory] of Object.entries(more)) {
+      if (path.startsWith(prefix)) [base, path] = [directory, path.slice(prefix.length)];
+    }
+    const file = join(base, path.replace(/^(\.\.[/\\])+/, ""));
     try {
       const info = await stat(file);
       const target = info.isDirectory() ? join(file, "index.html") : file;

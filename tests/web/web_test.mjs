@@ -211,6 +211,15 @@ test("a game's files picked in any case of names play", async context => {
         log.includes("A damp cellar."), "the picked game did not play:\n" + log);
 });
 
+test("?game= plays a game from the same site, its files named in lower case", async context => {
+  const page = await openPage(context, "?nodelay&game=fixtures/loop");
+  await waitForPrompt(page);
+  await command(page, "get lamp and north");
+  const log = (await logLines(page)).join("\n");
+  check(await page.$eval("#game-name", name => name.textContent) === "loop", "not the game asked for");
+  check(log.includes("A bare hall.") && log.includes("A damp cellar."), "the site's game did not play:\n" + log);
+});
+
 // Bad game files: the page shows the lines the Linux player writes for them.
 const BAD_GAMES = [
   { name: "a file missing", base: "Loop", spoil: directory => unlinkSync(join(directory, "loop.da2")) },
@@ -341,7 +350,11 @@ async function measure(context) {
 
 // ---- Running them ----
 mkdirSync(args.artifacts, { recursive: true });
-const site = await serve(args.site);
+// The site, and a game of the tests' own beside it in lower-case names.
+const fixtures = mkdtempSync(join(tmpdir(), "taleplay-web-site-"));
+execFileSync(args.talebuild, [join(args.games, "loop.toml"), join(fixtures, "LOOP")]);
+for (const name of readdirSync(fixtures)) renameSync(join(fixtures, name), join(fixtures, name.toLowerCase()));
+const site = await serve(args.site, { "/fixtures/": fixtures });
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
                                         args: ["--no-sandbox"] });
 let failed = 0;

@@ -5,6 +5,7 @@
 
 (() => {
   const ROWS = 25, COLUMNS = 80;
+  const ROW_HEIGHT = 1.15;  // in em: the box lines of one row meet those of the next
   const SCAN = 0x10000;  // a key without a character: 0x10000 + its PC scan code
   const GAME_EXTENSIONS = [".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$", ".TTL", ".INS"];
   const KEEP_LOG_LINES = 5000;
@@ -48,7 +49,7 @@
   function placeCursor(column, row, shape) {
     cursorElement.className = "cursor" + (shape === 1 ? " block" : shape === 2 ? " line" : "");
     cursorElement.style.left = column + "ch";
-    cursorElement.style.top = row * 1.2 + "em";
+    cursorElement.style.top = row * ROW_HEIGHT + "em";
     keyboard.style.left = cursorElement.offsetLeft + "px";
     keyboard.style.top = cursorElement.offsetTop + "px";
   }
@@ -85,8 +86,8 @@
     const width = document.documentElement.clientWidth - 24;
     const height = window.innerHeight - screen.getBoundingClientRect().top - 40;
     const byWidth = width / (COLUMNS * cellWidth);
-    const byHeight = height / (ROWS * 1.2);
-    const size = Math.max(9, Math.min(byWidth, Math.max(byHeight, 12), 32));
+    const byHeight = height / (ROWS * ROW_HEIGHT);
+    const size = Math.max(10, Math.min(byWidth, Math.max(byHeight, 12), 32));
     document.documentElement.style.setProperty("--screen-size", size.toFixed(2) + "px");
   }
   window.addEventListener("resize", scaleScreen);
