@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -77,25 +79,48 @@ TextFileReader::~TextFileReader() {
     if (file_) std::fclose(file_);
 }
 
+// A line longer than kMostLineBytes keeps its start and the rest is skipped,
+// so a file of one endless line costs neither memory nor much time.
 bool TextFileReader::ReadLine(std::string& line) {
     line.clear();
     if (!file_ || ended_) return false;
-    int c = 0;
-    bool any = false;
-    while ((c = std::fgetc(file_)) != EOF) {
-        any = true;
-        if (c == 26) {  // Ctrl-Z: the end of a DOS text file
+    bool any = false, cut = false, by_mark = false;
+    for (;;) {
+        if (next_ == end_ && !Fill()) {
             ended_ = true;
             break;
         }
-        if (c == '\n') break;
-        line.push_back(static_cast<char>(c));
+        any = true;
+        const char* start = buffer_.data() + next_;
+        std::size_t left = end_ - next_;
+        const char* line_end = static_cast<const char*>(std::memchr(start, '\n', left));
+        std::size_t before_end = line_end ? static_cast<std::size_t>(line_end - start) : left;
+        const char* mark = static_cast<const char*>(std::memchr(start, 26, before_end));  // Ctrl-Z ends a DOS file
+        std::size_t take = mark ? static_cast<std::size_t>(mark - start) : before_end;
+        std::size_t room = kMostLineBytes - line.size();
+        line.append(start, std::min(take, room));
+        cut = cut || take > room;
+        next_ += take;
+        if (mark) {
+            ended_ = by_mark = true;
+            break;
+        }
+        if (line_end) {
+            ++next_;
+            break;
+        }
     }
-    if (c == EOF) ended_ = true;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!any || (ended_ && c == 26 && line.empty())) return false;
+    if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
+    if (!any || (by_mark && line.empty())) return false;
     ++line_number_;
     return true;
+}
+
+bool TextFileReader::Fill() {
+    if (buffer_.empty()) buffer_.resize(64 * 1024);
+    next_ = 0;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    return end_ > 0;
 }
 
 bool TextFileReader::failed() const { return file_ && std::ferror(file_); }

@@ -18,9 +18,12 @@ std::string FindFileIgnoringCase(const std::string& name, Links links = Links::k
 int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0);
 
 // A text file from DOS read line by line: a trailing carriage return is
-// dropped and a Ctrl-Z ends the file.
+// dropped and a Ctrl-Z ends the file. A line keeps at most kMostLineBytes
+// (far more than any line of a game, which holds at most 80); the rest of a
+// longer one is skipped, and the file's own checks judge what is left.
 class TextFileReader {
 public:
+    static constexpr std::size_t kMostLineBytes = 4096;
     explicit TextFileReader(const std::string& path, Links links = Links::kFollow);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
@@ -32,7 +35,11 @@ public:
     bool failed() const;
 
 private:
+    bool Fill();
+
     std::FILE* file_ = nullptr;
+    std::string buffer_;
+    std::size_t next_ = 0, end_ = 0;
     bool ended_ = false;
     int line_number_ = 0;
 };

@@ -1,5 +1,7 @@
 // The shared word and line operations: cutting, case, numbers, words, replacing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -106,6 +108,30 @@ TEST(TextFiles, IgnoreCaseRegularFilesAndDosLines) {
     while (reader.ReadLine(line)) lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "three"}));
     std::filesystem::current_path(old);
+    std::filesystem::remove_all(dir);
+}
+
+// A line without an end as long as the file (100 MB, here a sparse file of
+// zero bytes) keeps only its first 4 KB: the file costs no more memory than
+// a page of text, and a long line is cut without losing the line after it.
+TEST(TextFiles, AnEndlessLineKeepsItsFirstFourKilobytes) {
+    auto dir = std::filesystem::temp_directory_path() / ("taleplay_long_line_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string cut = (dir / "CUT.TTL").string(), endless = (dir / "ENDLESS.DA1").string();
+    { std::ofstream(cut, std::ios::binary) << std::string(5000, 'x') << "\r\nnext\r\n"; }
+    { std::ofstream(endless, std::ios::binary) << "2\r\n"; }
+    std::filesystem::resize_file(endless, 100u << 20);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    std::vector<std::string> lines;
+    for (const std::string& path : {cut, endless}) {
+        TextFileReader reader(path);
+        for (std::string line; reader.ReadLine(line);) lines.push_back(line);
+    }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(lines, (std::vector<std::string>{std::string(4096, 'x'), "next", "2", std::string(4096, '\0')}));
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "kilobytes more at most";
     std::filesystem::remove_all(dir);
 }
 
