@@ -68,7 +68,12 @@ public:
         }
         return lines_[next_++].substr(0, kLineCapacity);
     }
-    bool Is(const char* word) { return Text() == word; }
+    // A word line holds one of its two words; any other makes the file damaged.
+    bool Choice(const char* yes, const char* no) {
+        std::string text = Text();
+        if (text != yes && text != no) damaged_ = true;
+        return text == yes;
+    }
     int16_t Number() {
         long long value = 0;
         if (!ParseNumber(Text(), -32768, 32767, value)) damaged_ = true;
@@ -92,9 +97,9 @@ void ReadGlobals(LineReader& in, WorldState& w) {
     w.lives_used = in.Number();
     w.carried_count = in.Number();
     w.worn_count = in.Number();
-    w.verbose = in.Is("verbose");
+    w.verbose = in.Choice("verbose", "brief");
     w.current_room = in.Number();
-    for (bool& flag : w.flags) flag = in.Is("TRUE");
+    for (bool& flag : w.flags) flag = in.Choice("TRUE", "FALSE");
     for (int16_t& counter : w.counters) counter = in.Number();
     for (int16_t& variable : w.variables) variable = in.Number();
 }
@@ -102,16 +107,16 @@ void ReadGlobals(LineReader& in, WorldState& w) {
 void ReadRecords(LineReader& in, WorldState& w) {
     for (int r = kFirstRoom; r <= LastRoom(); ++r) {
         RoomRecord& room = w.rooms[r];
-        room.visited = in.Is("has");
+        room.visited = in.Choice("has", "has not");
         room.contents_count = in.Number();
         for (int16_t& exit : room.exits) exit = in.Number();
     }
     for (int n = kFirstNoun; n <= LastNoun(); ++n) {
         NounRecord& noun = w.nouns[n - kFirstNoun];
-        noun.is_open = in.Is("open");
-        noun.is_on = in.Is("on");
-        noun.is_locked = in.Is("locked");
-        noun.can_shoot = in.Is("can_shoot");
+        noun.is_open = in.Choice("open", "closed");
+        noun.is_on = in.Choice("on", "off");
+        noun.is_locked = in.Choice("locked", "unlocked");
+        noun.can_shoot = in.Choice("can_shoot", "cant_shoot");
         noun.shots = in.Number();
         noun.location = in.Number();
         noun.contents_count = in.Number();
@@ -123,7 +128,7 @@ void ReadRecords(LineReader& in, WorldState& w) {
         creature.contents_count = in.Number();
         creature.provocations = in.Number();
         creature.anger = in.Number();
-        creature.follows_player = in.Is("TRUE");
+        creature.follows_player = in.Choice("TRUE", "FALSE");
     }
 }
 

@@ -75,6 +75,15 @@ TEST_F(SavedGames, ADamagedOrForeignFileChangesNothing) {
         {"a chest inside its own key", [](auto& l) { l[363 + 8 + 5] = "202"; },
          "Saved game GAME1.$AV is damaged - can't restore"},
         {"an empty file", [](auto& l) { l.clear(); }, "Saved game GAME1.$AV is damaged - can't restore"},
+        {"verbose changed to another word", [](auto& l) { l[11] = "Verbose"; },
+         "Saved game GAME1.$AV is damaged - can't restore"},
+        {"a flag that is neither", [](auto& l) { l[13] = "YES"; }, "Saved game GAME1.$AV is damaged - can't restore"},
+        {"a room's visit word changed", [](auto& l) { l[321] = "had"; },
+         "Saved game GAME1.$AV is damaged - can't restore"},
+        {"a noun's open word changed", [](auto& l) { l[363] = "ajar"; },
+         "Saved game GAME1.$AV is damaged - can't restore"},
+        {"a creature's follow word changed", [](auto& l) { l[l.size() - 1] = "true"; },
+         "Saved game GAME1.$AV is damaged - can't restore"},
     };
     for (const Case& c : cases) {
         Fill(1);
