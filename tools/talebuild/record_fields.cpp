@@ -54,8 +54,29 @@ void ReadBool(Fields& fields, std::string_view key, bool& field) {
     if (std::optional<bool> value = fields.Bool(key)) field = *value;
 }
 
+namespace {
+
+// Whether a word (in lower case) begins with a vowel sound, for "an": the
+// vowels, less the words said with a "y" or "w" sound at the front, and the
+// few with a silent "h".
+bool StartsWithVowelSound(const std::string& word) {
+    static constexpr const char* kVowelButConsonant[] = {"one", "once", "uni", "use", "usu", "uti", "ure", "uri",
+                                                         "eu",  "ewe",  "ufo", "uku", "ura", "uvu"};
+    static constexpr const char* kSilentH[] = {"hour", "honest", "honour", "honor", "heir"};
+    auto begins = [&word](const char* prefix) { return word.rfind(prefix, 0) == 0; };
+    for (const char* prefix : kSilentH)
+        if (begins(prefix)) return true;
+    if (word.empty() || std::string_view("aeiou").find(word[0]) == std::string_view::npos) return false;
+    for (const char* prefix : kVowelButConsonant)
+        if (begins(prefix)) return false;
+    return true;
+}
+
+}  // namespace
+
 std::string DefaultShortDescription(const std::string& adjective, const std::string& name) {
-    return "a " + (adjective.empty() ? "" : LowerCased(adjective) + " ") + LowerCased(name);
+    std::string words = (adjective.empty() ? "" : LowerCased(adjective) + " ") + LowerCased(name);
+    return (StartsWithVowelSound(words) ? "an " : "a ") + words;
 }
 
 void ReadContentsCount(Fields& fields, int holder, CompiledGame& game) {

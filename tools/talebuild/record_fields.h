@@ -26,7 +26,7 @@ DescriptionRef ReadText(Fields& fields, std::string_view key, CompiledGame& game
 // A 16-bit field, kept as it is when the key is absent.
 void ReadInt16(Fields& fields, std::string_view key, int16_t& field);
 void ReadBool(Fields& fields, std::string_view key, bool& field);
-// The default one-line description: "a brass lamp".
+// The default one-line description: "a brass lamp", "an oil lamp".
 std::string DefaultShortDescription(const std::string& adjective, const std::string& name);
 
 // Name, adjective, one-line description and synonyms of a thing or creature.
