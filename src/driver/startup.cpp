@@ -1,6 +1,10 @@
 // Start-up: the game's name and switches from the command line, its
 // directory, the names of its files, and whether they are there.
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <climits>
 #include <string>
@@ -79,10 +83,17 @@ StartupResult GameFilesMissing() {
     GameWriteLine("You need to compile your adventure, before playing it.");
     GameWriteLine("(i.e., First \"TALEMAKE BRAMBLE\")");
     GameWriteLine("TALEPLAY program terminated.");
-    // Standard error names the first file that is missing.
+    // Standard error names the first file that is missing or cannot be read.
     const std::string& b = driver.base_name.str();
-    for (const char* extension : {".DA1", ".DA2", ".D$$"})
-        if (!FileExists(b + extension)) return Refuse(1, b + extension + ": file not found");
+    for (const char* extension : {".DA1", ".DA2", ".D$$"}) {
+        if (FileExists(b + extension)) continue;
+        std::string found = FindFileIgnoringCase(b + extension);
+        if (found.empty()) return Refuse(1, b + extension + ": file not found");
+        int fd = open(found.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        std::string why = fd < 0 ? std::strerror(errno) : "unknown error";
+        if (fd >= 0) close(fd);
+        return Refuse(1, b + extension + ": cannot be read: " + why);
+    }
     return Refuse(1, b + ": the game's files are not all present");
 }
 

@@ -1,6 +1,8 @@
 // Names of saved games: the file formed from a typed name, and the list of the
 // saved games in the game directory.
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -36,10 +38,13 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// A symlink is no saved game: it could show the first line of any file.
-bool IsRegularFile(const char* path) {
-    struct stat info {};
-    return lstat(path, &info) == 0 && S_ISREG(info.st_mode);
+// A symlink is no saved game (it could show the first line of any file), and
+// one that cannot be read is not offered.
+bool IsReadableSave(const char* path) {
+    int fd = OpenRegularFile(path, O_RDONLY);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
 }
 
 // The base of a directory entry that is a saved game we could restore by
@@ -49,7 +54,7 @@ std::string SavedGameBase(const char* entry) {
     std::size_t dot = name.find('.');
     if (dot == std::string_view::npos || strcasecmp(entry + dot, kExtension) != 0) return "";
     std::string_view base = name.substr(0, dot);
-    return IsDosName(base) && IsRegularFile(entry) ? std::string(base) : "";
+    return IsDosName(base) && IsReadableSave(entry) ? std::string(base) : "";
 }
 
 }  // namespace

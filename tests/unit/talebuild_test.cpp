@@ -483,11 +483,25 @@ namespace {
 
 // The player knows a game by at most 22 characters of its base name, so the
 // tool writes no game that could never be found.
+// A directory given as the source is said to be one, not read as a game
+// without rooms.
+TEST(TalebuildSource, ADirectoryIsSaidToBeOne) {
+    fs::path dir = fs::temp_directory_path() / ("talebuild-dir-" + std::to_string(getpid()));
+    fs::create_directories(dir / "source");
+    std::string command = "cd '" + dir.string() + "' && '" TALEBUILD_PATH "' source out/GAME 2>errors.txt";
+    int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    std::ifstream in(dir / "errors.txt");
+    std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(said, "talebuild: cannot read source: Is a directory\n");
+    fs::remove_all(dir);
+}
+
 TEST(TalebuildBaseName, LongerThanTwentyTwoCharactersIsRefused) {
     fs::path dir = fs::temp_directory_path() / ("talebuild-base-" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "game.toml") << "[game]\nstart_room = \"hall\"\n[[room]]\nid = \"hall\"\nname = \"Hall\"\n";
-    struct { const char* base; int status; } cases[] = {{"ABCDEFGHIJKLMNOPQRSTUVW", 2}, {"ABCDEFGHIJKLMNOPQRSTUV", 0}};
+    struct { const char* base; int status; } cases[] = {{"ABCDEFGHIJKLMNOPQRSTUVW", 2}, {"ABCDEFGHIJKLMNOPQRSTUV", 0}, {"..", 2}, {".", 2}};
     for (const auto& c : cases) {
         std::string command = "cd '" + dir.string() + "' && '" TALEBUILD_PATH "' game.toml out/" + c.base + " 2>/dev/null";
         int raw = std::system(command.c_str());

@@ -1,5 +1,7 @@
 // talebuild: compiles a game written in TOML into the game files that
 // taleplay plays.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -49,6 +51,16 @@ int main(int argc, char** argv) {
     if (base.empty() || base.size() > 22) {
         std::cerr << "talebuild: the game's base name must have 1 to 22 characters: \"" << base << "\"\n";
         return 2;
+    }
+    if (base == "." || base == "..") {
+        std::cerr << "talebuild: the game's base name must be a file name, not \"" << base << "\"\n";
+        return 2;
+    }
+    // A directory opens as an empty source, which would be "a game with no room".
+    struct stat source_info {};
+    if (stat(argv[1], &source_info) == 0 && S_ISDIR(source_info.st_mode)) {
+        std::cerr << "talebuild: cannot read " << argv[1] << ": Is a directory\n";
+        return 1;
     }
     SetSourceName(argv[1]);
     try {
