@@ -55,7 +55,7 @@ public:
         attribute_ = static_cast<uint8_t>((background & 7) << 4 | (foreground & 15));
     }
     void SetCursor(CursorShape shape) override { cursor_ = shape; }
-    bool IsMonochrome() override { return false; }
+    bool IsMonochrome() override { return console.no_colour; }
     void Delay(int milliseconds) override {
         Show();
         PageSleep(milliseconds);

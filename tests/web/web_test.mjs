@@ -148,6 +148,15 @@ test("the status line shows the room and the score from the first move", async c
         "status line after a move: " + JSON.stringify(status));
 });
 
+test("?nocolor gives the monochrome screen's colours", async context => {
+  const page = await openPage(context, "?nodelay&nocolor");
+  await startDemo(page);
+  const classes = await page.$$eval("#rows .row", rows => rows.slice(0, 4).map(row =>
+    [...new Set([...row.children].map(span => span.className))].join(",")));
+  check(classes[0] === "f0 b7" && classes.slice(1).every(pair => /^(f7|f15) b0$/.test(pair)),
+        "colours of the first rows: " + classes.join(" | "));
+});
+
 test("F7 gives the inventory, the cursor keys move", async context => {
   const page = await openPage(context);
   await startDemo(page);
@@ -356,7 +365,7 @@ execFileSync(args.talebuild, [join(args.games, "loop.toml"), join(fixtures, "LOO
 for (const name of readdirSync(fixtures)) renameSync(join(fixtures, name), join(fixtures, name.toLowerCase()));
 const site = await serve(args.site, { "/fixtures/": fixtures });
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-                                        args: ["--no-sandbox"] });
+                                        args: ["--no-sandbox", "--disable-dev-shm-usage"] });
 let failed = 0;
 for (const { name, body } of tests) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });

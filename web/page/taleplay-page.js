@@ -364,6 +364,7 @@
     const options = [];
     if (params.has("nodelay") || params.has("no-delay")) options.push("--no-delay");
     if (/^\d+$/.test(params.get("seed") || "")) options.push("--seed=" + params.get("seed"));
+    if (params.has("nocolor") || params.has("no-color")) options.push("--no-color");
     const words = params.has("l") ? ["/L"] : [];
     session = new Session(id, base);
     document.documentElement.dataset.game = "loading";
