@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,71 @@ TEST_F(TalebuildAuthors, TheDefaultShortDescriptionSaysAnBeforeAVowelSound) {
     ASSERT_EQ(Compile(source).status, 0);
     for (k = 0; k < static_cast<int>(std::size(cases)); ++k)
         EXPECT_EQ(NounAt(200 + k).short_description, cases[k].expected);
+}
+
+TEST_F(TalebuildAuthors, EveryFaultOfASourceIsReportedAtOnceInSourceOrder) {
+    ToolRun run = Compile(
+        "[[command]]\nverb = \"GET\"\ntokens = [\"ShowMessage 251\"]\n"
+        "[[room]]\nid = \"hall\"\npoints = \"many\"\n"
+        "[[thing]]\nid = \"lamp\"\nweight = 70000\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors,
+              "game.toml:3: command 1: ShowMessage: 251 is not a message number (1 to 250)\n"
+              "game.toml:6: room \"hall\": points must be a whole number\n"
+              "game.toml:9: thing \"lamp\": weight is 70000, out of range -32768 to 32767\n");
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
+}
+
+TEST_F(TalebuildAuthors, TheReportStopsAfterFiftyFaults) {
+    std::string source = "[[room]]\nid = \"hall\"\n";
+    for (int k = 0; k < 60; ++k) source += "key" + std::to_string(k) + " = 1\n";
+    ToolRun run = Compile(source);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 51) << run.errors;
+    EXPECT_NE(run.errors.find("game.toml:52: unknown key \"key49\""), std::string::npos);
+    EXPECT_EQ(run.errors.find("key50"), std::string::npos);
+}
+
+TEST_F(TalebuildAuthors, AMisspeltNameGetsTheNearestKnownOne) {
+    const std::string room = "[[room]]\nid = \"hall\"\n";
+    struct Case { std::string source, error; };
+    const Case cases[] = {
+        {room + "nrth = \"hall\"\n", "game.toml:3: unknown key \"nrth\" in room \"hall\"; did you mean \"north\"?\n"},
+        {room + "[[thing]]\nid = \"lamp\"\nlocation = \"hlal\"\n",
+         "game.toml:5: thing \"lamp\": location: unknown name \"hlal\"; did you mean \"hall\"?\n"},
+        {room + "[[command]]\nverb = \"GET\"\ntokens = [\"ShowMesage 1\"]\n",
+         "game.toml:5: command 1: unknown token \"ShowMesage\"; did you mean \"ShowMessage\"?\n"},
+        {room + "[[command]]\nverb = \"EXAMIN\"\n",
+         "game.toml:4: command 1: \"EXAMIN\" is neither a verb name nor a verb synonym of the game; did you mean \"EXAMINE\"?\n"},
+        {room + "[romo]\n", "game.toml:3: unknown section \"romo\": use [game], [[room]], [[thing]], [[creature]] and "
+                            "[[command]]; did you mean \"room\"?\n"},
+        {room + "zzzz = 1\n", "game.toml:3: unknown key \"zzzz\" in room \"hall\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        ToolRun run = Compile(c.source);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, c.error);
+    }
+}
+
+TEST_F(TalebuildAuthors, SyntaxErrorsInPlainWords) {
+    struct Case { std::string source, error; };
+    const Case cases[] = {
+        {"[[room]]\nid = \"hall\"\ndescription = \"\"\"\nA hall.\n\n[[room]]\nid = \"b\"\n",
+         "game.toml:3: this text in quotes is never closed: end it with the quotes it began with\n"},
+        {"[[room]]\nid = \"hall\nname = \"Hall\"\n",
+         "game.toml:2: this text in quotes is never closed: end it with the quotes it began with\n"},
+        {"[[room]]\nid = \n", "game.toml:2: a value is missing after the \"=\"\n"},
+        {"[[room]]\nid = \"a\"\nid = \"b\"\n", "game.toml:3: \"id\" is given twice in this table\n"},
+        {"[[room]\nid = \"a\"\n", "game.toml:1: a section heading is written [name] or [[name]]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        ToolRun run = Compile(c.source);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, c.error);
+    }
 }
 
 }  // namespace

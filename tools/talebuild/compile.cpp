@@ -1,5 +1,7 @@
 // The order of compilation, the description file's lines, and the counts
 // and checks that need every record.
+#include <algorithm>
+
 #include "compiled_game.h"
 #include "names.h"
 #include "source_error.h"
@@ -12,11 +14,13 @@ namespace talebuild {
 namespace {
 
 void RejectUnknownSections(const toml::table& source) {
+    static const std::vector<std::string> kSections = {"game", "room", "thing", "creature", "command"};
     for (const auto& [key, node] : source) {
         std::string_view name = key.str();
-        if (name != "game" && name != "room" && name != "thing" && name != "creature" && name != "command")
-            Fail(LineOf(node), "unknown section \"" + std::string(name) +
-                                   "\": use [game], [[room]], [[thing]], [[creature]] and [[command]]");
+        if (std::find(kSections.begin(), kSections.end(), name) == kSections.end())
+            Report(LineOf(node), "unknown section \"" + std::string(name) +
+                                     "\": use [game], [[room]], [[thing]], [[creature]] and [[command]]" +
+                                     DidYouMean(name, kSections));
     }
 }
 
@@ -74,18 +78,18 @@ CompiledGame CompileGame(const toml::table& source) {
     ReadRooms(game);
     ReadThings(game);
     ReadCreatures(game);
-    CountContents(game);
-    CheckContainment(game);
+    Guarded([&] { CountContents(game); });
+    Guarded([&] { CheckContainment(game); });
     const toml::node* settings = source.get("game");
     const toml::table* synonyms = nullptr;
     if (settings && settings->is_table())
         if (const toml::node* node = settings->as_table()->get("synonyms")) {
-            if (!node->is_table()) Fail(LineOf(*node), "[game]: synonyms must be a table such as [game.synonyms]");
-            synonyms = node->as_table();
+            if (!node->is_table()) Report(LineOf(*node), "[game]: synonyms must be a table such as [game.synonyms]");
+            else synonyms = node->as_table();
         }
-    ReadSynonyms(synonyms, game);
-    ReadCommands(source, game);
-    ReadGameSettings(source, game);
+    Guarded([&] { ReadSynonyms(synonyms, game); });
+    Guarded([&] { ReadCommands(source, game); });
+    Guarded([&] { ReadGameSettings(source, game); });
     if (game.descriptions.empty()) game.descriptions.emplace_back();
     return game;
 }

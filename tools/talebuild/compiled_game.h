@@ -41,7 +41,11 @@ void ReadGameSettings(const toml::table& source, CompiledGame& game);
 void CountContents(CompiledGame& game);
 void CheckContainment(const CompiledGame& game);
 
-// The whole compilation of a parsed source.
+// The whole compilation of a parsed source; the faults are noted (source_error.h).
 CompiledGame CompileGame(const toml::table& source);
+// Reads a source file as TOML (the syntax error reported in plain words), and
+// compiles it, reporting every fault; false when the source has one.
+bool ParseSource(const std::string& path, toml::table& source);
+bool CompileSource(const toml::table& source, CompiledGame& game);
 
 }  // namespace talebuild

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include <toml++/toml.h>
@@ -30,6 +32,52 @@ const std::string& SourceName() { return source_name; }
 
 void Warn(int line, const std::string& message) {
     std::cerr << source_name << ":" << line << ": warning: " << message << "\n";
+}
+
+namespace {
+
+constexpr std::size_t kFaultsShown = 50;
+
+// Every fault noted, in source order, at most the first 50. True when there was one.
+bool ReportFaults() {
+    std::vector<SourceError> faults = Faults();
+    for (std::size_t k = 0; k < faults.size() && k < kFaultsShown; ++k)
+        std::cerr << source_name << ":" << faults[k].line << ": " << faults[k].message << "\n";
+    if (faults.size() > kFaultsShown)
+        std::cerr << source_name << ": more faults follow; the first " << kFaultsShown << " are shown\n";
+    return !faults.empty();
+}
+
+}  // namespace
+
+bool ParseSource(const std::string& path, toml::table& source) {
+    SetSourceName(path);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "talebuild: cannot read " << path << "\n";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        source = toml::parse(text.str(), path);
+    } catch (const toml::parse_error& error) {
+        SourceError plain = PlainSyntaxError(text.str(), static_cast<int>(error.source().begin.line),
+                                             std::string(error.description()));
+        std::cerr << source_name << ":" << plain.line << ": " << plain.message << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool CompileSource(const toml::table& source, CompiledGame& game) {
+    ClearFaults();
+    try {
+        game = CompileGame(source);
+    } catch (const SourceError& error) {
+        Report(error);
+    }
+    return !ReportFaults();
 }
 
 }  // namespace talebuild
@@ -62,24 +110,12 @@ int main(int argc, char** argv) {
         std::cerr << "talebuild: cannot read " << argv[1] << ": Is a directory\n";
         return 1;
     }
-    SetSourceName(argv[1]);
-    try {
-        toml::table source = toml::parse_file(argv[1]);
-        CompiledGame game = CompileGame(source);
-        std::string fault = WriteGameFiles(game, argv[2]);
-        if (!fault.empty()) {
-            std::cerr << "talebuild: " << fault << "\n";
-            return 1;
-        }
-    } catch (const toml::parse_error& error) {
-        if (error.source().begin.line == 0) {
-            std::cerr << "talebuild: cannot read " << source_name << ": " << error.description() << "\n";
-            return 1;
-        }
-        std::cerr << source_name << ":" << error.source().begin.line << ": " << error.description() << "\n";
-        return 1;
-    } catch (const SourceError& error) {
-        std::cerr << source_name << ":" << error.line << ": " << error.message << "\n";
+    toml::table source;
+    CompiledGame game;
+    if (!ParseSource(argv[1], source) || !CompileSource(source, game)) return 1;
+    std::string fault = WriteGameFiles(game, argv[2]);
+    if (!fault.empty()) {
+        std::cerr << "talebuild: " << fault << "\n";
         return 1;
     }
     return 0;

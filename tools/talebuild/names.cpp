@@ -54,6 +54,8 @@ bool Defined(int number, int first, int last) {
     return number >= first && number <= last && names.numbers.count(number) > 0;
 }
 
+void NumberOne(const toml::table& table, const KindRange& range, int& next);
+
 void NumberKind(const toml::table& source, const KindRange& range) {
     const toml::node* node = source.get(range.key);
     if (!node) return;
@@ -61,43 +63,45 @@ void NumberKind(const toml::table& source, const KindRange& range) {
     if (!array || !array->is_array_of_tables())
         Fail(LineOf(*node), std::string("write each ") + range.noun + " as a [[" + range.key + "]] table");
     int next = range.first;
-    for (const toml::node& element : *array) {
-        const toml::table& table = *element.as_table();
-        int line = LineOf(table);
-        const toml::node* id_node = table.get("id");
-        if (!id_node || !id_node->is_string()) Fail(line, std::string(range.noun) + " without an id");
-        std::string id(id_node->as_string()->get());
-        if (!ValidId(id))
-            Fail(LineOf(*id_node), "\"" + id + "\" cannot be an id: use letters, digits, _ and -, "
-                                  "starting with a letter, and no special word");
-        if (names.by_id.count(id))
-            Fail(LineOf(*id_node), "duplicate id \"" + id + "\" (first used at line " +
-                                       std::to_string(names.records[names.by_id.find(id)->second].line) + ")");
-        int number = next;
-        if (const toml::node* given = table.get("number")) {
-            if (!given->is_integer()) Fail(LineOf(*given), std::string(range.noun) + " number must be a whole number");
-            int64_t value = given->as_integer()->get();
-            if (value < range.first || value > range.last)
-                Fail(LineOf(*given), std::string(range.noun) + " number " + std::to_string(value) + " is outside " +
-                                         std::to_string(range.first) + " to " + std::to_string(range.last));
-            number = static_cast<int>(value);
-        }
-        if (number > range.last)
-            Fail(line, std::string("too many ") + range.noun + "s: \"" + id + "\" would be number " +
-                           std::to_string(number) + ", beyond the last " + range.noun + " number " +
-                           std::to_string(range.last));
-        if (names.numbers.count(number))
-            Fail(line, std::string(range.noun) + " \"" + id + "\" would be number " + std::to_string(number) +
-                           ", which is taken");
-        names.numbers.insert(number);
-        names.by_id.emplace(id, names.records.size());
-        names.records.push_back({id, range.kind, number, line, &table});
-        next = number + 1;
-        int& last = range.kind == RecordKind::kRoom    ? names.last_room
-                    : range.kind == RecordKind::kThing ? names.last_noun
-                                                       : names.last_creature;
-        if (number > last) last = number;
+    for (const toml::node& element : *array) Guarded([&] { NumberOne(*element.as_table(), range, next); });
+}
+
+// Gives one record its number, the next one free unless it says its own.
+void NumberOne(const toml::table& table, const KindRange& range, int& next) {
+    int line = LineOf(table);
+    const toml::node* id_node = table.get("id");
+    if (!id_node || !id_node->is_string()) Fail(line, std::string(range.noun) + " without an id");
+    std::string id(id_node->as_string()->get());
+    if (!ValidId(id))
+        Fail(LineOf(*id_node), "\"" + id + "\" cannot be an id: use letters, digits, _ and -, "
+                              "starting with a letter, and no special word");
+    if (names.by_id.count(id))
+        Fail(LineOf(*id_node), "duplicate id \"" + id + "\" (first used at line " +
+                                   std::to_string(names.records[names.by_id.find(id)->second].line) + ")");
+    int number = next;
+    if (const toml::node* given = table.get("number")) {
+        if (!given->is_integer()) Fail(LineOf(*given), std::string(range.noun) + " number must be a whole number");
+        int64_t value = given->as_integer()->get();
+        if (value < range.first || value > range.last)
+            Fail(LineOf(*given), std::string(range.noun) + " number " + std::to_string(value) + " is outside " +
+                                     std::to_string(range.first) + " to " + std::to_string(range.last));
+        number = static_cast<int>(value);
     }
+    if (number > range.last)
+        Fail(line, std::string("too many ") + range.noun + "s: \"" + id + "\" would be number " +
+                       std::to_string(number) + ", beyond the last " + range.noun + " number " +
+                       std::to_string(range.last));
+    if (names.numbers.count(number))
+        Fail(line, std::string(range.noun) + " \"" + id + "\" would be number " + std::to_string(number) +
+                       ", which is taken");
+    names.numbers.insert(number);
+    names.by_id.emplace(id, names.records.size());
+    names.records.push_back({id, range.kind, number, line, &table});
+    next = number + 1;
+    int& last = range.kind == RecordKind::kRoom    ? names.last_room
+                : range.kind == RecordKind::kThing ? names.last_noun
+                                                   : names.last_creature;
+    if (number > last) last = number;
 }
 
 std::string Shown(std::string_view word) { return "\"" + std::string(word) + "\""; }
@@ -106,7 +110,7 @@ std::string Shown(std::string_view word) { return "\"" + std::string(word) + "\"
 
 void NumberRecords(const toml::table& source) {
     names = NameTable{};
-    for (const KindRange& range : kKinds) NumberKind(source, range);
+    for (const KindRange& range : kKinds) Guarded([&] { NumberKind(source, range); });
 }
 
 bool FitsKind(int n, char kind) {
@@ -173,7 +177,13 @@ int ResolveWord(std::string_view word, char kind, int line, std::string_view wha
                 number = special.number;
                 found = true;
             }
-        if (!found) Fail(line, std::string(what) + ": unknown name " + Shown(word));
+        if (!found) {
+            std::vector<std::string> known;
+            for (const NamedRecord& record : names.records) known.push_back(record.id);
+            for (const SpecialWord& special : kSpecialWords)
+                if (std::string_view(special.kinds).find(kind) != std::string_view::npos) known.push_back(special.word);
+            Fail(line, std::string(what) + ": unknown name " + Shown(word) + DidYouMean(word, known));
+        }
     }
     if (!FitsKind(number, kind))
         Fail(line, std::string(what) + ": " + (numeric ? std::to_string(number) : Shown(word)) + " is not " + KindName(kind));

@@ -14,6 +14,13 @@ namespace talebuild {
 
 namespace {
 
+// The names of the verb table, for a "did you mean".
+std::vector<std::string> VerbNames() {
+    std::vector<std::string> verbs;
+    for (int n = 0; n <= kLastVerbNumber; ++n) verbs.push_back(VerbName(n).str());
+    return verbs;
+}
+
 // A command as read, before it is filed.
 struct SourceCommand {
     int block = 0;
@@ -29,7 +36,13 @@ std::string CommandVerb(const CompiledGame& game, const std::string& word, int l
     std::string found;
     for (int n = 1; n <= kLastVerbNumber; ++n)  // the parser lets the highest verb win too
         if (game.contents->verb_synonyms[n].str().find(" " + verb + " ") != std::string::npos) found = VerbName(n);
-    if (found.empty()) Fail(line, what + ": \"" + word + "\" is neither a verb name nor a verb synonym of the game");
+    if (found.empty()) {
+        std::vector<std::string> known = VerbNames();
+        for (int n = 1; n <= kLastVerbNumber; ++n)
+            for (const std::string& synonym : SplitWords(game.contents->verb_synonyms[n].str()))
+                if (synonym != "none") known.push_back(synonym);
+        Fail(line, what + ": \"" + word + "\" is neither a verb name nor a verb synonym of the game" + DidYouMean(word, known));
+    }
     return found;
 }
 
@@ -108,8 +121,13 @@ void ReadSynonyms(const toml::table* synonyms, CompiledGame& game) {
     Fields fields(*synonyms, "[game.synonyms]");
     for (const auto& [key, node] : *synonyms) {
         int verb = VerbNumber(UpperCased(key.str()));
-        if (verb == 0) Fail(LineOf(node), "[game.synonyms]: \"" + std::string(key.str()) + "\" is not a verb name");
+        if (verb == 0) {
+            Report(LineOf(node), "[game.synonyms]: \"" + std::string(key.str()) + "\" is not a verb name" +
+                                     DidYouMean(key.str(), VerbNames()));
+            continue;
+        }
         std::optional<std::string> words = fields.Text(key.str(), 80);
+        if (!words) continue;
         std::string list = WordList(*words);
         if (list.size() > 80) Warn(LineOf(node), "[game.synonyms]: the synonyms of " + std::string(key.str()) + " cut to 80 characters");
         game.contents->verb_synonyms[verb] = list;
@@ -123,11 +141,17 @@ void ReadCommands(const toml::table& source, CompiledGame& game) {
         const toml::array* array = node->as_array();
         if (!array || !array->is_array_of_tables()) Fail(LineOf(*node), "write each command as a [[command]] table");
         std::size_t records = 0;
+        int index = 0;
+        bool too_many = false;
         for (const toml::node& element : *array) {
-            read.push_back(ReadCommand(*element.as_table(), game, static_cast<int>(read.size() + 1)));
-            records += read.back().target ? 2 : 1;
-            if (records > static_cast<std::size_t>(kCommandCapacity))
-                Fail(LineOf(element), "too many commands: at most 400 records, redirection targets included");
+            ++index;
+            Guarded([&] { read.push_back(ReadCommand(*element.as_table(), game, index)); });
+            records = 0;
+            for (const SourceCommand& command : read) records += command.target ? 2 : 1;
+            if (records > static_cast<std::size_t>(kCommandCapacity) && !too_many) {
+                Report(LineOf(element), "too many commands: at most 400 records, redirection targets included");
+                too_many = true;
+            }
         }
     }
     FileCommands(read, game);

@@ -23,7 +23,7 @@ uint8_t ReadGender(Fields& fields) {
         if (word == "he") return 2;
         Fail(LineOf(*node), fields.what() + ": gender must be \"it\", \"she\" or \"he\"");
     }
-    return static_cast<uint8_t>(fields.Integer("gender", 0, 255).value());
+    return static_cast<uint8_t>(fields.Integer("gender", 0, 255).value_or(0));
 }
 
 void ReadCreature(const NamedRecord& named, CompiledGame& game) {
@@ -52,7 +52,7 @@ void ReadCreature(const NamedRecord& named, CompiledGame& game) {
 void ReadCreatures(CompiledGame& game) {
     for (int n = kFirstCreature; n <= game.last_creature; ++n) game.contents->creatures[n - kFirstCreature].name = "none";
     for (const NamedRecord& named : names.records)
-        if (named.kind == RecordKind::kCreature) ReadCreature(named, game);
+        if (named.kind == RecordKind::kCreature) Guarded([&] { ReadCreature(named, game); });
 }
 
 }  // namespace talebuild

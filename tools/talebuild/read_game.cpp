@@ -29,7 +29,7 @@ bool IsColourWord(const std::string& word) {
 // The title file's first line: "COLOR" and the colours for text, typing,
 // background, status line and status background, or MONO or DEFAULT.
 std::string ColourLine(Fields& fields, std::string_view key) {
-    std::string words = UpperCased(fields.Text(key, 74).value());
+    std::string words = UpperCased(fields.Text(key, 74).value_or(""));
     int line = LineOf(*fields.Find(key));
     std::string colour_line = "COLOR";
     for (const std::string& word : SplitWords(words)) {
@@ -109,7 +109,7 @@ std::string ScriptMarker(Fields& fields, bool has_commands) {
     const toml::node* node = fields.Find("has_scripts");
     if (!node) return has_commands ? "TRUE" : "FALSE";
     if (node->is_boolean()) return node->as_boolean()->get() ? "TRUE" : "FALSE";
-    return fields.Text("has_scripts", 22).value();
+    return fields.Text("has_scripts", 22).value_or("FALSE");
 }
 
 void SetCount(Fields& fields, std::string_view key, int16_t& field, int computed) {

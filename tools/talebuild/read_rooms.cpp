@@ -77,7 +77,7 @@ void ReadRoom(const NamedRecord& named, CompiledGame& game) {
 void ReadRooms(CompiledGame& game) {
     for (int n = kFirstRoom; n <= game.last_room; ++n) game.contents->rooms[n].name = "none";
     for (const NamedRecord& named : names.records)
-        if (named.kind == RecordKind::kRoom) ReadRoom(named, game);
+        if (named.kind == RecordKind::kRoom) Guarded([&] { ReadRoom(named, game); });
 }
 
 }  // namespace talebuild

@@ -41,7 +41,7 @@ uint8_t ReadPlural(Fields& fields) {
     if (!node) return 0;
     if (node->is_boolean()) return node->as_boolean()->get() ? 1 : 0;
     if (!node->is_integer()) Fail(LineOf(*node), fields.what() + ": plural must be true or false");
-    return static_cast<uint8_t>(fields.Integer("plural", 0, 255).value());
+    return static_cast<uint8_t>(fields.Integer("plural", 0, 255).value_or(0));
 }
 
 void ReadPosition(Fields& fields, NounRecord& noun) {
@@ -109,7 +109,7 @@ void ReadThings(CompiledGame& game) {
     }
     std::vector<int> positioned_given;
     for (const NamedRecord& named : names.records)
-        if (named.kind == RecordKind::kThing) ReadThing(named, game, positioned_given);
+        if (named.kind == RecordKind::kThing) Guarded([&] { ReadThing(named, game, positioned_given); });
     MarkPositioned(game, positioned_given);
 }
 

@@ -215,7 +215,11 @@ void ReadNamedItem(std::string_view text, int line, std::string_view what, std::
         first = 1;
     }
     const TokenName* token = FindToken(words[first]);
-    if (!token) Fail(line, std::string(what) + ": unknown token \"" + words[first] + "\"");
+    if (!token) {
+        std::vector<std::string> known;
+        for (const TokenName& each : kTokens) known.push_back(each.name);
+        Fail(line, std::string(what) + ": unknown token \"" + words[first] + "\"" + DidYouMean(words[first], known));
+    }
     std::string_view kinds = token->kinds;
     std::size_t given = words.size() - first - 1;
     if (given != kinds.size())

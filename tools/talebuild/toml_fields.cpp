@@ -20,6 +20,22 @@ std::string FitText(std::string_view utf8, std::size_t capacity, int line, std::
 
 Fields::Fields(const toml::table& table, std::string what) : table_(table), what_(std::move(what)) {}
 
+namespace {
+
+// A field with a fault is noted and read as absent, so that the rest of the
+// table is still read and its faults reported too.
+template <typename Read>
+auto Noting(Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const SourceError& error) {
+        Report(error);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::string Fields::Place(std::string_view key) const { return what_ + ": " + std::string(key); }
 
 const toml::node* Fields::Find(std::string_view key) {
@@ -27,48 +43,63 @@ const toml::node* Fields::Find(std::string_view key) {
     return table_.get(key);
 }
 
+bool Fields::Has(std::string_view key) const {
+    known_.insert(std::string(key));  // a key asked about is a key of this table, for the "did you mean"
+    return table_.contains(key);
+}
+
 std::optional<bool> Fields::Bool(std::string_view key) {
-    const toml::node* node = Find(key);
-    if (!node) return std::nullopt;
-    if (!node->is_boolean()) Fail(LineOf(*node), Place(key) + " must be true or false");
-    return node->as_boolean()->get();
+    return Noting([&]() -> std::optional<bool> {
+        const toml::node* node = Find(key);
+        if (!node) return std::nullopt;
+        if (!node->is_boolean()) Fail(LineOf(*node), Place(key) + " must be true or false");
+        return node->as_boolean()->get();
+    });
 }
 
 std::optional<int> Fields::Integer(std::string_view key, int low, int high) {
-    const toml::node* node = Find(key);
-    if (!node) return std::nullopt;
-    if (!node->is_integer()) Fail(LineOf(*node), Place(key) + " must be a whole number");
-    int64_t value = node->as_integer()->get();
-    if (value < low || value > high)
-        Fail(LineOf(*node), Place(key) + " is " + std::to_string(value) + ", out of range " + std::to_string(low) +
-                                " to " + std::to_string(high));
-    return static_cast<int>(value);
+    return Noting([&]() -> std::optional<int> {
+        const toml::node* node = Find(key);
+        if (!node) return std::nullopt;
+        if (!node->is_integer()) Fail(LineOf(*node), Place(key) + " must be a whole number");
+        int64_t value = node->as_integer()->get();
+        if (value < low || value > high)
+            Fail(LineOf(*node), Place(key) + " is " + std::to_string(value) + ", out of range " + std::to_string(low) +
+                                    " to " + std::to_string(high));
+        return static_cast<int>(value);
+    });
 }
 
 std::optional<std::string> Fields::Text(std::string_view key, std::size_t capacity) {
-    const toml::node* node = Find(key);
-    if (!node) return std::nullopt;
-    if (!node->is_string()) Fail(LineOf(*node), Place(key) + " must be a text in quotes");
-    std::string_view text = node->as_string()->get();
-    if (text.find('\n') != std::string_view::npos) Fail(LineOf(*node), Place(key) + " must be a single line");
-    return FitText(text, capacity, LineOf(*node), Place(key));
+    return Noting([&]() -> std::optional<std::string> {
+        const toml::node* node = Find(key);
+        if (!node) return std::nullopt;
+        if (!node->is_string()) Fail(LineOf(*node), Place(key) + " must be a text in quotes");
+        std::string_view text = node->as_string()->get();
+        if (text.find('\n') != std::string_view::npos) Fail(LineOf(*node), Place(key) + " must be a single line");
+        return FitText(text, capacity, LineOf(*node), Place(key));
+    });
 }
 
 std::optional<std::vector<std::string>> Fields::Lines(std::string_view key) {
-    const toml::node* node = Find(key);
-    if (!node) return std::nullopt;
-    if (!node->is_string()) Fail(LineOf(*node), Place(key) + " must be a text in quotes");
-    std::vector<std::string> lines;
-    int line = LineOf(*node);
-    for (const std::string& text : SplitLines(node->as_string()->get()))
-        lines.push_back(FitText(text, 80, line, Place(key) + " line " + std::to_string(lines.size() + 1)));
-    return lines;
+    return Noting([&]() -> std::optional<std::vector<std::string>> {
+        const toml::node* node = Find(key);
+        if (!node) return std::nullopt;
+        if (!node->is_string()) Fail(LineOf(*node), Place(key) + " must be a text in quotes");
+        std::vector<std::string> lines;
+        int line = LineOf(*node);
+        for (const std::string& text : SplitLines(node->as_string()->get()))
+            lines.push_back(FitText(text, 80, line, Place(key) + " line " + std::to_string(lines.size() + 1)));
+        return lines;
+    });
 }
 
 std::optional<int> Fields::Reference(std::string_view key, char kind) {
-    const toml::node* node = Find(key);
-    if (!node) return std::nullopt;
-    return ResolveNode(*node, kind, Place(key));
+    return Noting([&]() -> std::optional<int> {
+        const toml::node* node = Find(key);
+        if (!node) return std::nullopt;
+        return ResolveNode(*node, kind, Place(key));
+    });
 }
 
 const toml::table* Fields::Table(std::string_view key) {
@@ -79,8 +110,10 @@ const toml::table* Fields::Table(std::string_view key) {
 }
 
 void Fields::RejectUnknown() const {
+    std::vector<std::string> keys(known_.begin(), known_.end());
     for (const auto& [key, node] : table_)
-        if (!known_.count(key.str())) Fail(LineOf(node), "unknown key \"" + std::string(key.str()) + "\" in " + what_);
+        if (!known_.count(key.str()))
+            Report(LineOf(node), "unknown key \"" + std::string(key.str()) + "\" in " + what_ + DidYouMean(key.str(), keys));
 }
 
 }  // namespace talebuild

@@ -15,13 +15,15 @@ namespace talebuild {
 
 int LineOf(const toml::node& node);
 
+// Each reader notes a fault of its field (source_error.h) and reads the field
+// as absent; the other fields are still read.
 class Fields {
 public:
     Fields(const toml::table& table, std::string what);
 
     // The value of a key, marking it as known; nullptr when absent.
     const toml::node* Find(std::string_view key);
-    bool Has(std::string_view key) const { return table_.contains(key); }
+    bool Has(std::string_view key) const;
 
     std::optional<bool> Bool(std::string_view key);
     std::optional<int> Integer(std::string_view key, int low = -32768, int high = 32767);
@@ -33,7 +35,7 @@ public:
     std::optional<int> Reference(std::string_view key, char kind);
     const toml::table* Table(std::string_view key);
 
-    // Fails on the first key that no reader asked for.
+    // Reports every key that no reader asked for.
     void RejectUnknown() const;
     int line() const { return LineOf(table_); }
     const std::string& what() const { return what_; }
@@ -43,7 +45,7 @@ private:
 
     const toml::table& table_;
     std::string what_;
-    std::set<std::string, std::less<>> known_;
+    mutable std::set<std::string, std::less<>> known_;
 };
 
 // Converts a text to the game's character set and cuts it to `capacity`,
