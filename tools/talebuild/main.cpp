@@ -2,7 +2,9 @@
 // taleplay plays.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -54,7 +56,7 @@ bool ParseSource(const std::string& path, toml::table& source) {
     SetSourceName(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::cerr << "talebuild: cannot read " << path << "\n";
+        std::cerr << "talebuild: cannot read " << path << ": " << std::strerror(errno) << "\n";
         return false;
     }
     std::ostringstream text;
