@@ -1,9 +1,8 @@
-// Loads a compiled game: the main file B.DA1 item by item, the record files
-// B.DA2..B.DA5, and opens the description file B.D$$. A damaged game is
-// refused with one line naming the file and the fault.
+// Loads a compiled game: the main file and the record files (read as the
+// authoring tool reads them too), the containment check, and opens the
+// description file B.D$$. A damaged game is refused with one line naming the
+// file and the fault.
 #include "world/world.h"
-
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "console/console.h"
 #include "driver/driver.h"
+#include "format/game_reader.h"
 #include "text/text.h"
 
 namespace {
@@ -20,185 +20,15 @@ struct LoadError {
     std::string message;
 };
 
-// Reads the main file's items in order, reporting the file and line of a fault.
-class MainFileReader {
-public:
-    MainFileReader(const std::string& found, const std::string& shown) : reader_(found), name_(shown) {}
-
-    bool is_open() const { return reader_.is_open(); }
-
-    std::string NextLine(const char* item) {
-        std::string line;
-        if (!reader_.ReadLine(line)) {
-            if (reader_.failed()) throw LoadError{name_ + ": cannot be read"};
-            throw LoadError{name_ + ": ends at line " + std::to_string(reader_.line_number()) + ", " +
-                            item + " missing"};
-        }
-        return line;
-    }
-
-    // A decimal number: leading blanks, a sign, digits; the rest of the line is ignored.
-    int16_t Number(const char* item) {
-        std::string line = NextLine(item);
-        std::size_t i = line.find_first_not_of(' ');
-        bool negative = false;
-        if (i != std::string::npos && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
-        long long value = 0;
-        std::size_t digits = 0;
-        for (; i != std::string::npos && i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i, ++digits) {
-            value = value * 10 + (line[i] - '0');
-            if (value > 32768) break;
-        }
-        if (negative) value = -value;
-        if (digits == 0 || value < -32768 || value > 32767)
-            throw LoadError{name_ + ": line " + std::to_string(reader_.line_number()) + " (" + item +
-                            ") is not a number from -32768 to 32767"};
-        return static_cast<int16_t>(value);
-    }
-
-    std::string Text(std::size_t capacity, const char* item) { return NextLine(item).substr(0, capacity); }
-
-    DescriptionRef Reference(const char* item) {
-        DescriptionRef ref;
-        ref.first_line = Number(item);
-        ref.line_count = Number(item);
-        return ref;
-    }
-
-private:
-    TextFileReader reader_;
-    std::string name_;
-};
-
 struct GameFiles {
     std::string base;
     std::string Shown(const char* extension) const { return base + extension; }
 };
 
-std::string Locate(const GameFiles& files, const char* extension) {
-    std::string found = FindFileIgnoringCase(files.Shown(extension));
-    if (found.empty()) throw LoadError{files.Shown(extension) + ": file not found"};
-    return found;
-}
-
-void CheckCount(const GameFiles& files, const char* what, int value, int low, int high) {
-    if (value < low || value > high)
-        throw LoadError{files.Shown(".DA1") + ": " + std::to_string(value) + " is out of range for " + what +
-                        " (" + std::to_string(low) + " to " + std::to_string(high) + ")"};
-}
-
-void ReadMainFile(const GameFiles& files) {
-    std::string shown = files.Shown(".DA1");
-    MainFileReader in(Locate(files, ".DA1"), shown);
-    if (!in.is_open()) throw LoadError{shown + ": cannot be opened"};
-    world.start_room = in.Number("start room");
-    world.current_room = world.start_room;
-    world.treasure_room = in.Number("treasure room");
-    world.resurrection_room = in.Number("resurrection room");
-    world.max_lives = in.Number("lives");
-    world.max_score = in.Number("maximum score");
-    world.max_room = in.Number("last room");
-    world.max_noun = in.Number("last noun");
-    world.max_creature = in.Number("last creature");
-    world.command_count = in.Number("command count");
-    world.carried_count = in.Number("carried count");
-    world.worn_count = in.Number("worn count");
-    CheckCount(files, "the last room", world.max_room, 2, kRoomCapacity);
-    CheckCount(files, "the last noun", world.max_noun, -32768, kNounCapacity);
-    CheckCount(files, "the last creature", world.max_creature, -32768, kCreatureCapacity);
-    CheckCount(files, "the command count", world.command_count, -32768, kCommandCapacity);
-    if (!IsRoom(world.start_room))
-        throw LoadError{shown + ": the start room " + std::to_string(world.start_room) + " is no room"};
-    world.intro = in.Reference("introduction");
-    for (int q = 1; q <= kQuestionCount; ++q) {
-        world.questions[q] = in.Text(80, "question");
-        world.answers[q] = in.Text(80, "answer");
-    }
-    world.has_scripts = in.Text(22, "script marker") == "TRUE";
-    if (world.has_scripts) {
-        for (int v = 0; v < kCommandIndexSize; ++v) {
-            world.command_start[v] = in.Number("command index");
-            world.command_end[v] = in.Number("command index");
-        }
-    }
-    for (int n = 0; n <= kLastVerbNumber; ++n) world.verb_synonyms[n] = in.Text(80, "verb synonyms");
-    for (int m = 1; m <= kMessageCount; ++m) world.messages[m] = in.Reference("message reference");
-    for (int r = kFirstRoom; r <= world.max_room; ++r) {
-        RoomTexts& texts = world.room_texts[r];
-        texts.room_descr = in.Reference("room reference");
-        texts.help = in.Reference("room reference");
-        texts.special = in.Reference("room reference");
-    }
-    for (int n = kFirstNoun; n <= world.max_noun; ++n) {
-        NounTexts& texts = world.noun_texts[n - kFirstNoun];
-        for (DescriptionRef* ref : {&texts.noun_descr, &texts.push_descr, &texts.pull_descr, &texts.text,
-                                    &texts.turn_descr, &texts.play_descr})
-            *ref = in.Reference("noun reference");
-    }
-    for (int c = kFirstCreature; c <= world.max_creature; ++c)
-        world.creature_texts[c - kFirstCreature] = in.Reference("creature reference");
-}
-
-// Reads `count` records of one record file whole and hands each to `store`.
-template <typename Store>
-void ReadRecords(const GameFiles& files, const char* extension, const char* kind, int count,
-                 std::size_t record_size, Store store) {
-    if (count < 1) return;
-    std::string shown = files.Shown(extension);
-    std::FILE* file = std::fopen(Locate(files, extension).c_str(), "rb");
-    if (!file) throw LoadError{shown + ": cannot be opened"};
-    std::vector<uint8_t> bytes(record_size * static_cast<std::size_t>(count));
-    std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) throw LoadError{shown + ": cannot be read"};
-    if (got < bytes.size())
-        throw LoadError{shown + ": " + std::to_string(got / record_size) + " " + kind + " records, " +
-                        std::to_string(count) + " needed"};
-    for (int k = 0; k < count; ++k) store(k, bytes.data() + record_size * static_cast<std::size_t>(k));
-}
-
-void ReadRecordFiles(const GameFiles& files) {
-    ReadRecords(files, ".DA2", "room", world.max_room - 1, kRoomRecordSize,
-                [](int k, const uint8_t* b) { world.rooms[kFirstRoom + k] = DecodeRoom(b); });
-    ReadRecords(files, ".DA3", "noun", world.max_noun - kFirstNoun + 1, kNounRecordSize,
-                [](int k, const uint8_t* b) { world.nouns[k] = DecodeNoun(b); });
-    ReadRecords(files, ".DA4", "creature", world.max_creature - kFirstCreature + 1, kCreatureRecordSize,
-                [](int k, const uint8_t* b) { world.creatures[k] = DecodeCreature(b); });
-    if (world.has_scripts)
-        ReadRecords(files, ".DA5", "command", world.command_count, kCommandRecordSize,
-                    [](int k, const uint8_t* b) { world.commands[1 + k] = DecodeCommand(b); });
-}
-
 void CheckNoCycles(const GameFiles& files) {
     for (int n = kFirstNoun; n <= world.max_noun; ++n)
         if (WouldContain(static_cast<ObjectNumber>(n), Noun(n).location))
             throw LoadError{files.Shown(".DA3") + ": noun " + std::to_string(n) + " is part of a containment cycle"};
-}
-
-void CheckReference(const GameFiles& files, long records, const DescriptionRef& ref, const std::string& what) {
-    if (ref.first_line < 1 || ref.line_count < 1) return;
-    long last = static_cast<long>(ref.first_line) + ref.line_count - 1;
-    if (last >= records)
-        throw LoadError{files.Shown(".DA1") + ": the text of " + what + " ends at line " + std::to_string(last) +
-                        ", past the end of " + files.Shown(".D$$") + " (" + std::to_string(records) + " lines)"};
-}
-
-void CheckReferences(const GameFiles& files, long records) {
-    CheckReference(files, records, world.intro, "the introduction");
-    for (int m = 1; m <= kMessageCount; ++m) CheckReference(files, records, world.messages[m], "message " + std::to_string(m));
-    for (int r = kFirstRoom; r <= world.max_room; ++r) {
-        const RoomTexts& t = world.room_texts[r];
-        for (const DescriptionRef* ref : {&t.room_descr, &t.help, &t.special})
-            CheckReference(files, records, *ref, "room " + std::to_string(r));
-    }
-    for (int n = kFirstNoun; n <= world.max_noun; ++n) {
-        const NounTexts& t = world.noun_texts[n - kFirstNoun];
-        for (const DescriptionRef* ref : {&t.noun_descr, &t.push_descr, &t.pull_descr, &t.text, &t.turn_descr, &t.play_descr})
-            CheckReference(files, records, *ref, "noun " + std::to_string(n));
-    }
-    for (int c = kFirstCreature; c <= world.max_creature; ++c)
-        CheckReference(files, records, world.creature_texts[c - kFirstCreature], "creature " + std::to_string(c));
 }
 
 void ResetPlayGlobals() {
@@ -216,11 +46,9 @@ void ResetPlayGlobals() {
 }
 
 void OpenDescriptions(const GameFiles& files) {
-    std::string found = Locate(files, ".D$$");
-    struct stat info {};
-    if (stat(found.c_str(), &info) != 0) throw LoadError{files.Shown(".D$$") + ": cannot be read"};
-    long records = static_cast<long>(info.st_size / static_cast<off_t>(kDescriptionLineSize));
-    CheckReferences(files, records);
+    std::string found;
+    std::string fault = CheckTextReferences(files.base, world, &found);
+    if (!fault.empty()) throw LoadError{fault};
     if (!OpenDescriptionFile(found)) throw LoadError{files.Shown(".D$$") + ": cannot be opened"};
 }
 
@@ -230,8 +58,9 @@ std::string LoadGameFiles(const std::string& base_name) {
     GameFiles files{base_name};
     try {
         ResetPlayGlobals();
-        ReadMainFile(files);
-        ReadRecordFiles(files);
+        std::string fault = ReadGameFiles(files.base, world);
+        if (!fault.empty()) throw LoadError{fault};
+        world.current_room = world.start_room;
         CheckNoCycles(files);
         OpenDescriptions(files);
     } catch (const LoadError& error) {
