@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -24,4 +25,11 @@ void AlsoOnStandardError(std::string_view line) {
     text += '\n';
     std::fputs(text.c_str(), stderr);
     std::fflush(stderr);
+}
+
+void (*fatal_error_hook)(const std::string& message, int exit_status) = nullptr;
+
+void EndProgram(const std::string& message, int exit_status) {
+    if (fatal_error_hook) fatal_error_hook(message, exit_status);
+    std::exit(exit_status);
 }

@@ -1,6 +1,4 @@
 // The end of the program for a fault it cannot play on with.
-#include <cstdlib>
-
 #include "console/console.h"
 #include "console/failure.h"
 #include "driver/driver.h"
@@ -11,5 +9,5 @@ void FatalError(const std::string& message, int exit_status) {
     // Restoring the terminal shows its last lines again, this one among them.
     if (console.device) console.device->Restore();
     AlsoOnStandardError(message);
-    std::exit(exit_status);
+    EndProgram(message, exit_status);
 }
