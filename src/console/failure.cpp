@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -32,4 +33,11 @@ void (*fatal_error_hook)(const std::string& message, int exit_status) = nullptr;
 void EndProgram(const std::string& message, int exit_status) {
     if (fatal_error_hook) fatal_error_hook(message, exit_status);
     std::exit(exit_status);
+}
+
+void OutputFailed(int error) {
+    std::string line = std::string("taleplay: cannot write the game's output: ") + std::strerror(error);
+    std::fputs((line + "\n").c_str(), stderr);
+    std::fflush(stderr);
+    EndProgram(line, 1);
 }

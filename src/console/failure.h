@@ -12,3 +12,6 @@ void AlsoOnStandardError(std::string_view line);
 // must not return; it throws).
 extern void (*fatal_error_hook)(const std::string& message, int exit_status);
 [[noreturn]] void EndProgram(const std::string& message, int exit_status);
+// A write error on the game's output ends the game at once: one line on
+// standard error, exit status 1.
+[[noreturn]] void OutputFailed(int error);

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "base/cp437.h"
+#include "console/failure.h"
 #include "console/stream_console.h"
 
 namespace {
@@ -53,13 +54,18 @@ private:
     // The unfinished line stays back (unless `pending`) so that echoed typing
     // still in the pipe can be backspaced away before anyone sees it.
     void Flush(bool pending) {
+        if (output_failed_) return;
         std::string out = lines_.Take(pending);
         written_ = 0;
         std::size_t done = 0;
         while (done < out.size()) {
             ssize_t put = write(STDOUT_FILENO, out.data() + done, out.size() - done);
             if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) return;  // standard output is gone; the game goes on
+            if (put <= 0) {
+                // A full disk or a reader gone: the game cannot be seen, so it ends.
+                output_failed_ = true;
+                OutputFailed(put < 0 ? errno : EIO);
+            }
             done += static_cast<std::size_t>(put);
         }
     }
@@ -68,6 +74,7 @@ private:
     std::size_t next_ = 0;
     bool ended_ = false;
     std::size_t written_ = 0;  // bytes written since the last flush
+    bool output_failed_ = false;
 };
 
 }  // namespace
