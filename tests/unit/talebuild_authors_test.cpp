@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "format/records.h"
 
@@ -143,6 +144,86 @@ TEST_F(TalebuildAuthors, SyntaxErrorsInPlainWords) {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.errors, c.error);
     }
+}
+
+// Every game of the repository read back and compiled again gives the same
+// bytes in every file: talebuild wrote them all.
+TEST_F(TalebuildAuthors, EveryGameOfTheRepositoryComesBackByteForByte) {
+    const std::string root = std::string(TEST_GAMES_DIR) + "/../../";
+    std::vector<std::string> sources = {root + "games/demo/demo.toml"};
+    for (const auto& entry : fs::directory_iterator(TEST_GAMES_DIR))
+        if (entry.path().extension() == ".toml") sources.push_back(entry.path().string());
+    std::string maximal = (dir_ / "maximal.toml").string();
+    ASSERT_EQ(std::system(("python3 '" + root + "bench/make_maximal_game.py' '" + maximal + "'").c_str()), 0);
+    sources.push_back(maximal);
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        ASSERT_EQ(Talebuild("'" + source + "' first/GAME").status, 0);
+        ToolRun dump = Talebuild("--dump first/GAME dumped.toml");
+        ASSERT_EQ(dump.status, 0) << dump.errors;
+        EXPECT_EQ(dump.errors, "");
+        ToolRun again = Talebuild("dumped.toml second/GAME");
+        ASSERT_EQ(again.status, 0) << again.errors;
+        EXPECT_EQ(again.errors, "");
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(dir_ / "first")) {
+            ++files;
+            EXPECT_EQ(Read(entry.path()), Read(dir_ / "second" / entry.path().filename())) << entry.path();
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "second"), fs::directory_iterator()), files);
+        fs::remove_all(dir_ / "first");
+        fs::remove_all(dir_ / "second");
+    }
+}
+
+// A game as another tool might have left it: two things of one name, a line
+// of text that nothing refers to, a gender and a token code that the source
+// has no name for. The dump says them all, and they come back the same.
+TEST_F(TalebuildAuthors, ADumpKeepsWhatTheSourceHasNoNameFor) {
+    ASSERT_EQ(Compile("[[room]]\nid = \"hall\"\nname = \"Great Hall\"\n"
+                      "[[thing]]\nid = \"a\"\nname = \"LAMP\"\nlocation = \"hall\"\n"
+                      "[[thing]]\nid = \"b\"\nname = \"LAMP\"\nadjective = \"OIL\"\nlocation = \"a\"\n"
+                      "[[creature]]\nid = \"c\"\nname = \"TROLL\"\ngender = 7\n"
+                      "[[command]]\nverb = \"GET\"\nnoun = \"b\"\ntokens = [\"ThingHere a\", 200, \"ShowMessage 1\"]\n")
+                  .status,
+              0);
+    {
+        std::ofstream text(dir_ / "out" / "GAME.D$$", std::ios::binary | std::ios::app);
+        std::string record(kDescriptionLineSize, '\0');
+        record[0] = 20;
+        record.replace(1, 20, "A line nobody reads.");
+        text << record;
+    }
+    ToolRun dump = Talebuild("--dump out/GAME");
+    ASSERT_EQ(dump.status, 0) << dump.errors;
+    for (const char* expected : {"[[room]]\nid = \"great_hall\"\nname = \"Great Hall\"\n",
+                                 "[[thing]]\nid = \"lamp\"\nname = \"LAMP\"\n",
+                                 "[[thing]]\nid = \"lamp_2\"\nname = \"LAMP\"\nadjective = \"OIL\"\nshort_description = \"an oil lamp\"\n",
+                                 "location = \"lamp\"\n", "gender = 7\n",
+                                 "tokens = [\"ThingHere lamp\", 200, \"ShowMessage 1\"]\n",
+                                 "[[unreferenced_text]]\nline = 1\ntext = \"\"\"\nA line nobody reads.\n\"\"\"\n"})
+        EXPECT_NE(dump.out.find(expected), std::string::npos) << expected << "\n" << dump.out;
+    Write("dumped.toml", dump.out);
+    ASSERT_EQ(Talebuild("dumped.toml again/GAME").status, 0);
+    for (const char* file : {"GAME.DA1", "GAME.DA2", "GAME.DA3", "GAME.DA4", "GAME.DA5", "GAME.D$$"})
+        EXPECT_EQ(Read(dir_ / "out" / file), Read(dir_ / "again" / file)) << file;
+}
+
+// A game the player refuses is refused with the player's line; a length byte
+// above its field, which the player reads as the whole field, is warned of.
+TEST_F(TalebuildAuthors, ADamagedGameIsRefusedOrWarnedOfAsThePlayerReadsIt) {
+    ASSERT_EQ(Compile("[[room]]\nid = \"hall\"\n[[thing]]\nid = \"lamp\"\n").status, 0);
+    {
+        std::fstream rooms(dir_ / "out" / "GAME.DA2", std::ios::binary | std::ios::in | std::ios::out);
+        rooms.put(static_cast<char>(200));
+    }
+    ToolRun warned = Talebuild("--dump out/GAME out.toml");
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_EQ(warned.errors, "warning: GAME.DA2: room 2: the name says 200 characters, read as 30\n");
+    fs::remove(dir_ / "out" / "GAME.DA3");
+    ToolRun refused = Talebuild("--dump out/GAME out.toml");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors, "GAME.DA3: file not found\n");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace talebuild {
 namespace {
 
 void RejectUnknownSections(const toml::table& source) {
-    static const std::vector<std::string> kSections = {"game", "room", "thing", "creature", "command"};
+    static const std::vector<std::string> kSections = {"game", "room", "thing", "creature", "command", "unreferenced_text"};
     for (const auto& [key, node] : source) {
         std::string_view name = key.str();
         if (std::find(kSections.begin(), kSections.end(), name) == kSections.end())
@@ -41,6 +41,22 @@ const NamedRecord* RecordNumbered(int number) {
 }
 
 }  // namespace
+
+// Lines of the description file that nothing refers to, kept by a dump of an
+// old game; they go after every other text.
+void ReadUnreferencedTexts(const toml::table& source, CompiledGame& game) {
+    const toml::node* node = source.get("unreferenced_text");
+    if (!node) return;
+    const toml::array* array = node->as_array();
+    if (!array || !array->is_array_of_tables()) Fail(LineOf(*node), "write each unreferenced text as an [[unreferenced_text]] table");
+    for (const toml::node& element : *array)
+        Guarded([&] {
+            Fields fields(*element.as_table(), "unreferenced text");
+            fields.Integer("line", 0, 32767);  // where it stood in the old game, for the reader
+            if (std::optional<std::vector<std::string>> lines = fields.Lines("text")) AddText(game, *lines, LineOf(element));
+            fields.RejectUnknown();
+        });
+}
 
 DescriptionRef AddText(CompiledGame& game, const std::vector<std::string>& lines, int line) {
     if (lines.empty()) return {};
@@ -90,6 +106,7 @@ CompiledGame CompileGame(const toml::table& source) {
     Guarded([&] { ReadSynonyms(synonyms, game); });
     Guarded([&] { ReadCommands(source, game); });
     Guarded([&] { ReadGameSettings(source, game); });
+    Guarded([&] { ReadUnreferencedTexts(source, game); });
     if (game.descriptions.empty()) game.descriptions.emplace_back();
     return game;
 }

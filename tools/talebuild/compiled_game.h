@@ -37,6 +37,7 @@ void ReadCreatures(CompiledGame& game);
 void ReadSynonyms(const toml::table* synonyms, CompiledGame& game);
 void ReadCommands(const toml::table& source, CompiledGame& game);
 void ReadGameSettings(const toml::table& source, CompiledGame& game);
+void ReadUnreferencedTexts(const toml::table& source, CompiledGame& game);
 // Counts of contents, carried and worn things from where things start.
 void CountContents(CompiledGame& game);
 void CheckContainment(const CompiledGame& game);

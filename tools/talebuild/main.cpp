@@ -13,6 +13,7 @@
 #include <toml++/toml.h>
 
 #include "compiled_game.h"
+#include "dump.h"
 #include "source_error.h"
 #include "write_game.h"
 
@@ -24,7 +25,9 @@ std::string source_name;
 
 void Usage() {
     std::cerr << "Usage: talebuild SOURCE.toml OUTDIR/BASE\n"
-                 "Compiles a game source into OUTDIR/BASE.DA1 ... BASE.D$$ (BASE in upper case).\n";
+                 "       talebuild --dump GAME [OUT.toml]\n"
+                 "Compiles a game source into OUTDIR/BASE.DA1 ... BASE.D$$ (BASE in upper case).\n"
+                 "--dump reads the compiled game GAME (DIR/BASE) back as a source, to OUT.toml or standard output.\n";
 }
 
 }  // namespace
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
         Usage();
         return 0;
     }
+    if (argc >= 3 && argc <= 4 && std::string(argv[1]) == "--dump") return DumpCommand(argv[2], argc == 4 ? argv[3] : "");
     if (argc != 3) {
         Usage();
         return 2;

@@ -41,14 +41,6 @@ constexpr SpecialWord kSpecialWords[] = {
     {"up", 9, "d"},         {"down", 10, "d"},       {"enter", 11, "d"},       {"exit", 12, "d"},
 };
 
-bool ValidId(std::string_view id) {
-    if (id.empty() || !(std::isalpha(static_cast<unsigned char>(id[0])) || id[0] == '_')) return false;
-    for (char c : id)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
-    for (const SpecialWord& special : kSpecialWords)
-        if (LowerCased(id) == special.word) return false;
-    return LowerCased(id) != "any";
-}
 
 bool Defined(int number, int first, int last) {
     return number >= first && number <= last && names.numbers.count(number) > 0;
@@ -107,6 +99,15 @@ void NumberOne(const toml::table& table, const KindRange& range, int& next) {
 std::string Shown(std::string_view word) { return "\"" + std::string(word) + "\""; }
 
 }  // namespace
+
+bool ValidId(std::string_view id) {
+    if (id.empty() || !(std::isalpha(static_cast<unsigned char>(id[0])) || id[0] == '_')) return false;
+    for (char c : id)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    for (const SpecialWord& special : kSpecialWords)
+        if (LowerCased(id) == special.word) return false;
+    return LowerCased(id) != "any";
+}
 
 void NumberRecords(const toml::table& source) {
     names = NameTable{};

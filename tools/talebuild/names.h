@@ -45,6 +45,9 @@ void NumberRecords(const toml::table& source);
 //   m message (1..250)  q question (1..25)  d direction (1..12, or its name)
 //   a addressee: a creature, anybody, everybody or nobody
 bool FitsKind(int number, char kind);
+// Whether a word can be an id: letters, digits, _ and -, starting with a
+// letter or _, and no special word.
+bool ValidId(std::string_view id);
 std::string KindName(char kind);
 
 // A word of the source (a number, an id or a special word) as a number of

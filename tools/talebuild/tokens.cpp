@@ -247,6 +247,8 @@ void CheckJoins(const std::vector<Item>& items, std::string_view what) {
 
 }  // namespace
 
+const TokenName* TokenOfCode(int code) { return code >= 0 && code < 172 ? &kTokens[code] : nullptr; }
+
 const TokenName* FindToken(std::string_view name) {
     for (const TokenName& token : kTokens)
         if (LowerCased(token.name) == LowerCased(name)) return &token;

@@ -18,6 +18,8 @@ struct TokenName {
 
 constexpr int kNotCode = 90, kOrCode = 91, kRerouteCode = 127;
 
+// The token of a code 0 to 171, or nullptr.
+const TokenName* TokenOfCode(int code);
 // The token of that name (any case), or nullptr.
 const TokenName* FindToken(std::string_view name);
 struct TokenProgram {

@@ -1,0 +1,39 @@
+// Reading a compiled game back as a talebuild source: the game as the player
+// loads it, and the source that compiles to the same game.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "format/game_files.h"
+
+namespace talebuild {
+
+// A compiled game as the player reads it, with what only the files show: the
+// script line as written, every line of the description file, the title and
+// the instructions.
+struct LoadedGame {
+    std::unique_ptr<GameFileContents> contents = std::make_unique<GameFileContents>();
+    std::string script_marker;
+    std::vector<std::string> descriptions;  // every record of B.D$$, as the player reads it
+    std::optional<std::vector<std::string>> title, instructions;
+    std::vector<std::string> warnings;      // places the player reads other than written
+};
+
+// Reads the game of that base name (in the current directory, names found
+// ignoring case): "" when the player would load it, else the player's line.
+std::string LoadCompiledGame(const std::string& base, LoadedGame& game);
+
+// The same for a game given as a path (DIR/BASE): the files are looked for in
+// DIR, and the lines name them by the base name, as the player's do.
+std::string LoadGameAt(const std::string& game, LoadedGame& loaded);
+
+// The talebuild source of the game.
+std::string DumpSource(const LoadedGame& game);
+
+// talebuild --dump GAME [OUT.toml]: the exit status.
+int DumpCommand(const std::string& game, const std::string& out);
+
+}  // namespace talebuild

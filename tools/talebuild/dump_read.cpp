@@ -1,0 +1,92 @@
+// Reads a compiled game as the player does, for --dump and --check, and notes
+// the places where a damaged file is read other than it was written.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "dump.h"
+#include "format/game_reader.h"
+#include "base/files.h"
+#include "world/containment.h"
+
+namespace talebuild {
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::optional<std::vector<std::string>> TextLines(const std::string& name) {
+    if (FindFileIgnoringCase(name).empty()) return std::nullopt;
+    TextFileReader reader(name);
+    if (!reader.is_open()) return std::nullopt;
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.ReadLine(line)) lines.push_back(line);
+    return lines;
+}
+
+// A string field whose length byte says more than the field holds: the player
+// reads the whole field.
+struct StringField { std::size_t offset, capacity; const char* name; };
+constexpr StringField kRoomStrings[] = {{0, 30, "name"}, {31, 22, "local_verb"}, {54, 80, "local_synonyms"}};
+constexpr StringField kNounStrings[] = {
+    {0, 22, "name"}, {23, 80, "short_description"}, {104, 22, "adjective"}, {128, 22, "position"}, {155, 80, "synonyms"}};
+constexpr StringField kCreatureStrings[] = {
+    {0, 22, "name"}, {23, 80, "short_description"}, {104, 22, "adjective"}, {128, 80, "synonyms"}};
+constexpr StringField kCommandStrings[] = {{2, 22, "verb"}, {25, 22, "noun"}, {48, 22, "object"}};
+
+template <std::size_t N>
+void CheckLengths(const std::string& base, const char* extension, const char* kind, int first, int count,
+                  std::size_t size, const StringField (&fields)[N], std::vector<std::string>& warnings) {
+    std::string found = FindFileIgnoringCase(base + extension);
+    if (found.empty() || count < 1) return;
+    std::string bytes = FileBytes(found);
+    for (int k = 0; k < count && (k + 1) * size <= bytes.size(); ++k)
+        for (const StringField& field : fields) {
+            auto length = static_cast<unsigned char>(bytes[k * size + field.offset]);
+            if (length > field.capacity)
+                warnings.push_back(base + extension + ": " + kind + " " + std::to_string(first + k) + ": the " +
+                                   field.name + " says " + std::to_string(length) + " characters, read as " +
+                                   std::to_string(field.capacity));
+        }
+}
+
+}  // namespace
+
+std::string LoadCompiledGame(const std::string& base, LoadedGame& game) {
+    GameFileContents& w = *game.contents;
+    std::string fault = ReadGameFiles(base, w, &game.script_marker);
+    if (!fault.empty()) return fault;
+    if (ObjectNumber n = FirstNounInsideItself(w, w.max_noun))
+        return base + ".DA3: noun " + std::to_string(n) + " is part of a containment cycle";
+    std::string found;
+    long lines = 0;
+    fault = CheckTextReferences(base, w, &found, &lines);
+    if (!fault.empty()) return fault;
+    std::string bytes = FileBytes(found);
+    for (long k = 0; k < lines; ++k) {
+        const auto* record = reinterpret_cast<const uint8_t*>(bytes.data()) + k * kDescriptionLineSize;
+        if (record[0] > 80)
+            game.warnings.push_back(base + ".D$$: line " + std::to_string(k) + " says " + std::to_string(record[0]) +
+                                    " characters, read as 80");
+        game.descriptions.push_back(DecodeString(record, 80));
+    }
+    CheckLengths(base, ".DA2", "room", kFirstRoom, w.max_room - 1, kRoomRecordSize, kRoomStrings, game.warnings);
+    CheckLengths(base, ".DA3", "noun", kFirstNoun, w.max_noun - kFirstNoun + 1, kNounRecordSize, kNounStrings, game.warnings);
+    CheckLengths(base, ".DA4", "creature", kFirstCreature, w.max_creature - kFirstCreature + 1, kCreatureRecordSize,
+                 kCreatureStrings, game.warnings);
+    if (w.has_scripts)
+        CheckLengths(base, ".DA5", "command", 1, w.command_count, kCommandRecordSize, kCommandStrings, game.warnings);
+    game.title = TextLines(base + ".TTL");
+    game.instructions = TextLines(base + ".INS");
+    return "";
+}
+
+}  // namespace talebuild
