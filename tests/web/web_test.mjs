@@ -206,19 +206,34 @@ function buildUploadGame() {
   return directory;
 }
 
-test("a game's files picked in any case of names play", async context => {
-  const directory = buildUploadGame();
-  const page = await openPage(context);
-  await page.waitForFunction(() => document.documentElement.dataset.game === "playing");
-  const files = readdirSync(directory).map(name => join(directory, name));
-  await page.setInputFiles("#game-files", files);
-  await page.waitForFunction(() => document.getElementById("game-name").textContent === "Loop");
-  await waitForPrompt(page);
-  await command(page, "get lamp and north");
-  const log = (await logLines(page)).join("\n");
-  check(log.includes("A bare hall.") && log.includes("What Now? GET LAMP AND NORTH") &&
-        log.includes("A damp cellar."), "the picked game did not play:\n" + log);
-});
+// The two ways of giving the page a game's files: the button's file picker,
+// and dropping them on the page.
+async function pickFiles(page, paths) {
+  await page.setInputFiles("#game-files", paths);
+}
+async function dropFiles(page, paths) {
+  const files = paths.map(path => ({ name: path.split("/").pop(), bytes: [...readFileSync(path)] }));
+  await page.evaluate(files => {
+    const transfer = new DataTransfer();
+    for (const file of files) transfer.items.add(new File([new Uint8Array(file.bytes)], file.name));
+    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true }));
+  }, files);
+}
+
+for (const [way, give] of [["picked", pickFiles], ["dropped on the page", dropFiles]]) {
+  test(`a game's files ${way} in any case of names play`, async context => {
+    const directory = buildUploadGame();
+    const page = await openPage(context);
+    await page.waitForFunction(() => document.documentElement.dataset.game === "playing");
+    await give(page, readdirSync(directory).map(name => join(directory, name)));
+    await page.waitForFunction(() => document.getElementById("game-name").textContent === "Loop");
+    await waitForPrompt(page);
+    await command(page, "get lamp and north");
+    const log = (await logLines(page)).join("\n");
+    check(log.includes("A bare hall.") && log.includes("What Now? GET LAMP AND NORTH") &&
+          log.includes("A damp cellar."), "the game did not play:\n" + log);
+  });
+}
 
 test("?game= plays a game from the same site, its files named in lower case", async context => {
   const page = await openPage(context, "?nodelay&game=fixtures/loop");
@@ -247,7 +262,7 @@ for (const bad of BAD_GAMES) {
     const expected = linux.stdout.replace(/\n$/, "").split("\n");
     const page = await openPage(context);
     await page.waitForFunction(() => document.documentElement.dataset.game === "playing");
-    await page.setInputFiles("#game-files", files.map(name => join(directory, name)));
+    await pickFiles(page, files.map(name => join(directory, name)));
     await page.waitForFunction(base => document.getElementById("game-name").textContent === base &&
                                        document.documentElement.dataset.game === "ended", bad.base);
     compareLines(expected, await logLines(page));
