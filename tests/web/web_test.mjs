@@ -328,6 +328,32 @@ test("a damaged save file is refused with the Linux player's line and the world 
   check(!/INVENTORY\n\n[^]*jar/.test(log), "the damaged save changed the world:\n" + log);
 });
 
+test("an uploaded save replaces a kept one of the same name only when the player agrees", async context => {
+  const directory = mkdtempSync(join(tmpdir(), "taleplay-web-"));
+  writeFileSync(join(directory, "keep.$av"), "not a saved game\r\n");
+  const page = await openPage(context);
+  await startDemo(page);
+  await typeLine(page, "save");
+  await waitForPrompt(page, "CR to abort): ");
+  await typeLine(page, "keep");
+  await waitForPrompt(page);
+  await page.click("#saves-button");
+  const restore = async () => {
+    await typeLine(page, "restore");
+    await waitForPrompt(page, "CR to abort): ");
+    await typeLine(page, "keep");
+    await waitForPrompt(page);
+    return (await logLines(page)).slice(-4).join("\n");
+  };
+  for (const agree of [false, true]) {
+    page.once("dialog", dialog => (agree ? dialog.accept() : dialog.dismiss()));
+    await page.setInputFiles("#save-files", join(directory, "keep.$av"));
+    await page.waitForFunction(() => document.documentElement.dataset.storage === "stored");
+    const answer = await restore();
+    check(answer.includes("damaged") === agree, `${agree ? "replaced" : "kept"} save restored as:\n` + answer);
+  }
+});
+
 test("SCRIPT prints to paper that the page offers as a download", async context => {
   const page = await openPage(context);
   await startDemo(page);

@@ -277,7 +277,7 @@
       for (const name of this.names()) {
         if (!isSave(name) && !isPaper(name)) FS.unlink(this.directory + "/" + name);
       }
-      for (const [name, bytes] of files) FS.writeFile(this.directory + "/" + name, bytes);
+      for (const [name, bytes] of files) this.addFile(name, bytes);
       this.signature = this.storedSignature();
       await this.sync(false);
       this.inCallMain = true;
@@ -321,6 +321,16 @@
       }
       await Promise.race([this.endedPromise, new Promise(resolve => setTimeout(resolve, 3000))]);
       await this.syncing;
+    }
+
+    // Writes a file into the game's directory. A kept save is replaced
+    // (whatever the case of its name) only when the player says so.
+    addFile(name, bytes) {
+      const same = this.names().filter(kept => kept.toUpperCase() === name.toUpperCase());
+      if (same.length && isSave(name) &&
+          !window.confirm("Replace the saved game " + name + " kept in this browser?")) return;
+      for (const kept of same) this.FS.unlink(this.directory + "/" + kept);
+      this.FS.writeFile(this.directory + "/" + name, bytes);
     }
 
     names() {
@@ -484,16 +494,9 @@
   $("save-files").addEventListener("change", async event => {
     if (!session || !session.FS) return;
     const refused = [];
-    const stored = session.names().map(name => name.toUpperCase());
     for (const file of Array.from(event.target.files)) {
-      if (!isSave(file.name)) { refused.push(file.name); continue; }
-      // A kept save is replaced only when the player says so.
-      if (stored.includes(file.name.toUpperCase()) &&
-          !window.confirm("Replace the saved game " + file.name + " kept in this browser?")) continue;
-      for (const name of session.names()) {
-        if (name.toUpperCase() === file.name.toUpperCase()) session.FS.unlink(session.directory + "/" + name);
-      }
-      session.FS.writeFile(session.directory + "/" + file.name, new Uint8Array(await file.arrayBuffer()));
+      if (isSave(file.name)) session.addFile(file.name, new Uint8Array(await file.arrayBuffer()));
+      else refused.push(file.name);
     }
     event.target.value = "";
     say(refused.length ? "Not a saved game (its name must end in .$AV): " + refused.join(", ") : "");
