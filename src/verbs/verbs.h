@@ -15,6 +15,12 @@ extern VerbsState verbs;
 // The summary of the score, for SCORE, a script and the end of the game.
 void ScoreSummary();
 
+// SAVE and RESTORE: the dialogues around the save files, and the list of saved
+// games (false when there is none).
+void SaveGame();
+void RestoreGame();
+bool ListSavedGames();
+
 // Dispatch
 std::string IsAre(int number);
 std::string ItThem(int number);

@@ -1,5 +1,5 @@
-// Names of saved games: the file formed from a typed name, and the list of the
-// saved games in the game directory.
+// Names of saved games: the file formed from a typed name, and the names of
+// the saved games in the game directory.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,14 +9,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "console/console.h"
 #include "text/text.h"
 #include "world/saved_games.h"
 
 namespace {
 
 constexpr std::size_t kMostNameCharacters = 8;
-constexpr std::size_t kMostListed = 31;
 constexpr const char* kExtension = ".$AV";
 
 // The characters a DOS file name could hold; anything else could leave the
@@ -84,18 +82,4 @@ std::vector<std::string> SavedGameNames() {
         return order != 0 ? order < 0 : a < b;
     });
     return names;
-}
-
-bool ListSavedGames() {
-    std::vector<std::string> names = SavedGameNames();
-    if (names.empty()) {
-        GameWriteLine("No saved files on this disk.  Please insert another disk and try again.");
-        return false;
-    }
-    if (names.size() > kMostListed) names.resize(kMostListed);
-    GameWrite("Saved files on this disk:");
-    for (const std::string& name : names) GameWrite(" " + name);
-    GameWriteLine(" ");
-    GameBlankLine();
-    return true;
 }

@@ -37,8 +37,6 @@ bool ReadSaveFile(const std::string& name, std::size_t most, std::vector<std::st
 
 // The base names of the saved games in the current directory, sorted.
 std::vector<std::string> SavedGameNames();
-// Writes the list of saved games; false when there is none.
-bool ListSavedGames();
 
 // Free K bytes (of 1000 bytes) of the game directory's file system.
 double FreeSpaceK();

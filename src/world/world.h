@@ -127,9 +127,6 @@ void LoadGame();
 // success, otherwise the one-line fault ("CASTLE.DA3: 38 noun records, 40 needed").
 std::string LoadGameFiles(const std::string& base_name);
 
-// Saved games: the SAVE and RESTORE verbs.
-void SaveGame();
-void RestoreGame();
 
 // The pseudo-random generator of the scripts: uniform 0 .. n-1 (0 when n < 1).
 void SeedRandom(uint32_t seed);

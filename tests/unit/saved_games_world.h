@@ -18,6 +18,7 @@
 #include "fixture.h"
 #include "parser/parser.h"
 #include "text/text.h"
+#include "verbs/verbs.h"
 #include "world/saved_games.h"
 #include "world/world.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "console/console.h"
-#include "driver/driver.h"
 #include "text/text.h"
+#include "verbs/verbs.h"
 #include "world/saved_games.h"
 
 namespace {
@@ -13,6 +13,7 @@ namespace {
 constexpr double kNewFileK = 20.0;
 constexpr double kOverwriteK = 0.1;
 constexpr double kMargin = 1.05;
+constexpr std::size_t kMostListed = 31;
 
 constexpr const char* kBadName = "Can't use that name - a file name is 1-8 letters and digits.";
 
@@ -171,4 +172,18 @@ void RestoreGame() {
         DescribeRoom();
     }
     if (swapped) AskForGameDisk(false);
+}
+
+bool ListSavedGames() {
+    std::vector<std::string> names = SavedGameNames();
+    if (names.empty()) {
+        GameWriteLine("No saved files on this disk.  Please insert another disk and try again.");
+        return false;
+    }
+    if (names.size() > kMostListed) names.resize(kMostListed);
+    GameWrite("Saved files on this disk:");
+    for (const std::string& name : names) GameWrite(" " + name);
+    GameWriteLine(" ");
+    GameBlankLine();
+    return true;
 }
