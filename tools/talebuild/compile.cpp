@@ -85,6 +85,7 @@ void CheckContainment(const CompiledGame& game) {
 }
 
 CompiledGame CompileGame(const toml::table& source) {
+    ClearFaults();
     RejectUnknownSections(source);
     NumberRecords(source);
     CompiledGame game;
@@ -108,6 +109,7 @@ CompiledGame CompileGame(const toml::table& source) {
     Guarded([&] { ReadGameSettings(source, game); });
     Guarded([&] { ReadUnreferencedTexts(source, game); });
     if (game.descriptions.empty()) game.descriptions.emplace_back();
+    if (std::vector<SourceError> faults = Faults(); !faults.empty()) throw faults.front();
     return game;
 }
 

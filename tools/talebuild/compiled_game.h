@@ -42,7 +42,8 @@ void ReadUnreferencedTexts(const toml::table& source, CompiledGame& game);
 void CountContents(CompiledGame& game);
 void CheckContainment(const CompiledGame& game);
 
-// The whole compilation of a parsed source; the faults are noted (source_error.h).
+// The whole compilation of a parsed source. Every fault is noted
+// (source_error.h); when there was one, the first is thrown at the end.
 CompiledGame CompileGame(const toml::table& source);
 // Reads a source file as TOML (the syntax error reported in plain words), and
 // compiles it, reporting every fault; false when the source has one.

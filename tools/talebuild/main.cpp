@@ -76,11 +76,10 @@ bool ParseSource(const std::string& path, toml::table& source) {
 }
 
 bool CompileSource(const toml::table& source, CompiledGame& game) {
-    ClearFaults();
     try {
         game = CompileGame(source);
     } catch (const SourceError& error) {
-        Report(error);
+        if (Faults().empty()) Report(error);
     }
     return !ReportFaults();
 }
