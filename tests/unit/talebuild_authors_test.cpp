@@ -226,4 +226,79 @@ TEST_F(TalebuildAuthors, ADamagedGameIsRefusedOrWarnedOfAsThePlayerReadsIt) {
     EXPECT_EQ(refused.errors, "GAME.DA3: file not found\n");
 }
 
+// One fault of each kind --check looks for; what the compiler refuses is
+// written as raw numbers (tokens, an exit) or patched into the files.
+const char* const kFaultyGame = R"([game]
+treasure_room = "attic"
+
+[game.messages]
+1 = "Hello."
+
+[[room]]
+id = "hall"
+north = 150
+east = { message = 9 }
+
+[[room]]
+id = "attic"
+
+[[thing]]
+id = "coin"
+
+[[thing]]
+id = "key"
+location = "hall"
+
+[[thing]]
+id = "box"
+location = "hall"
+description = """
+A box whose description line is far too long for the eighty characters of a line.
+"""
+
+[[command]]
+verb = "GET"
+tokens = [148, 7, 152, 3, 101, 250, 92, 120, "ShowMessage 1"]
+)";
+
+TEST_F(TalebuildAuthors, CheckWarnsOfEachFaultByNameAndLine) {
+    Write("game.toml", kFaultyGame);
+    ToolRun source = Talebuild("--check game.toml");
+    EXPECT_EQ(source.status, 1);
+    EXPECT_EQ(source.out,
+              "game.toml:25: warning: thing \"box\": description line 1 cut to 80 characters\n"
+              "game.toml:12: warning: room \"attic\" cannot be reached: no exit, special exit or script leads there\n"
+              "game.toml:15: warning: thing \"coin\" is nowhere, and no script places it\n"
+              "game.toml:7: warning: room \"hall\": north leads to 150, above the game's last room 3\n"
+              "game.toml:7: warning: room \"hall\": east shows message 9, which has no text\n"
+              "game.toml:18: warning: thing \"key\" is a key that fits nothing\n"
+              "game.toml:29: warning: command 1: ShowMessage names message 7, which has no text\n"
+              "game.toml:29: warning: command 1: PoseQuestion names question 3, which the game does not have\n"
+              "game.toml:29: warning: command 1: GiveToPlayer names thing 250, which the game does not have\n"
+              "game.toml:29: warning: command 1: MovePlayerTo names room 120, which the game does not have\n");
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
+
+    ASSERT_EQ(Talebuild("game.toml out/GAME 2>/dev/null").status, 0);
+    {
+        std::fstream main(dir_ / "out" / "GAME.DA1", std::ios::binary | std::ios::in | std::ios::out);
+        main.seekp(3);  // the second line, the treasure room: "3\r\n" becomes "9\r\n"
+        main.put('9');
+        std::fstream things(dir_ / "out" / "GAME.DA3", std::ios::binary | std::ios::in | std::ios::out);
+        things.seekp(2 * kNounRecordSize + 242);  // the box's key
+        things.put(static_cast<char>(250));
+    }
+    ToolRun game = Talebuild("--check out/GAME");
+    EXPECT_EQ(game.status, 1);
+    for (const char* expected : {"warning: room 3 \"attic\" cannot be reached", "warning: thing 200 \"COIN\" is nowhere",
+                                 "warning: the treasure room 9 is no room", "warning: thing 202 \"BOX\": its key 250 is no thing",
+                                 "warning: command 1: MovePlayerTo names room 120"})
+        EXPECT_NE(game.out.find(expected), std::string::npos) << expected << "\n" << game.out;
+
+    for (const std::string& clean : {std::string(TEST_GAMES_DIR) + "/../../games/demo/demo.toml"}) {
+        ToolRun run = Talebuild("--check '" + clean + "'");
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ struct CompiledGame {
     // the main file's counts, in the player's own layout.
     std::unique_ptr<GameFileContents> contents = std::make_unique<GameFileContents>();
     std::vector<CommandRecord> commands;    // in file order, filed by block
+    std::vector<int> command_lines;         // where each command stands in the source
     std::vector<std::string> descriptions;  // the description file's lines; line 0 is filler
     std::string has_scripts_line;
     std::optional<std::vector<std::string>> title, instructions;  // the lines of B.TTL and B.INS

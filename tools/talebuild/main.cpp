@@ -13,6 +13,7 @@
 #include <toml++/toml.h>
 
 #include "compiled_game.h"
+#include "check.h"
 #include "dump.h"
 #include "source_error.h"
 #include "write_game.h"
@@ -26,8 +27,11 @@ std::string source_name;
 void Usage() {
     std::cerr << "Usage: talebuild SOURCE.toml OUTDIR/BASE\n"
                  "       talebuild --dump GAME [OUT.toml]\n"
+                 "       talebuild --check GAME-or-SOURCE.toml\n"
                  "Compiles a game source into OUTDIR/BASE.DA1 ... BASE.D$$ (BASE in upper case).\n"
-                 "--dump reads the compiled game GAME (DIR/BASE) back as a source, to OUT.toml or standard output.\n";
+                 "--dump reads the compiled game GAME (DIR/BASE) back as a source, to OUT.toml or standard output.\n"
+                 "--check warns of unreachable rooms, things nowhere, exits and scripts naming what the game\n"
+                 "lacks and keys that fit nothing; exit status 0 when clean, 1 when it warned.\n";
 }
 
 }  // namespace
@@ -35,9 +39,17 @@ void Usage() {
 void SetSourceName(const std::string& name) { source_name = name; }
 const std::string& SourceName() { return source_name; }
 
+int warnings = 0;
+std::ostream* warning_stream = &std::cerr;
+
 void Warn(int line, const std::string& message) {
-    std::cerr << source_name << ":" << line << ": warning: " << message << "\n";
+    ++warnings;
+    *warning_stream << source_name << ":" << line << ": warning: " << message << "\n";
 }
+
+void WarnOnStandardOutput() { warning_stream = &std::cout; }
+
+int WarningCount() { return warnings; }
 
 namespace {
 
@@ -93,6 +105,7 @@ int main(int argc, char** argv) {
         Usage();
         return 0;
     }
+    if (argc == 3 && std::string(argv[1]) == "--check") return CheckCommand(argv[2]);
     if (argc >= 3 && argc <= 4 && std::string(argv[1]) == "--dump") return DumpCommand(argv[2], argc == 4 ? argv[3] : "");
     if (argc != 3) {
         Usage();

@@ -24,6 +24,7 @@ std::vector<std::string> VerbNames() {
 // A command as read, before it is filed.
 struct SourceCommand {
     int block = 0;
+    int line = 0;
     CommandRecord record;
     std::optional<CommandRecord> target;  // the redirection target that follows it
 };
@@ -74,6 +75,7 @@ CommandRecord ReadTarget(const toml::table& table, const CompiledGame& game, con
 SourceCommand ReadCommand(const toml::table& table, const CompiledGame& game, int index) {
     Fields fields(table, "command " + std::to_string(index));
     SourceCommand command;
+    command.line = fields.line();
     std::optional<std::string> verb = fields.Text("verb", 22);
     if (!verb) Fail(fields.line(), fields.what() + " needs a verb (or \"ANY\")");
     command.record.verb = CommandVerb(game, *verb, LineOf(*fields.Find("verb")), fields.what());
@@ -108,7 +110,11 @@ void FileCommands(std::vector<SourceCommand>& read, CompiledGame& game) {
         auto first = static_cast<int16_t>(game.commands.size() + 1);
         if (w.command_end[command.block] < 0) w.command_start[command.block] = first;
         game.commands.push_back(command.record);
-        if (command.target) game.commands.push_back(*command.target);
+        game.command_lines.push_back(command.line);
+        if (command.target) {
+            game.commands.push_back(*command.target);
+            game.command_lines.push_back(command.line);
+        }
         w.command_end[command.block] = static_cast<int16_t>(game.commands.size());
     }
 }

@@ -37,6 +37,10 @@ void Guarded(Step step) {
 // Something the author probably did not mean, such as a text cut to fit its
 // field; the game is still written.
 void Warn(int line, const std::string& message);
+// Warnings go to standard output, where --check writes its findings.
+void WarnOnStandardOutput();
+// How many warnings have been given.
+int WarningCount();
 // The source file's name as given on the command line, for the reports.
 void SetSourceName(const std::string& name);
 const std::string& SourceName();
