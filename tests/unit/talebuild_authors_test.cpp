@@ -92,6 +92,11 @@ TEST_F(TalebuildAuthors, EveryFaultOfASourceIsReportedAtOnceInSourceOrder) {
               "game.toml:6: room \"hall\": points must be a whole number\n"
               "game.toml:9: thing \"lamp\": weight is 70000, out of range -32768 to 32767\n");
     EXPECT_FALSE(fs::exists(dir_ / "out"));
+
+    std::string rooms;  // one room too many is one fault, not one for each room after it
+    for (int k = 0; k < 200; ++k) rooms += "[[room]]\nid = \"r" + std::to_string(k) + "\"\n";
+    run = Compile(rooms);
+    EXPECT_EQ(run.errors, "game.toml:397: too many rooms: \"r198\" would be number 200, beyond the last room number 199\n");
 }
 
 TEST_F(TalebuildAuthors, TheReportStopsAfterFiftyFaults) {
@@ -184,7 +189,7 @@ TEST_F(TalebuildAuthors, ADumpKeepsWhatTheSourceHasNoNameFor) {
                       "[[thing]]\nid = \"a\"\nname = \"LAMP\"\nlocation = \"hall\"\n"
                       "[[thing]]\nid = \"b\"\nname = \"LAMP\"\nadjective = \"OIL\"\nlocation = \"a\"\n"
                       "[[creature]]\nid = \"c\"\nname = \"TROLL\"\ngender = 7\n"
-                      "[[command]]\nverb = \"GET\"\nnoun = \"b\"\ntokens = [\"ThingHere a\", 200, \"ShowMessage 1\"]\n")
+                      "[[command]]\nverb = \"GET\"\nnoun = \"b\"\ntokens = [\"ThingHere a\", 200, \"ShowMessage 1\", 91]\n")
                   .status,
               0);
     {
@@ -200,7 +205,7 @@ TEST_F(TalebuildAuthors, ADumpKeepsWhatTheSourceHasNoNameFor) {
                                  "[[thing]]\nid = \"lamp\"\nname = \"LAMP\"\n",
                                  "[[thing]]\nid = \"lamp_2\"\nname = \"LAMP\"\nadjective = \"OIL\"\nshort_description = \"an oil lamp\"\n",
                                  "location = \"lamp\"\n", "gender = 7\n",
-                                 "tokens = [\"ThingHere lamp\", 200, \"ShowMessage 1\"]\n",
+                                 "tokens = [\"ThingHere lamp\", 200, \"ShowMessage 1\", 91]\n",
                                  "[[unreferenced_text]]\nline = 1\ntext = \"\"\"\nA line nobody reads.\n\"\"\"\n"})
         EXPECT_NE(dump.out.find(expected), std::string::npos) << expected << "\n" << dump.out;
     Write("dumped.toml", dump.out);

@@ -376,9 +376,14 @@ std::string Dumper::Tokens(const CommandRecord& command) const {
     std::string pending_not;
     for (int k = 1; k <= last;) {
         int value = command.tokens[k];
-        const TokenName* token = value >= 0 ? TokenOfCode(value) : nullptr;
-        if (token && value == kNotCode && k + 1 <= last && pending_not.empty()) {
+        const TokenName* token = value >= 0 && value != kNotCode && value != kOrCode ? TokenOfCode(value) : nullptr;
+        if (value == kNotCode && k + 1 <= last && pending_not.empty()) {
             pending_not = "Not ";
+            ++k;
+            continue;
+        }
+        if (value == kOrCode && pending_not.empty()) {
+            items.push_back("\"Or\"");
             ++k;
             continue;
         }
@@ -402,6 +407,10 @@ std::string Dumper::Tokens(const CommandRecord& command) const {
         pending_not.clear();
     }
     if (!pending_not.empty()) items.push_back(std::to_string(kNotCode));
+    // Or stands between two items, as the compiler asks; elsewhere it is its number.
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (items[k] == "\"Or\"" && (k == 0 || k + 1 == items.size() || items[k + 1] == "\"Or\""))
+            items[k] = std::to_string(kOrCode);
     std::string list = "[";
     for (std::size_t k = 0; k < items.size(); ++k) list += (k ? ", " : "") + items[k];
     return list + "]";

@@ -79,6 +79,12 @@ void NumberOne(const toml::table& table, const KindRange& range, int& next) {
                                      std::to_string(range.first) + " to " + std::to_string(range.last));
         number = static_cast<int>(value);
     }
+    if (number > range.last) {
+        // One report for the first record beyond the last number; the ones after it follow from it.
+        bool first_beyond = next <= range.last + 1;
+        next = number + 1;
+        if (!first_beyond) return;
+    }
     if (number > range.last)
         Fail(line, std::string("too many ") + range.noun + "s: \"" + id + "\" would be number " +
                        std::to_string(number) + ", beyond the last " + range.noun + " number " +

@@ -7,6 +7,7 @@
 #include "record_fields.h"
 #include "source_error.h"
 #include "tokens.h"
+#include "base/cp437.h"
 #include "base/fixed_string.h"
 #include "base/letter_case.h"
 
@@ -42,7 +43,8 @@ std::string CommandVerb(const CompiledGame& game, const std::string& word, int l
         for (int n = 1; n <= kLastVerbNumber; ++n)
             for (const std::string& synonym : SplitWords(game.contents->verb_synonyms[n].str()))
                 if (synonym != "none") known.push_back(synonym);
-        Fail(line, what + ": \"" + word + "\" is neither a verb name nor a verb synonym of the game" + DidYouMean(word, known));
+        Fail(line, what + ": \"" + Utf8FromCp437(word) + "\" is neither a verb name nor a verb synonym of the game" +
+                       DidYouMean(word, known));
     }
     return found;
 }

@@ -5,6 +5,7 @@
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
+#include "base/cp437.h"
 #include "base/fixed_string.h"
 #include "base/letter_case.h"
 
@@ -42,7 +43,7 @@ std::string ReadLocalVerb(Fields& fields) {
     if (!verb) return "";
     std::string name = UpperCased(*verb);
     if (VerbNumber(name) == 0)
-        Fail(LineOf(*fields.Find("local_verb")), fields.what() + ": local_verb \"" + *verb + "\" is not a verb name");
+        Fail(LineOf(*fields.Find("local_verb")), fields.what() + ": local_verb \"" + Utf8FromCp437(*verb) + "\" is not a verb name");
     return name;
 }
 
