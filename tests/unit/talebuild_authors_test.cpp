@@ -198,18 +198,25 @@ TEST_F(TalebuildAuthors, ADumpKeepsWhatTheSourceHasNoNameFor) {
         record[0] = 20;
         record.replace(1, 20, "A line nobody reads.");
         text << record;
+        std::fstream things(dir_ / "out" / "GAME.DA3", std::ios::binary | std::ios::in | std::ios::out);
+        things.seekp(kNounRecordSize + 242);  // the second lamp's key: 8960, no thing
+        things.put('\0');
+        things.put('\x23');
     }
     ToolRun dump = Talebuild("--dump out/GAME");
     ASSERT_EQ(dump.status, 0) << dump.errors;
     for (const char* expected : {"[[room]]\nid = \"great_hall\"\nname = \"Great Hall\"\n",
                                  "[[thing]]\nid = \"lamp\"\nname = \"LAMP\"\n",
                                  "[[thing]]\nid = \"lamp_2\"\nname = \"LAMP\"\nadjective = \"OIL\"\nshort_description = \"an oil lamp\"\n",
-                                 "location = \"lamp\"\n", "gender = 7\n",
+                                 "location = \"lamp\"\n", "gender = 7\n", "key = 8960\n",
                                  "tokens = [\"ThingHere lamp\", 200, \"ShowMessage 1\", 91]\n",
                                  "[[unreferenced_text]]\nline = 1\ntext = \"\"\"\nA line nobody reads.\n\"\"\"\n"})
         EXPECT_NE(dump.out.find(expected), std::string::npos) << expected << "\n" << dump.out;
     Write("dumped.toml", dump.out);
-    ASSERT_EQ(Talebuild("dumped.toml again/GAME").status, 0);
+    ToolRun again = Talebuild("dumped.toml again/GAME");
+    ASSERT_EQ(again.status, 0) << again.errors;
+    EXPECT_NE(again.errors.find("thing \"lamp_2\": key: 8960 is not a thing (or 0 for none); kept as written"), std::string::npos)
+        << again.errors;
     for (const char* file : {"GAME.DA1", "GAME.DA2", "GAME.DA3", "GAME.DA4", "GAME.DA5", "GAME.D$$"})
         EXPECT_EQ(Read(dir_ / "out" / file), Read(dir_ / "again" / file)) << file;
 }

@@ -98,6 +98,16 @@ std::optional<int> Fields::Reference(std::string_view key, char kind) {
     return Noting([&]() -> std::optional<int> {
         const toml::node* node = Find(key);
         if (!node) return std::nullopt;
+        // A number of the wrong kind where the player takes any number (a
+        // location, a key, a thing or room that may be none) is what a game
+        // read back from its files may hold: kept as written, with a warning.
+        if (node->is_integer() && std::string_view("lTe").find(kind) != std::string_view::npos) {
+            int64_t value = node->as_integer()->get();
+            if (value >= -32768 && value <= 32767 && !FitsKind(static_cast<int>(value), kind)) {
+                Warn(LineOf(*node), Place(key) + ": " + std::to_string(value) + " is not " + KindName(kind) + "; kept as written");
+                return static_cast<int>(value);
+            }
+        }
         return ResolveNode(*node, kind, Place(key));
     });
 }
