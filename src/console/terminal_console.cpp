@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <bitset>
 #include <clocale>
 #include <cstdio>
@@ -317,8 +318,11 @@ void TerminalConsole::ShowCursor() {
 // the end of the input (end of file, an error, the terminal hung up).
 int TerminalConsole::NextWideKey() {
     for (int errors = 0; errors < 100;) {
+        if (TakeRepaintRequest()) Repaint();  // back from a stop
         wint_t key = 0;
+        errno = 0;
         int kind = wget_wch(stdscr, &key);
+        if (kind == ERR && errno == EINTR) continue;  // a signal, no key
         if (kind == KEY_CODE_YES) {
             if (key == KEY_RESIZE) {
                 OnResize();

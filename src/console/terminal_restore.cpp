@@ -1,4 +1,5 @@
-// Giving the terminal back when the program is stopped by a signal or crashes.
+// Giving the terminal back when the program is stopped by a signal or
+// crashes, with only what is safe inside a signal handler.
 #include "console/terminal_restore.h"
 
 #include <curses.h>
@@ -7,39 +8,102 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
 
-termios saved_modes;
+termios saved_modes;  // the player's, from before curses started
+termios game_modes;   // the game's, taken again after a stop
 bool have_modes = false;
 volatile sig_atomic_t armed = 0;
+volatile sig_atomic_t repaint_wanted = 0;
 char leave_sequence[256];  // normal attributes, visible cursor, main screen
 std::size_t leave_length = 0;
+char enter_sequence[64];   // the game's screen again
+std::size_t enter_length = 0;
 
-constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+// Every signal whose default action ends the program. SIGINT is not among
+// them: Ctrl-C does not end the game, so it is ignored.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                                  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT,
+                                  SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS};
+// The signals that stop the program until a SIGCONT.
+constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 
-void AddCapability(const char* name) {
+void AddCapability(const char* name, char* sequence_out, std::size_t size, std::size_t& length) {
     char* sequence = tigetstr(const_cast<char*>(name));
     if (!sequence || sequence == reinterpret_cast<char*>(-1)) return;
-    std::size_t length = std::strlen(sequence);
-    if (leave_length + length >= sizeof leave_sequence) return;
-    std::memcpy(leave_sequence + leave_length, sequence, length);
-    leave_length += length;
+    std::size_t more = std::strlen(sequence);
+    if (length + more >= size) return;
+    std::memcpy(sequence_out + length, sequence, more);
+    length += more;
+}
+
+void Put(const char* bytes, std::size_t length) {
+    if (length == 0) return;
+    ssize_t ignored = write(STDOUT_FILENO, bytes, length);
+    (void)ignored;
+}
+
+void GiveTerminalBack() {
+    Put(leave_sequence, leave_length);
+    if (have_modes) tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
 }
 
 // Restores the terminal, then lets the signal do what it would have done
 // (the handler was reset to the default on entry).
-void OnFatalSignal(int signal_number) {
+void OnEndingSignal(int signal_number) {
     if (armed) {
         armed = 0;
-        if (leave_length > 0) {
-            ssize_t ignored = write(STDOUT_FILENO, leave_sequence, leave_length);
-            (void)ignored;
-        }
-        if (have_modes) tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
+        GiveTerminalBack();
     }
     raise(signal_number);
+}
+
+void OnStopSignal(int signal_number);
+
+void Install(int signal_number, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    sigaction(signal_number, &action, nullptr);
+}
+
+// While stopped the terminal is the shell's; on SIGCONT the game takes it
+// again and its screen is drawn anew at the next key read.
+void OnStopSignal(int signal_number) {
+    int saved_errno = errno;
+    bool was_armed = armed;
+    if (was_armed) {
+        tcgetattr(STDIN_FILENO, &game_modes);
+        GiveTerminalBack();
+    }
+    signal(signal_number, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, signal_number);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(signal_number);  // stopped here until SIGCONT
+    Install(signal_number, OnStopSignal, 0);
+    if (was_armed && armed) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &game_modes);
+        Put(enter_sequence, enter_length);
+        repaint_wanted = 1;
+    }
+    errno = saved_errno;
+}
+
+// A SIGSTOP cannot be caught, but the SIGCONT after it can: the screen may
+// have been written over meanwhile.
+void OnContinue(int) {
+    if (armed) repaint_wanted = 1;
+}
+
+bool Ignored(int signal_number) {
+    struct sigaction old {};
+    return sigaction(signal_number, nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
 }
 
 }  // namespace
@@ -47,17 +111,27 @@ void OnFatalSignal(int signal_number) {
 void SaveTerminalForSignals() { have_modes = tcgetattr(STDIN_FILENO, &saved_modes) == 0; }
 
 void ArmTerminalSignals() {
-    leave_length = 0;
-    AddCapability("sgr0");
-    AddCapability("cnorm");
-    AddCapability("rmcup");
-    struct sigaction action {};
-    action.sa_handler = OnFatalSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    for (int signal_number : kSignals) sigaction(signal_number, &action, nullptr);
+    leave_length = enter_length = 0;
+    AddCapability("sgr0", leave_sequence, sizeof leave_sequence, leave_length);
+    AddCapability("cnorm", leave_sequence, sizeof leave_sequence, leave_length);
+    AddCapability("rmcup", leave_sequence, sizeof leave_sequence, leave_length);
+    AddCapability("smcup", enter_sequence, sizeof enter_sequence, enter_length);
+    // A signal the player's shell set to be ignored (nohup) stays ignored.
+    for (int signal_number : kEndingSignals)
+        if (!Ignored(signal_number)) Install(signal_number, OnEndingSignal, SA_RESETHAND | SA_NODEFER);
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
+        if (!Ignored(signal_number)) Install(signal_number, OnEndingSignal, SA_RESETHAND | SA_NODEFER);
+    for (int signal_number : kStopSignals)
+        if (!Ignored(signal_number)) Install(signal_number, OnStopSignal, 0);
+    Install(SIGCONT, OnContinue, 0);
     signal(SIGINT, SIG_IGN);  // Ctrl-C does not end the game
     armed = 1;
 }
 
 void ForgetTerminalForSignals() { armed = 0; }
+
+bool TakeRepaintRequest() {
+    if (!repaint_wanted) return false;
+    repaint_wanted = 0;
+    return true;
+}

@@ -5,7 +5,12 @@
 // Before curses starts: remembers the terminal's modes.
 void SaveTerminalForSignals();
 // After curses has started: learns how to leave its screen and installs the
-// handlers of SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE and SIGABRT.
+// handlers of every signal whose default action ends the program (they give
+// the terminal back and then end it as the signal would), and of SIGTSTP,
+// SIGTTIN, SIGTTOU and SIGCONT (the terminal is given back while stopped and
+// taken again after).
 void ArmTerminalSignals();
 // After a normal restore there is nothing left to give back.
 void ForgetTerminalForSignals();
+// True once after a stop and a SIGCONT: the whole screen is to be drawn again.
+bool TakeRepaintRequest();

@@ -56,6 +56,9 @@ class Game:
         self.raw = b""
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
+            # Python ignores these two; a game started from a shell has them as usual.
+            for number in (signal.SIGPIPE, signal.SIGXFSZ):
+                signal.signal(number, signal.SIG_DFL)
             os.environ["TERM"] = "xterm-256color"
             for name in ("LINES", "COLUMNS", "LANG", "LC_ALL", "LC_CTYPE", "NO_COLOR"):
                 os.environ.pop(name, None)
