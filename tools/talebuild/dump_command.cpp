@@ -1,8 +1,13 @@
 // talebuild --dump GAME [OUT.toml]: a compiled game read back as source.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "dump.h"
@@ -24,6 +29,32 @@ std::string InGameDirectory(const std::string& game, Read read) {
     return fault;
 }
 
+// Writes the file through a temporary one beside it, so that a failed write
+// leaves no half a source behind and an earlier one as it was.
+std::string WriteWhole(const std::string& path, const std::string& text) {
+    std::string temporary = path + ".XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd < 0) return "cannot write " + path + ": " + std::strerror(errno);
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    int saved = errno;
+    bool closed = close(fd) == 0;
+    if (done < text.size() || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (done == text.size() && closed) saved = errno;
+        unlink(temporary.c_str());
+        return "cannot write " + path + ": " + std::strerror(saved);
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string LoadGameAt(const std::string& game, LoadedGame& loaded) {
@@ -43,11 +74,9 @@ int DumpCommand(const std::string& game, const std::string& out) {
         std::cout << source;
         return std::cout.flush() ? 0 : 1;
     }
-    std::ofstream file(out, std::ios::binary);
-    file << source;
-    file.close();
-    if (!file) {
-        std::cerr << "talebuild: cannot write " << out << "\n";
+    fault = WriteWhole(out, source);
+    if (!fault.empty()) {
+        std::cerr << "talebuild: " << fault << "\n";
         return 1;
     }
     return 0;
