@@ -2,6 +2,7 @@
 // and scripts that name what the game lacks, keys that fit nothing.
 #include "check.h"
 
+#include <algorithm>
 #include <set>
 
 #include "tokens.h"
@@ -63,15 +64,23 @@ private:
 };
 
 void Checker::Reachability() {
+    // The player arrives by exits, special exits and the scripts that move
+    // the player: to a room, to one of a range, through a passage opened, or
+    // to a room held in a variable (any room a script assigns to one).
     std::set<int> reached;
     std::vector<int> todo = {w_.start_room, w_.resurrection_room};
+    std::vector<int> assigned;
+    bool moves_by_variable = false;
     for (const CommandRecord& command : g_.commands)
         for (const TokenUse& use : TokenUses(command)) {
-            if (use.code == 93)  // MovePlayerRandomly: any room of the range
-                for (int r = use.arguments[0]; r <= use.arguments[1] && r <= kRoomCapacity; ++r) todo.push_back(r);
-            for (std::size_t a = 0; a < use.kinds.size(); ++a)
-                if (std::string("relx").find(use.kinds[a]) != std::string::npos) todo.push_back(use.arguments[a]);
+            if (use.code == 92) todo.push_back(use.arguments[0]);  // MovePlayerTo
+            if (use.code == 93)  // MovePlayerRandomly
+                for (int r = std::max(use.arguments[0], kFirstRoom); r <= use.arguments[1] && r <= kRoomCapacity; ++r) todo.push_back(r);
+            if (use.code == 153) todo.push_back(use.arguments[1]);  // AlterExit
+            if (use.code == 159) assigned.push_back(use.arguments[1]);  // AssignVariable
+            moves_by_variable = moves_by_variable || use.code == 97;  // MovePlayerToVariable
         }
+    if (moves_by_variable) todo.insert(todo.end(), assigned.begin(), assigned.end());
     while (!todo.empty()) {
         int r = todo.back();
         todo.pop_back();
