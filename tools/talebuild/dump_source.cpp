@@ -376,7 +376,7 @@ std::string Dumper::Tokens(const CommandRecord& command) const {
     std::string pending_not;
     for (int k = 1; k <= last;) {
         int value = command.tokens[k];
-        const TokenName* token = value >= 0 && value != kNotCode && value != kOrCode ? TokenOfCode(value) : nullptr;
+        const auto* token = value >= 0 && value != kNotCode && value != kOrCode ? TokenOfCode(value) : nullptr;
         if (value == kNotCode && k + 1 <= last && pending_not.empty()) {
             pending_not = "Not ";
             ++k;
@@ -387,8 +387,8 @@ std::string Dumper::Tokens(const CommandRecord& command) const {
             ++k;
             continue;
         }
-        std::string kinds = token ? token->kinds : "";
-        std::string item = token ? pending_not + token->name : "";
+        std::string kinds = token ? std::string(token->kinds) : "";
+        std::string item = token ? pending_not + std::string(token->name) : "";
         bool named = token && k + static_cast<int>(kinds.size()) <= kTokenCount;
         for (std::size_t a = 0; named && a < kinds.size(); ++a) {
             int argument = command.tokens[k + 1 + a];
