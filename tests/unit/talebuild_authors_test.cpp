@@ -161,6 +161,9 @@ TEST_F(TalebuildAuthors, EveryGameOfTheRepositoryComesBackByteForByte) {
     std::string maximal = (dir_ / "maximal.toml").string();
     ASSERT_EQ(std::system(("python3 '" + root + "bench/make_maximal_game.py' '" + maximal + "'").c_str()), 0);
     sources.push_back(maximal);
+    // Commands that a game with its scripts off still carries come back too.
+    Write("off.toml", "[game]\nhas_scripts = false\n[[room]]\nid = \"hall\"\n[[command]]\nverb = \"GET\"\ntokens = [\"FinishTurn\"]\n");
+    sources.push_back((dir_ / "off.toml").string());
     for (const std::string& source : sources) {
         SCOPED_TRACE(source);
         ASSERT_EQ(Talebuild("'" + source + "' first/GAME").status, 0);

@@ -17,6 +17,7 @@ namespace talebuild {
 struct LoadedGame {
     std::unique_ptr<GameFileContents> contents = std::make_unique<GameFileContents>();
     std::string script_marker;
+    int commands_read = 0;  // commands 1.. in contents: the player's, or those a game without scripts keeps
     std::vector<std::string> descriptions;  // every record of B.D$$, as the player reads it
     std::optional<std::vector<std::string>> title, instructions;
     std::vector<std::string> warnings;      // places the player reads other than written

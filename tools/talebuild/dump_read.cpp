@@ -2,6 +2,7 @@
 // the places where a damaged file is read other than it was written.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -84,6 +85,16 @@ std::string LoadCompiledGame(const std::string& base, LoadedGame& game) {
                  kCreatureStrings, game.warnings);
     if (w.has_scripts)
         CheckLengths(base, ".DA5", "command", 1, w.command_count, kCommandRecordSize, kCommandStrings, game.warnings);
+    game.commands_read = w.has_scripts ? std::max<int>(w.command_count, 0) : 0;
+    // A game whose scripts are off may still carry its commands, which the
+    // player never reads; they are kept so that the game comes back whole.
+    if (std::string commands = FindFileIgnoringCase(base + ".DA5"); !w.has_scripts && !commands.empty()) {
+        std::string bytes = FileBytes(commands);
+        int count = std::min<int>(w.command_count, static_cast<int>(bytes.size() / kCommandRecordSize));
+        for (int k = 0; k < count && k < kCommandCapacity; ++k)
+            w.commands[1 + k] = DecodeCommand(reinterpret_cast<const uint8_t*>(bytes.data()) + k * kCommandRecordSize);
+        game.commands_read = std::max(0, std::min(count, kCommandCapacity));
+    }
     game.title = TextLines(base + ".TTL");
     game.instructions = TextLines(base + ".INS");
     return "";

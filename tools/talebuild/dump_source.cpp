@@ -417,8 +417,7 @@ std::string Dumper::Tokens(const CommandRecord& command) const {
 }
 
 void Dumper::Commands() {
-    if (!w_.has_scripts) return;
-    for (int p = 1; p <= w_.command_count; ++p) {
+    for (int p = 1; p <= game_.commands_read; ++p) {
         const CommandRecord& command = w_.commands[p];
         out_ << "\n[[command]]\n";
         Line("verb", Quoted(command.verb.str()));
@@ -430,7 +429,7 @@ void Dumper::Commands() {
         Line("tokens", Tokens(command));
         bool reroutes = false;
         for (int k = 1; k <= kTokenCount; ++k) reroutes = reroutes || command.tokens[k] == kRerouteCode;
-        if (reroutes && p < w_.command_count && w_.commands[p + 1].verb_number >= 2000) {
+        if (reroutes && p < game_.commands_read && w_.commands[p + 1].verb_number >= 2000) {
             const CommandRecord& target = w_.commands[++p];
             Line("reroute", "{ verb = " + Quoted(target.verb.str()) + ", noun = " + Quoted(target.noun.str()) +
                                 ", object = " + Quoted(target.object.str()) + " }");
