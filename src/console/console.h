@@ -107,6 +107,9 @@ void WriteCentred(std::string_view line);
 void Delay(int milliseconds);          // skipped with --no-delay
 void Tone(int frequency, int milliseconds);
 
+// Ends the program at once with a one-line report (screen and standard error).
+[[noreturn]] void FatalError(const std::string& message, int exit_status = 1);
+
 // ---- Line input ----
 Line ReadCommandLine();
 void WaitForReturn();

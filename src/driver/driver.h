@@ -60,6 +60,8 @@ void OfferInstructions();
 
 // The whole program after the options: returns the exit status.
 int RunGame();
+// Loads the game and shows its introduction; a damaged game ends the program.
+void LoadGame();
 void StartGame();
 void PlayTurns();
 void EndGame();
@@ -75,5 +77,3 @@ void CreatureAttacks(ObjectNumber creature);
 void OfferResurrection();
 void PrintOrderForm();
 
-// Ends the program at once with a one-line report (screen and standard error).
-[[noreturn]] void FatalError(const std::string& message, int exit_status = 1);

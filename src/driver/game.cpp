@@ -44,6 +44,17 @@ void OpenGameText() {
 
 }  // namespace
 
+// Loads the game named on the command line and shows its introduction; a
+// damaged game ends the program with its one-line fault.
+void LoadGame() {
+    std::string fault = LoadGameFiles(driver.base_name.str());
+    if (!fault.empty()) FatalError(fault, 1);
+    if (world.intro.first_line >= 1) {
+        ClearScreen();
+        Describe("INTRO", 0);
+    }
+}
+
 void StartGame() {
     world.fresh_start_pending = true;
     world.described_room = 1000;

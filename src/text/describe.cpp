@@ -56,6 +56,14 @@ bool OpenDescriptionFile(const std::string& path) {
     return true;
 }
 
+std::string LoadGameFiles(const std::string& base_name) {
+    std::string description_path;
+    std::string fault = LoadWorldFiles(base_name, description_path);
+    if (!fault.empty()) return fault;
+    if (!OpenDescriptionFile(description_path)) return base_name + ".D$$: cannot be opened";
+    return "";
+}
+
 void CloseDescriptionFile() {
     if (text_state.description_file) std::fclose(text_state.description_file);
     text_state.description_file = nullptr;

@@ -39,6 +39,9 @@ extern TextState text_state;
 
 // Opens the description file for the whole game; false when it cannot be opened.
 bool OpenDescriptionFile(const std::string& path);
+// The whole load of a game: the world's files, then B.D$$ opened for the
+// game; empty string on success, otherwise the one-line fault.
+std::string LoadGameFiles(const std::string& base_name);
 void CloseDescriptionFile();
 DescriptionRef DescriptionRefOf(std::string_view kind, int number);
 void Describe(std::string_view kind, int number);

@@ -1,17 +1,14 @@
-// Loads a compiled game: the main file and the record files (read as the
-// authoring tool reads them too), the containment check, and opens the
-// description file B.D$$. A damaged game is refused with one line naming the
-// file and the fault.
+// Loads a compiled game into the world: the main file and the record files
+// (read as the authoring tool reads them too), the containment check, and the
+// text references checked against the description file B.D$$. A damaged game
+// is refused with one line naming the file and the fault.
 #include "world/world.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "driver/driver.h"
 #include "format/game_reader.h"
-#include "text/text.h"
 
 namespace {
 
@@ -45,16 +42,14 @@ void ResetPlayGlobals() {
     world.flags.fill(false);
 }
 
-void OpenDescriptions(const GameFiles& files) {
-    std::string found;
-    std::string fault = CheckTextReferences(files.base, world, &found);
+void CheckDescriptions(const GameFiles& files, std::string& description_path) {
+    std::string fault = CheckTextReferences(files.base, world, &description_path);
     if (!fault.empty()) throw LoadError{fault};
-    if (!OpenDescriptionFile(found)) throw LoadError{files.Shown(".D$$") + ": cannot be opened"};
 }
 
 }  // namespace
 
-std::string LoadGameFiles(const std::string& base_name) {
+std::string LoadWorldFiles(const std::string& base_name, std::string& description_path) {
     GameFiles files{base_name};
     try {
         ResetPlayGlobals();
@@ -62,18 +57,9 @@ std::string LoadGameFiles(const std::string& base_name) {
         if (!fault.empty()) throw LoadError{fault};
         world.current_room = world.start_room;
         CheckNoCycles(files);
-        OpenDescriptions(files);
+        CheckDescriptions(files, description_path);
     } catch (const LoadError& error) {
         return error.message;
     }
     return "";
-}
-
-void LoadGame() {
-    std::string fault = LoadGameFiles(driver.base_name.str());
-    if (!fault.empty()) FatalError(fault, 1);
-    if (world.intro.first_line >= 1) {
-        ClearScreen();
-        Describe("INTRO", 0);
-    }
 }

@@ -120,12 +120,10 @@ int16_t PossibleScore();
 void BuildVerbTable();
 void BuildTokenArguments();
 
-// Reads B.DA1..B.DA5 and opens B.D$$ in the current directory; shows the
-// introduction. On a damaged game it reports one line and ends with status 1.
-void LoadGame();
-// The loader's work without the introduction or the exit: empty string on
+// Reads B.DA1..B.DA5 in the current directory into the world and checks the
+// text references against B.D$$, whose path it gives back: empty string on
 // success, otherwise the one-line fault ("CASTLE.DA3: 38 noun records, 40 needed").
-std::string LoadGameFiles(const std::string& base_name);
+std::string LoadWorldFiles(const std::string& base_name, std::string& description_path);
 
 
 // The pseudo-random generator of the scripts: uniform 0 .. n-1 (0 when n < 1).

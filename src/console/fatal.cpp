@@ -1,7 +1,6 @@
 // The end of the program for a fault it cannot play on with.
 #include "console/console.h"
 #include "console/failure.h"
-#include "driver/driver.h"
 
 void FatalError(const std::string& message, int exit_status) {
     if (console.device && console.device->Column() != 1) ScreenWriteLine();
