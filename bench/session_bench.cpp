@@ -1,6 +1,7 @@
 // A whole session on the largest game: 10,000 commands of walking, looking,
-// taking and dropping, typed through a pipe in plain mode with the output
-// thrown away. Reports commands per second and the player's peak memory.
+// taking and dropping, typed through a pipe in plain mode. Reports turns per
+// second (commands taken at the prompt; the session's other lines answer the
+// screenful pauses) and the player's peak memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/ptrace.h>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -39,13 +41,25 @@ long PeakResidentKb(pid_t pid) {
     return -1;
 }
 
-// Plays the session once; returns the peak memory in kB, or -1 on failure.
-long RunPlayer(const std::string& session) {
+// The turns of a session's output: every prompt but the last, which met the
+// end of the input.
+long TurnsShown(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    long prompts = 0;
+    for (std::size_t at = shown.find("What Now? "); at != std::string::npos; at = shown.find("What Now? ", at + 1))
+        ++prompts;
+    return prompts - 1;
+}
+
+// Plays the session once, showing into `output`; returns the peak memory in
+// kB, or -1 on failure.
+long RunPlayer(const std::string& session, const std::string& output) {
     std::string game = std::string(MAXIMAL_GAME_DIR) + "/MAXIMAL";
     pid_t pid = fork();
     if (pid == 0) {
         int in = open(session.c_str(), O_RDONLY);
-        int out = open("/dev/null", O_WRONLY);
+        int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(in, 0);
         dup2(out, 1);
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
@@ -71,16 +85,19 @@ void PlaySession(benchmark::State& state) {
         state.SkipWithError("cannot write the session");
         return;
     }
+    std::string output = std::string(MAXIMAL_GAME_DIR) + "/session.out";
     long peak_kb = 0;
     for (auto _ : state) {
-        peak_kb = RunPlayer(session);
+        peak_kb = RunPlayer(session, output);
         if (peak_kb < 0) {
             state.SkipWithError("taleplay did not end the session cleanly");
             break;
         }
     }
-    state.counters["commands/s"] = benchmark::Counter(static_cast<double>(kCommands) * state.iterations(),
-                                                      benchmark::Counter::kIsRate);
+    long turns = TurnsShown(output);
+    state.counters["turns"] = static_cast<double>(turns);
+    state.counters["turns/s"] = benchmark::Counter(static_cast<double>(turns) * state.iterations(),
+                                                   benchmark::Counter::kIsRate);
     state.counters["peak_rss_kB"] = static_cast<double>(peak_kb);
 }
 

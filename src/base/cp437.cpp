@@ -37,10 +37,14 @@ char AsciiLookAlike(unsigned char byte) {
     return kHighAscii[byte - 128];
 }
 
+void AppendAsciiFromCp437(std::string& out, std::string_view text) {
+    for (char c : text) out += AsciiLookAlike(static_cast<unsigned char>(c));
+}
+
 std::string AsciiFromCp437(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) out += AsciiLookAlike(static_cast<unsigned char>(c));
+    AppendAsciiFromCp437(out, text);
     return out;
 }
 
@@ -78,14 +82,34 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+namespace {
+
+bool IsPlainAscii(char c) { return c >= 32 && c < 127; }
+
+// The length of the run of plain ASCII at the start of `text`, which both
+// character sets write the same.
+std::size_t PlainRun(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && IsPlainAscii(text[n])) ++n;
+    return n;
+}
+
+}  // namespace
+
+void AppendUtf8FromCp437(std::string& out, std::string_view text) {
+    while (!text.empty()) {
+        std::size_t plain = PlainRun(text);
+        out.append(text.data(), plain);
+        if (plain == text.size()) return;
+        AppendUtf8(out, UnicodeOfCp437(static_cast<unsigned char>(text[plain])));
+        text.remove_prefix(plain + 1);
+    }
+}
+
 std::string Utf8FromCp437(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte >= 32 && byte < 127) out += c;  // plain ASCII is the same in both
-        else AppendUtf8(out, UnicodeOfCp437(byte));
-    }
+    AppendUtf8FromCp437(out, text);
     return out;
 }
 

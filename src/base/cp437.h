@@ -10,6 +10,7 @@ char32_t UnicodeOfCp437(unsigned char byte);
 int Cp437OfUnicode(char32_t character);
 // PC text as UTF-8, every byte by its glyph (callers handle the control codes).
 std::string Utf8FromCp437(std::string_view text);
+void AppendUtf8FromCp437(std::string& out, std::string_view text);
 // UTF-8 text as PC bytes; characters the code page lacks become "?".
 std::string Cp437FromUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t character);
@@ -18,6 +19,7 @@ void AppendUtf8(std::string& out, char32_t character);
 char AsciiLookAlike(unsigned char byte);
 // PC text as ASCII look-alikes.
 std::string AsciiFromCp437(std::string_view text);
+void AppendAsciiFromCp437(std::string& out, std::string_view text);
 // Whether the character set of the locale the environment names is UTF-8;
 // the program's own locale is left as it was.
 bool EnvironmentLocaleIsUtf8();

@@ -101,6 +101,10 @@ void HideCursor();
 void ShowBlockCursor();
 void RestoreCursor();
 void DrawStatusLine(std::string_view room_name, int score, int moves);
+// Whether DrawStatusLine shows anything for this room (a stream shows only a
+// new room's line, and that only with --status-lines), so that the score need
+// not be reckoned for a line nobody sees.
+bool StatusLineShows(std::string_view room_name);
 int16_t ColourNumber(std::string_view name);
 void SetColours(std::string_view line);
 void WriteCentred(std::string_view line);

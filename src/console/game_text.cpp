@@ -1,5 +1,6 @@
 // GameText: the one channel of all game text, to the screen and, while the
 // transcript runs, to the printer.
+#include <algorithm>
 #include <string>
 
 #include "console/channel.h"
@@ -15,11 +16,12 @@ constexpr std::size_t kBufferSize = 128;
 void HandOnChunk(std::string_view chunk, bool echo) {
     if (ConsoleDevice* device = console.device.get()) {
         std::string_view shown = chunk;
-        std::string with_line_end;
+        char with_line_end[kBufferSize];
         if (chunk.substr(0, 3) == " \r\n") {
-            with_line_end = "\r\n";
-            with_line_end += chunk.substr(3);
-            shown = with_line_end;
+            shown = std::string_view(with_line_end, chunk.size() - 1);
+            with_line_end[0] = '\r';
+            with_line_end[1] = '\n';
+            chunk.substr(3).copy(with_line_end + 2, chunk.size() - 3);
         }
         if (echo) {
             device->WriteEcho(shown);
@@ -30,21 +32,29 @@ void HandOnChunk(std::string_view chunk, bool echo) {
     if (console.transcript_on) PrintChunk(chunk);
 }
 
-// One write operation: its text in chunks of at most a full buffer.
-void WriteOperation(std::string_view text, bool echo) {
-    for (std::size_t at = 0; at < text.size(); at += kBufferSize)
-        HandOnChunk(text.substr(at, kBufferSize), echo);
+// One write operation: its text, followed by `line_end`, in chunks of at most
+// a full buffer. Only a chunk that holds the line end is put together.
+void WriteOperation(std::string_view text, bool echo, std::string_view line_end = {}) {
+    std::size_t total = text.size() + line_end.size();
+    for (std::size_t at = 0; at < total; at += kBufferSize) {
+        std::size_t size = std::min(kBufferSize, total - at);
+        if (at + size <= text.size()) {
+            HandOnChunk(text.substr(at, size), echo);
+            continue;
+        }
+        char chunk[kBufferSize];
+        std::size_t from_text = text.size() > at ? text.size() - at : 0;
+        text.substr(at, from_text).copy(chunk, from_text);
+        line_end.substr(at + from_text - text.size()).copy(chunk + from_text, size - from_text);
+        HandOnChunk(std::string_view(chunk, size), echo);
+    }
 }
 
 }  // namespace
 
 void GameWrite(std::string_view text) { WriteOperation(text, false); }
 
-void GameWriteLine(std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    WriteOperation(line, false);
-}
+void GameWriteLine(std::string_view text) { WriteOperation(text, false, "\r\n"); }
 
 void GameBlankLine() { WriteOperation(" \r\n", false); }
 

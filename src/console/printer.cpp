@@ -41,7 +41,7 @@ public:
 
 private:
     void EndLine() {
-        done_ += Utf8FromCp437(line_);
+        AppendUtf8FromCp437(done_, line_);
         done_ += '\n';
         line_.clear();
         column_ = 0;

@@ -62,6 +62,13 @@ void ShowBlockCursor() { Cursor(CursorShape::kBlock); }
 void RestoreCursor() { Cursor(CursorShape::kNormal); }
 
 
+bool StatusLineShows(std::string_view room_name) {
+    ConsoleDevice* device = Device();
+    if (!device) return false;
+    if (dynamic_cast<StreamConsole*>(device)) return console.status_lines && room_name != console.announced_room;
+    return true;
+}
+
 // Straight to the screen, never to the printer.
 void DrawStatusLine(std::string_view room_name, int score, int moves) {
     ConsoleDevice* device = Device();

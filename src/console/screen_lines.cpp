@@ -3,18 +3,32 @@
 
 #include "base/cp437.h"
 
-std::string ScreenLines::Render(std::string_view pc_text) const {
-    return ascii_ ? AsciiFromCp437(pc_text) : Utf8FromCp437(pc_text);
+void ScreenLines::RenderInto(std::string& out, std::string_view pc_text) const {
+    if (ascii_) AppendAsciiFromCp437(out, pc_text);
+    else AppendUtf8FromCp437(out, pc_text);
 }
 
+namespace {
+
+bool IsLineControl(char c) { return c == '\r' || c == '\a' || c == '\n' || c == '\b'; }
+
+}  // namespace
+
 void ScreenLines::Put(std::string_view text) {
-    for (char c : text) {
-        switch (c) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        // A run of characters that only join the line goes in at once.
+        std::size_t end = at;
+        while (end < text.size() && !IsLineControl(text[end])) ++end;
+        line_.append(text.data() + at, end - at);
+        if (end == text.size()) return;
+        at = end + 1;
+        switch (text[end]) {
         case '\r':
         case '\a':
             break;
         case '\n':
-            done_ += Render(std::string_view(line_).substr(given_));
+            RenderInto(done_, std::string_view(line_).substr(given_));
             done_ += '\n';
             line_.clear();
             given_ = 0;
@@ -23,8 +37,6 @@ void ScreenLines::Put(std::string_view text) {
             if (!line_.empty()) line_.pop_back();
             if (given_ > line_.size()) given_ = line_.size();
             break;
-        default:
-            line_ += c;
         }
     }
 }
@@ -33,7 +45,7 @@ std::string ScreenLines::Take(bool pending) {
     std::string out;
     out.swap(done_);
     if (pending) {
-        out += Render(std::string_view(line_).substr(given_));
+        RenderInto(out, std::string_view(line_).substr(given_));
         given_ = line_.size();
     }
     return out;

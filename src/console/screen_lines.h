@@ -24,7 +24,7 @@ public:
     void UseAscii(bool ascii) { ascii_ = ascii; }
 
 private:
-    std::string Render(std::string_view pc_text) const;
+    void RenderInto(std::string& out, std::string_view pc_text) const;
 
     std::string done_;    // finished lines, UTF-8, each ending "\n"
     std::string line_;    // the unfinished line, PC bytes

@@ -35,7 +35,7 @@ struct DriverState {
     bool more_commands = false, compound_line = false;
     Word previous_verb = " ";
     ObjectNumber saved_name_number = 0;
-    int16_t status_score = 0;
+    int16_t status_score = 0;  // the score of the status line last drawn
 };
 extern DriverState driver;
 
