@@ -34,8 +34,8 @@ bool LoadMaximal(benchmark::State& state) {
 void ParseCommand(benchmark::State& state, const char* command) {
     if (!LoadMaximal(state)) return;
     for (auto _ : state) {
-        ParseSentence(command);
-        benchmark::DoNotOptimize(parser.noun_number);
+        ParsedCommand parsed = ParseSentence(command);
+        benchmark::DoNotOptimize(parsed.noun_number);
         benchmark::DoNotOptimize(TakeMemoryOutput());  // the blank line the parser writes
     }
     CloseDescriptionFile();

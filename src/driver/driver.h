@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/fixed_string.h"
+#include "parser/parser.h"
 #include "world/world.h"
 
 // Every default of the program, filled from the command line.
@@ -34,6 +35,7 @@ struct DriverState {
     Line input_line, previous_line = " ", current_command;
     bool more_commands = false, compound_line = false;
     Word previous_verb = " ";
+    Addressee addressee;  // of the line in play
     ObjectNumber saved_name_number = 0;
     int16_t status_score = 0;  // the score of the status line last drawn
 };

@@ -18,7 +18,7 @@ bool GameOver() { return world.player_dead || world.player_won || world.game_end
 bool quit_requested = false;
 
 void RunScriptPasses() {
-    ParserState& p = parser;
+    ParsedCommand& p = parser.command;
     // Every-turn pass: the commands filed under ANY, with nobody addressed.
     driver.saved_name_number = p.name_number;
     p.name_number = 0;
@@ -48,7 +48,7 @@ void ReadEndBytes() {
 
 // One command that parsed gets its turn.
 void TakeTurn() {
-    ParserState& p = parser;
+    ParsedCommand& p = parser.command;
     world.turn_count = Add16(world.turn_count, 1);
     world.fresh_start = world.fresh_start_pending;
     world.fresh_start_pending = false;
@@ -87,7 +87,7 @@ void RepaintAfterColours() {
     TextColours();
     ClearScreen();
     GameBlankLine();
-    parser.verb_word = "LOOK";
+    parser.command.verb_word = "LOOK";
     DescribeRoom();
 }
 
@@ -98,7 +98,7 @@ void GrantOrderFormPoints() {
     GameWriteLine("You just received 10 extra points for printing the order form.");
     GameBlankLine();
     world.bonus_score = Add16(world.bonus_score, 10);
-    parser.verb_word = "LOOK";
+    parser.command.verb_word = "LOOK";
     DescribeRoom();
 }
 
@@ -118,10 +118,16 @@ bool PromptForLine() {
     return !(console.input_ended && driver.input_line.empty());
 }
 
+// What the parser is told of the line around the command in play.
+LineContext CommandContext() {
+    return {driver.input_line.view(), driver.compound_line || driver.more_commands, driver.previous_verb,
+            driver.addressee};
+}
+
 }  // namespace
 
 void RunCommandLoop() {
-    ParserState& p = parser;
+    ParsedCommand& p = parser.command;
     Line last_command;  // the command carried out just before, on this line
     bool first = true;
     do {
@@ -133,7 +139,7 @@ void RunCommandLoop() {
         SplitNextCommand();
         last_command = driver.current_command;
         verbs.command_pending = true;
-        ParseSentence(driver.current_command.view());
+        parser.command = ParseSentence(driver.current_command.view(), CommandContext());
         driver.previous_verb = p.verb_word;
         if (!p.abort_rest_of_line) TakeTurn();
         if (world.player_dead && !world.game_ended && world.max_lives > 0) OfferResurrection();
@@ -153,7 +159,10 @@ void PlayTurns() {
             continue;
         }
         CleanInput(driver.input_line);
-        FindAddressedCreature(driver.input_line);
+        driver.addressee = FindAddressedCreature(driver.input_line);
+        // COLORS and PRINT ORDER FORM describe the room with this line's addressee.
+        parser.command.name_word = driver.addressee.name_word;
+        parser.command.name_number = driver.addressee.name_number;
         driver.compound_line = false;
         driver.more_commands = false;
         HideCursor();
@@ -167,6 +176,6 @@ void PlayTurns() {
         } else {
             RunCommandLoop();
         }
-        if ((quit_requested && IsQuitVerb(parser.verb_word)) || GameOver()) return;
+        if ((quit_requested && IsQuitVerb(parser.command.verb_word)) || GameOver()) return;
     }
 }

@@ -33,19 +33,15 @@ Word NameAsWritten(const Word& word) {
 
 }  // namespace
 
-void FindAddressedCreature(Line& line) {
+Addressee FindAddressedCreature(Line& line) {
     Word word = FirstWord(line.view());
     ObjectNumber n = ResolveCreature(word.view());
     if (word == "ANYBODY" || word == "ANYONE") n = 106;
     if (word == "EVERYBODY" || word == "EVERYONE") n = 107;
-    if (n == 0) {
-        parser.name_word.clear();
-        parser.name_number = 0;
-        return;
-    }
-    parser.name_number = n;
-    parser.name_word = NameAsWritten(word);
+    if (n == 0) return Addressee{};
+    Addressee addressee{NameAsWritten(word), n};
     line = RestAfterFirstWord(line.view());
     // The comma after the name has become " AND "; it goes with the name.
     if (FirstWord(line.view()) == "AND") line = RestAfterFirstWord(line.view());
+    return addressee;
 }

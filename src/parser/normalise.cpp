@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "driver/driver.h"
 #include "parser/parser.h"
 #include "parser/word_lists.h"
 #include "text/text.h"
@@ -77,13 +76,13 @@ const PhraseRow kPhraseRows[] = {
 };
 
 // Applies the first row that fits; a two-word verb loses its second word.
-void ApplyPhraseRows(WordList& words) {
+void ApplyPhraseRows(WordList& words, Word& typed_verb) {
     Word& first = words.words[0];
     for (const PhraseRow& row : kPhraseRows) {
         bool two_words = !row.second[0].empty();
         if (!IsOneOf(first, row.first)) continue;
         if (two_words && !IsOneOf(words.at(2), row.second)) continue;
-        parser.typed_verb = row.typed ? Word(row.typed) : first;
+        typed_verb = row.typed ? Word(row.typed) : first;
         first = row.verb;
         if (two_words) words.Delete(2);
         return;
@@ -91,35 +90,35 @@ void ApplyPhraseRows(WordList& words) {
 }
 
 // The game's own synonyms, then the room's verb, which wins over them.
-void ApplyGameSynonyms(WordList& words) {
+void ApplyGameSynonyms(WordList& words, Word& typed_verb) {
     const Word w = words.at(1);
     for (int i = 1; i <= kLastVerbNumber; ++i) {
         if (OccursIn(w.view(), world.verb_synonyms[i].view())) {
-            parser.typed_verb = w;
+            typed_verb = w;
             words.words[0] = world.verb_names[i];
         }
     }
     const RoomRecord& room = Room(world.current_room);
     if (OccursIn(w.view(), room.local_synonyms.view())) {
-        parser.typed_verb = w;
+        typed_verb = w;
         words.words[0] = room.local_verb;
     }
 }
 
 }  // namespace
 
-bool NormaliseVerb(WordList& words) {
-    parser.typed_verb = " ";
+bool NormaliseVerb(WordList& words, const Word& previous_verb, Word& typed_verb) {
+    typed_verb = " ";
     if (words.count >= 1) {
         ExpandAbbreviation(words.words[0]);
-        ApplyPhraseRows(words);
-        ApplyGameSynonyms(words);
+        ApplyPhraseRows(words, typed_verb);
+        ApplyGameSynonyms(words, typed_verb);
         if (words.words[0] == "CHANGE_LOCATION") words.words[0] = "CHANGE_LOCATIONS";
     }
     bool is_verb = IsVerbWord(words.at(1).view());
-    if (!is_verb) parser.typed_verb = driver.previous_verb;
-    else if (parser.typed_verb == " ") parser.typed_verb = words.at(1);
-    LowerCase(parser.typed_verb);
+    if (!is_verb) typed_verb = previous_verb;
+    else if (typed_verb == " ") typed_verb = words.at(1);
+    LowerCase(typed_verb);
     return is_verb;
 }
 

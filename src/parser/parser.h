@@ -12,6 +12,7 @@
 struct WordList {
     std::array<Word, 12> words{};  // slots 0..11 hold words 1..12
     int count = 0;
+    bool too_many = false;  // the text held more than 12 words; the rest was dropped
     // Word i (1-based); slots past the count, and past 12, read as empty.
     const Word& at(int i) const;
     void Delete(int i);
@@ -23,19 +24,42 @@ struct Candidate {
     Word name;
 };
 
-struct ParserState {
-    // ParsedCommand
-    Word verb_word, noun_word, preposition_word, object_word;
+// The creature a typed line speaks to: 106 anybody, 107 everybody, 0 none.
+struct Addressee {
+    Word name_word;  // as messages show it: "Bob"
+    ObjectNumber name_number = 0;
+};
+
+// One command as the parser understood it. The script passes and the ALL
+// handlers may rewrite it; the verbs and the descriptions read it.
+struct ParsedCommand {
+    Word verb_word;   // the canonical verb, upper case
+    Word typed_verb;  // the verb as typed, lower case
+    Word noun_word, preposition_word, object_word;
     Word noun_adjective, object_adjective;
     ObjectNumber noun_number = 0, object_number = 0;
-    bool abort_rest_of_line = false;
-    // Pronoun memory
-    Word last_noun_word, last_noun_adjective;
-    // The verb as typed, lower case
-    Word typed_verb;
-    // The addressed creature: 106 anybody, 107 everybody, 0 none
+    // The addressee of the whole line, shared by each of its commands
     Word name_word;
     ObjectNumber name_number = 0;
+    // Not understood (or a verb gave up on the line): the rest of the line is dropped
+    bool abort_rest_of_line = false;
+};
+
+// What the parser is told of the typed line around one command.
+struct LineContext {
+    std::string_view rest_of_line;  // what follows this command, or the command itself when it is the last
+    bool split = false;             // the line held more than one command
+    Word previous_verb = " ";       // the verb of the command before on this line
+    Addressee addressee;
+};
+
+// What the parser keeps from one command to the next.
+struct ParserState {
+    // The command in play; between lines the last one, whose resolved words
+    // still serve the addressee lookup of the next line.
+    ParsedCommand command;
+    // Pronoun memory
+    Word last_noun_word, last_noun_adjective;
     // Noun resolution
     Word current_adjective;
     bool ambiguous_match = false;
@@ -47,13 +71,15 @@ extern ParserState parser;
 void ResetParser();
 
 void CleanInput(Line& line);
-void FindAddressedCreature(Line& line);
-bool NormaliseVerb(WordList& words);
+Addressee FindAddressedCreature(Line& line);
+// Sets typed_verb; previous_verb stands in for a first word that is no verb.
+bool NormaliseVerb(WordList& words, const Word& previous_verb, Word& typed_verb);
 bool IsVerbWord(std::string_view word);
 WordList SplitWords(std::string_view text);
 Word StripAdjective(WordList& words, int k);
-void FindPrepositionAndObject(std::string_view text, Word& preposition, Word& object);
-void ParseSentence(std::string_view command);
+// False when the text gives no preposition with an object after it, or has too many words.
+bool FindPrepositionAndObject(std::string_view text, Word& preposition, Word& object);
+ParsedCommand ParseSentence(std::string_view command, const LineContext& line = {});
 bool IsNoiseWord(std::string_view word);
 bool IsPreposition(std::string_view word);
 bool RequiresPreposition(std::string_view word);
@@ -63,7 +89,9 @@ bool IsCreatureWord(std::string_view word);
 bool IsNounOrCreatureWord(std::string_view word);
 // A record is named by a word: in its synonyms when they are in force, else its name.
 bool NamesRecord(std::string_view word, ObjectNumber n);
-ObjectNumber ResolveNoun(std::string_view word);
+// The words the command in force has resolved keep their answer.
+ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force);
+ObjectNumber ResolveNoun(std::string_view word);  // in force: parser.command
 ObjectNumber ResolveCreature(std::string_view word);
 enum class Which { kNoun, kObject };
-void AskWhich(Which which);
+void AskWhich(Which which, ParsedCommand& command);

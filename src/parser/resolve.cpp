@@ -80,15 +80,15 @@ ObjectNumber AskAmongCandidates(const Word& word) {
 
 }  // namespace
 
-ObjectNumber ResolveNoun(std::string_view word) {
+ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force) {
     Line trimmed(word);
     UpperTrim(trimmed);
     const Word w = trimmed;
     parser.ambiguous_match = false;
     if (w.empty()) return 0;
     // Words already resolved for this command keep their answer.
-    if (w == parser.noun_word && parser.noun_number != 0) return parser.noun_number;
-    if (w == parser.object_word && parser.object_number != 0) return parser.object_number;
+    if (w == in_force.noun_word && in_force.noun_number != 0) return in_force.noun_number;
+    if (w == in_force.object_word && in_force.object_number != 0) return in_force.object_number;
 
     int count = 0;
     ObjectNumber first = 0;
@@ -102,22 +102,24 @@ ObjectNumber ResolveNoun(std::string_view word) {
     return ChooseWithinReach(w, first);
 }
 
+ObjectNumber ResolveNoun(std::string_view word) { return ResolveNoun(word, parser.command); }
+
 ObjectNumber ResolveCreature(std::string_view word) {
     ObjectNumber n = ResolveNoun(word);
     return IsCreature(n) ? n : 0;
 }
 
-void AskWhich(Which which) {
-    const Word word = which == Which::kNoun ? parser.noun_word : parser.object_word;
+void AskWhich(Which which, ParsedCommand& command) {
+    const Word word = which == Which::kNoun ? command.noun_word : command.object_word;
     parser.ambiguous_match = false;
     if (parser.candidate_count < 6 && StoredCandidates() > 0) {
         ObjectNumber chosen = AskAmongCandidates(word);
         if (chosen != 0) {
-            (which == Which::kNoun ? parser.noun_number : parser.object_number) = chosen;
+            (which == Which::kNoun ? command.noun_number : command.object_number) = chosen;
             return;
         }
     }
     GameWriteLine("Please repeat your command again and this time try to");
     GameWriteLine("be more specific about which \"" + word + "\" you mean.");
-    parser.abort_rest_of_line = true;
+    command.abort_rest_of_line = true;
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "driver/driver.h"
 #include "parser/parser.h"
 #include "parser/word_lists.h"
 
@@ -25,12 +24,22 @@ void InsertFirst(WordList& words, const Word& word) {
     words.words[0] = word;
 }
 
-void Fail(const std::string& message) {
+void Fail(ParsedCommand& c, const std::string& message) {
     GameWriteLine(message);
-    parser.abort_rest_of_line = true;
+    c.abort_rest_of_line = true;
 }
 
-bool LineWasSplit() { return driver.compound_line || driver.more_commands; }
+// Splits the words and drops the command when there were too many.
+WordList SplitCommand(ParsedCommand& c, std::string_view text) {
+    WordList words = SplitWords(text);
+    if (words.too_many) c.abort_rest_of_line = true;
+    return words;
+}
+
+// The preposition and object further along the line; a miss drops the rest of the line.
+void FindOnRestOfLine(ParsedCommand& c, const LineContext& line, Word& preposition, Word& object) {
+    if (!FindPrepositionAndObject(line.rest_of_line, preposition, object)) c.abort_rest_of_line = true;
+}
 
 void ReportMissingPreposition(const Word& verb, const Word& noun) {
     GameWriteLine("You need a preposition and object whenever you try to \"" + verb + " " + noun + "\"!");
@@ -40,55 +49,55 @@ bool IsPronoun(const Word& word) { return word == "HER" || word == "HIM" || word
 
 // Word 1 is a verb: verb, verb noun, verb noun preposition object, or verb
 // preposition noun.
-void AnalyseVerbSentence(WordList& words) {
+void AnalyseVerbSentence(ParsedCommand& c, WordList& words) {
     if (IsDirectionWord(words.at(1).view()) || words.count == 1) return;
-    parser.noun_adjective = StripAdjective(words, 2);
+    c.noun_adjective = StripAdjective(words, 2);
     if (IsNounOrCreatureWord(words.at(2).view())) {
         if (words.count <= 2) return;
         if (!IsPreposition(words.at(3).view())) {
-            Fail("I don't understand " + words.at(3) + " as a preposition");
+            Fail(c, "I don't understand " + words.at(3) + " as a preposition");
             return;
         }
-        parser.object_adjective = StripAdjective(words, 4);
+        c.object_adjective = StripAdjective(words, 4);
         if (!words.at(4).empty() && !IsNounOrCreatureWord(words.at(4).view()))
-            Fail("I don't understand " + words.at(4) + " as the object of a preposition.");
+            Fail(c, "I don't understand " + words.at(4) + " as the object of a preposition.");
         return;
     }
     if (IsPreposition(words.at(2).view())) {
         // "TURN ON LAMP": the noun comes first and stays as the object too.
         Word adjective = StripAdjective(words, 3);
         if (!IsNounOrCreatureWord(words.at(3).view())) {
-            Fail("I don't understand " + words.at(3) + " as the object of a preposition.");
+            Fail(c, "I don't understand " + words.at(3) + " as the object of a preposition.");
             return;
         }
         Word noun = words.at(3);
         SetWord(words, 4, noun);
         SetWord(words, 3, words.at(2));
         SetWord(words, 2, noun);
-        parser.noun_adjective = adjective;
-        parser.object_adjective = adjective;
+        c.noun_adjective = adjective;
+        c.object_adjective = adjective;
         return;
     }
-    if (words.at(1) == "EXAMINE") Fail("You see nothing unusual.");
-    else Fail("I don't understand " + words.at(2) + " as a noun.");
+    if (words.at(1) == "EXAMINE") Fail(c, "You see nothing unusual.");
+    else Fail(c, "I don't understand " + words.at(2) + " as a noun.");
 }
 
 // A later command of a split line that starts with a noun borrows the verb
 // (and the preposition and object) of the command before it.
-void ContinuePreviousCommand(WordList& words) {
-    parser.noun_adjective = StripAdjective(words, 1);
+void ContinuePreviousCommand(ParsedCommand& c, const LineContext& line, WordList& words) {
+    c.noun_adjective = StripAdjective(words, 1);
     if (!IsNounOrCreatureWord(words.at(1).view())) {
-        Fail("I don't understand " + words.at(1) + " as either a verb or a noun.");
+        Fail(c, "I don't understand " + words.at(1) + " as either a verb or a noun.");
         return;
     }
-    const Word& previous_verb = driver.previous_verb;
+    const Word& previous_verb = line.previous_verb;
     if (!RequiresPreposition(previous_verb.view())) {
         InsertFirst(words, previous_verb);
         return;
     }
     Word preposition, object;
-    FindPrepositionAndObject(driver.input_line.view(), preposition, object);
-    if (parser.abort_rest_of_line) {
+    FindOnRestOfLine(c, line, preposition, object);
+    if (c.abort_rest_of_line) {
         ReportMissingPreposition(previous_verb, words.at(1));
         return;
     }
@@ -101,42 +110,42 @@ void ContinuePreviousCommand(WordList& words) {
 
 // "PUT SWORD AND LAMP IN BOX": the first command finds its preposition and
 // object further along the line.
-void CompleteFromRestOfLine() {
-    if (!LineWasSplit() || !RequiresPreposition(parser.verb_word.view()) || !parser.preposition_word.empty()) return;
+void CompleteFromRestOfLine(ParsedCommand& c, const LineContext& line) {
+    if (!line.split || !RequiresPreposition(c.verb_word.view()) || !c.preposition_word.empty()) return;
     Word preposition, object;
-    FindPrepositionAndObject(driver.input_line.view(), preposition, object);
-    if (parser.abort_rest_of_line) {
-        ReportMissingPreposition(parser.verb_word, parser.noun_word);
+    FindOnRestOfLine(c, line, preposition, object);
+    if (c.abort_rest_of_line) {
+        ReportMissingPreposition(c.verb_word, c.noun_word);
         return;
     }
-    parser.preposition_word = preposition;
-    parser.object_word = object;
+    c.preposition_word = preposition;
+    c.object_word = object;
 }
 
-void ReplacePronouns() {
-    if (IsPronoun(parser.object_word)) {
-        parser.object_word = parser.last_noun_word;
-        parser.object_adjective = parser.last_noun_adjective;
+void ReplacePronouns(ParsedCommand& c) {
+    if (IsPronoun(c.object_word)) {
+        c.object_word = parser.last_noun_word;
+        c.object_adjective = parser.last_noun_adjective;
     }
-    if (IsPronoun(parser.noun_word)) {
-        parser.noun_word = parser.last_noun_word;
-        parser.noun_adjective = parser.last_noun_adjective;
+    if (IsPronoun(c.noun_word)) {
+        c.noun_word = parser.last_noun_word;
+        c.noun_adjective = parser.last_noun_adjective;
     } else {
-        parser.last_noun_word = parser.noun_word;
-        parser.last_noun_adjective = parser.noun_adjective;
+        parser.last_noun_word = c.noun_word;
+        parser.last_noun_adjective = c.noun_adjective;
     }
 }
 
-void ResolveNounAndObject() {
-    parser.current_adjective = parser.noun_adjective;
-    if (!parser.noun_word.empty()) {
-        parser.noun_number = ResolveNoun(parser.noun_word.view());
-        if (parser.ambiguous_match) AskWhich(Which::kNoun);
+void ResolveNounAndObject(ParsedCommand& c) {
+    parser.current_adjective = c.noun_adjective;
+    if (!c.noun_word.empty()) {
+        c.noun_number = ResolveNoun(c.noun_word.view(), c);
+        if (parser.ambiguous_match) AskWhich(Which::kNoun, c);
     }
-    parser.current_adjective = parser.object_adjective;
-    if (!parser.abort_rest_of_line && !parser.object_word.empty()) {
-        parser.object_number = ResolveNoun(parser.object_word.view());
-        if (parser.ambiguous_match) AskWhich(Which::kObject);
+    parser.current_adjective = c.object_adjective;
+    if (!c.abort_rest_of_line && !c.object_word.empty()) {
+        c.object_number = ResolveNoun(c.object_word.view(), c);
+        if (parser.ambiguous_match) AskWhich(Which::kObject, c);
     }
 }
 
@@ -145,19 +154,6 @@ void UseRecordName(Word& word, ObjectNumber n) {
     if (word.empty()) return;
     if (IsNoun(n)) word = Noun(n).name;
     else if (IsCreature(n)) word = Creature(n).name;
-}
-
-void ResetParsedCommand() {
-    parser.verb_word.clear();
-    parser.noun_word.clear();
-    parser.preposition_word.clear();
-    parser.object_word.clear();
-    parser.noun_adjective.clear();
-    parser.object_adjective.clear();
-    parser.noun_number = 0;
-    parser.object_number = 0;
-    parser.abort_rest_of_line = false;
-    parser.ambiguous_match = false;
 }
 
 }  // namespace
@@ -183,7 +179,7 @@ Word StripAdjective(WordList& words, int k) {
     return Word();
 }
 
-void FindPrepositionAndObject(std::string_view text, Word& preposition, Word& object) {
+bool FindPrepositionAndObject(std::string_view text, Word& preposition, Word& object) {
     preposition.clear();
     object.clear();
     WordList list = SplitWords(text);
@@ -195,31 +191,37 @@ void FindPrepositionAndObject(std::string_view text, Word& preposition, Word& ob
         if (IsNounOrCreatureWord(list.at(i + 1).view())) object = list.at(i + 1);
         break;
     }
-    if (preposition.empty() || object.empty()) parser.abort_rest_of_line = true;
+    return !list.too_many && !preposition.empty() && !object.empty();
 }
 
-void ParseSentence(std::string_view command) {
-    ResetParsedCommand();
+ParsedCommand ParseSentence(std::string_view text, const LineContext& line) {
+    ParsedCommand c;
+    c.name_word = line.addressee.name_word;
+    c.name_number = line.addressee.name_number;
+    // An empty command is not analysed and keeps the verb as typed before it.
+    c.typed_verb = parser.command.typed_verb;
+    parser.ambiguous_match = false;
     GameBlankLine();
-    if (command.empty()) {
-        Fail("Eh?");
-        return;
+    if (text.empty()) {
+        Fail(c, "Eh?");
+        return c;
     }
-    WordList words = SplitWords(command);
-    if (NormaliseVerb(words)) AnalyseVerbSentence(words);
-    else if (LineWasSplit()) ContinuePreviousCommand(words);
-    else Fail("I don't understand " + words.at(1) + " as a verb.");
+    WordList words = SplitCommand(c, text);
+    if (NormaliseVerb(words, line.previous_verb, c.typed_verb)) AnalyseVerbSentence(c, words);
+    else if (line.split) ContinuePreviousCommand(c, line, words);
+    else Fail(c, "I don't understand " + words.at(1) + " as a verb.");
 
-    parser.verb_word = words.at(1);
-    parser.noun_word = words.at(2);
-    parser.preposition_word = words.at(3);
-    parser.object_word = words.at(4);
-    CompleteFromRestOfLine();
-    if (parser.abort_rest_of_line) return;
+    c.verb_word = words.at(1);
+    c.noun_word = words.at(2);
+    c.preposition_word = words.at(3);
+    c.object_word = words.at(4);
+    CompleteFromRestOfLine(c, line);
+    if (c.abort_rest_of_line) return c;
 
-    ReplacePronouns();
-    ResolveNounAndObject();
-    if (parser.abort_rest_of_line) return;
-    UseRecordName(parser.noun_word, parser.noun_number);
-    UseRecordName(parser.object_word, parser.object_number);
+    ReplacePronouns(c);
+    ResolveNounAndObject(c);
+    if (c.abort_rest_of_line) return c;
+    UseRecordName(c.noun_word, c.noun_number);
+    UseRecordName(c.object_word, c.object_number);
+    return c;
 }

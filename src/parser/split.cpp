@@ -30,7 +30,7 @@ WordList SplitWords(std::string_view text) {
     }
     if (p < text.size()) {
         GameWriteLine("Too many words in sentence");
-        parser.abort_rest_of_line = true;
+        list.too_many = true;
     }
     for (int i = 1; i <= list.count;) {
         if (IsNoiseWord(list.at(i).view())) list.Delete(i);

@@ -19,8 +19,8 @@ bool VariableExists(int index) { return VariableSlot(index) != nullptr; }
 }  // namespace
 
 void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan) {
-    const ObjectNumber noun = parser.noun_number;
-    const ObjectNumber object = parser.object_number;
+    const ObjectNumber noun = parser.command.noun_number;
+    const ObjectNumber object = parser.command.object_number;
     const ObjectNumber here = world.current_room;
     switch (code) {
     case 92: MovePlayerTo(a); break;

@@ -34,7 +34,7 @@ bool Compared(int value, int limit, Compare how) {
 }
 
 bool NounWord(int16_t NounRecord::*field, int16_t limit, Compare how) {
-    int n = parser.noun_number;
+    int n = parser.command.noun_number;
     return IsNoun(n) && Compared(Noun(n).*field, limit, how);
 }
 
@@ -64,7 +64,7 @@ bool VariableBelowRandom(int16_t variable, int16_t limit) {
     return world.variables[variable] < draw;
 }
 
-bool AddresseeReachable() { return IsCreature(parser.name_number) && IsPresent(parser.name_number); }
+bool AddresseeReachable() { return IsCreature(parser.command.name_number) && IsPresent(parser.command.name_number); }
 
 bool ObjectCondition(int code, int16_t a, int16_t b);
 bool NounCondition(int code, int16_t a);
@@ -91,17 +91,17 @@ bool RunCondition(int code, int16_t a, int16_t b, ScriptScan&) {
     case 55: return RoomIsLit();
     case 56: return Room(here).light > 0;
     case 78: return AddresseeReachable();
-    case 79: return parser.name_number == a;
-    case 80: return parser.noun_number == a;
-    case 81: return parser.object_number == a;
+    case 79: return parser.command.name_number == a;
+    case 80: return parser.command.noun_number == a;
+    case 81: return parser.command.object_number == a;
     case 82: return ContentsCount(a) > 0;
     case 83: return a > RandomBelow(100);
     case 84: return AskYesNo() == 'Y';
     case 85: return AskYesNo() == 'N';
-    case 86: return IsDirectionWord(parser.verb_word.view());
-    case 87: return IsCreatureWord(parser.noun_word.view());
-    case 88: return IsCreatureWord(parser.object_word.view());
-    case 89: return Reachable(parser.object_number);
+    case 86: return IsDirectionWord(parser.command.verb_word.view());
+    case 87: return IsCreatureWord(parser.command.noun_word.view());
+    case 88: return IsCreatureWord(parser.command.object_word.view());
+    case 89: return Reachable(parser.command.object_number);
     default: break;
     }
     if (code >= 13 && code <= 31) return ObjectCondition(code, a, b);
@@ -139,7 +139,7 @@ bool ObjectCondition(int code, int16_t a, int16_t b) {
 
 // Codes 32 to 54: the noun of the command.
 bool NounCondition(int code, int16_t a) {
-    const int noun = parser.noun_number;
+    const int noun = parser.command.noun_number;
     switch (code) {
     case 32: return Reachable(noun);
     case 33: return LocatedAt(noun, kWorn);

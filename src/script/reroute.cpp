@@ -30,20 +30,20 @@ OldCommand CommandBefore(const ScriptScan& scan) {
     old.verb = *scan.verb;
     old.noun = *scan.noun;
     old.object = *scan.object;
-    Line name = parser.name_word;
+    Line name = parser.command.name_word;
     UpperTrim(name);
     old.name = name;
-    old.noun_number = parser.noun_number;
-    old.object_number = parser.object_number;
+    old.noun_number = parser.command.noun_number;
+    old.object_number = parser.command.object_number;
     return old;
 }
 
 // The numbers follow a word that moves from one slot to another; a literal keeps them.
 void CarryNumbers(const CommandRecord& target, const OldCommand& old) {
-    if (target.noun == "OBJECT") parser.noun_number = old.object_number;
-    else if (target.noun == "NAME") parser.noun_number = parser.name_number;
-    if (target.object == "NOUN") parser.object_number = old.noun_number;
-    else if (target.object == "NAME") parser.object_number = parser.name_number;
+    if (target.noun == "OBJECT") parser.command.noun_number = old.object_number;
+    else if (target.noun == "NAME") parser.command.noun_number = parser.command.name_number;
+    if (target.object == "NOUN") parser.command.object_number = old.noun_number;
+    else if (target.object == "NAME") parser.command.object_number = parser.command.name_number;
 }
 
 }  // namespace

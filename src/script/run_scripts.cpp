@@ -22,7 +22,7 @@ constexpr int16_t kFirstTargetNumber = 2000;
 
 // The block of an addressed creature (or anybody, everybody), else of the verb.
 int ChooseBlock(const Word& verb) {
-    ParserState& p = parser;
+    ParsedCommand& p = parser.command;
     if (p.name_number == 0) return VerbNumber(verb.view());
     int block = p.name_number;
     p.name_number = driver.saved_name_number;

@@ -16,8 +16,8 @@ std::string Number(int value) { return std::to_string(value); }
 
 void TraceCallHead(const Word& verb, const Word& noun, const Word& object, int block, int16_t start, int16_t end) {
     GameWriteLine("For  Verb" + Quoted(verb) + "  Noun " + Quoted(noun) + "  Object " + Quoted(object));
-    GameWriteLine("For  Verb# or Name#=" + Number(block) + "  Noun#=" + Number(parser.noun_number) +
-                  "  Object#=" + Number(parser.object_number));
+    GameWriteLine("For  Verb# or Name#=" + Number(block) + "  Noun#=" + Number(parser.command.noun_number) +
+                  "  Object#=" + Number(parser.command.object_number));
     GameWriteLine("Verb#= " + Number(block) + "  StartIndex= " + Number(start) + " EndIndex= " + Number(end));
 }
 

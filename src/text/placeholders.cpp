@@ -52,13 +52,13 @@ void FillNumbers(Line& line, std::string_view tag, const std::array<int16_t, 26>
 
 void FillCommandWords(Line& line) {
     if (line.view().find('$') == std::string_view::npos) return;
-    Word adjective = AdjectiveOf(ResolveNoun(parser.noun_word));
+    Word adjective = AdjectiveOf(ResolveNoun(parser.command.noun_word));
     ReplaceAll("$ADJECTIVE$", adjective, line, true);
-    ReplaceAll("$PREPOSITION$", parser.preposition_word, line, true);
-    ReplaceAll("$NOUN$", parser.noun_word, line, true);
-    ReplaceAll("$VERB$", parser.typed_verb, line, true);
-    ReplaceAll("$OBJECT$", parser.object_word, line, true);
-    ReplaceAll("$NAME$", parser.name_word, line, false);
+    ReplaceAll("$PREPOSITION$", parser.command.preposition_word, line, true);
+    ReplaceAll("$NOUN$", parser.command.noun_word, line, true);
+    ReplaceAll("$VERB$", parser.command.typed_verb, line, true);
+    ReplaceAll("$OBJECT$", parser.command.object_word, line, true);
+    ReplaceAll("$NAME$", parser.command.name_word, line, false);
 }
 
 }  // namespace

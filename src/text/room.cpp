@@ -50,7 +50,7 @@ void DescribeRoom() {
         GameWriteLine(room.light == 1 ? "It is pitch black. You can see nothing, not even your hands."
                                       : "For some reason, you can't see anything here.");
     } else {
-        const Word& verb = parser.verb_word;
+        const Word& verb = parser.command.verb_word;
         bool look = verb == "L" || verb == "LOOK";
         // Staying put with any verb but a direction or a look shows nothing.
         bool shown = look || changed || IsDirectionWord(verb);

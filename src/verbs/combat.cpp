@@ -75,7 +75,7 @@ void Attack(const Word& noun, const Word& preposition, const Word& object) {
     }
     if (!IsCreatureWord(noun)) {
         GameWriteLine("It would really make more sense to specify some living thing");
-        GameWriteLine("to " + parser.typed_verb + ". Hostility really requires a target of some sort.");
+        GameWriteLine("to " + parser.command.typed_verb + ". Hostility really requires a target of some sort.");
         return;
     }
     ObjectNumber c = ResolveCreature(noun);

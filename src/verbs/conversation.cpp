@@ -15,11 +15,11 @@ bool RefusedConversation(const std::string& word, const std::string& subject, vo
         GameWriteLine("You can only talk with one person at a time about one subject at a time!");
         return true;
     }
-    if (!IsCreature(parser.noun_number)) {
+    if (!IsCreature(parser.command.noun_number)) {
         silly(word);
         return true;
     }
-    if (Creature(parser.noun_number).gender == 0) {
+    if (Creature(parser.command.noun_number).gender == 0) {
         GameWriteLine("The " + word + " just listens to you, but remains strangely silent.");
         return true;
     }

@@ -16,5 +16,5 @@ void LetGo(const Word& noun) {
         return;
     }
     MoveThing(n, world.current_room);
-    GameWriteLine("You " + parser.typed_verb.str() + " the " + adj + " " + word + ".");
+    GameWriteLine("You " + parser.command.typed_verb.str() + " the " + adj + " " + word + ".");
 }

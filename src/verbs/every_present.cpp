@@ -12,8 +12,8 @@ bool ForEachPresent(bool NounRecord::*flag, const std::function<void(const Word&
         any = true;
         // The parsed noun becomes this thing, so the handler's own resolution
         // finds exactly this one even among things of the same name.
-        parser.noun_number = static_cast<ObjectNumber>(n);
-        parser.noun_word = Noun(n).name;
+        parser.command.noun_number = static_cast<ObjectNumber>(n);
+        parser.command.noun_word = Noun(n).name;
         Word name = Noun(n).name;
         handle(name);
     }

@@ -39,7 +39,7 @@ void ConfirmQuit() {
     GameWrite("Are you sure you want to quit now? (y/n) ");
     Line answer = ReadCommandLine();
     if (answer == "YES" || answer == "Y") GameWriteLine("OK - quitting game.");
-    else parser.verb_word = "qwerty";
+    else parser.command.verb_word = "qwerty";
 }
 
 void WaitTurn() { GameWriteLine("Time passes..."); }

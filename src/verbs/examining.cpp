@@ -10,10 +10,10 @@
 // Examines the parsed noun; the word is only for the messages.
 void ExamineThing(const Word& noun) {
     std::string word = LowerCased(noun.view());
-    ObjectNumber n = parser.noun_number;
-    if (parser.noun_word == "ALL") {
+    ObjectNumber n = parser.command.noun_number;
+    if (parser.command.noun_word == "ALL") {
         GameWriteLine("Not everything at once! Pick one thing at a time!");
-    } else if (parser.noun_word == "DOOR" && ObjectLocation(n) != world.current_room) {
+    } else if (parser.command.noun_word == "DOOR" && ObjectLocation(n) != world.current_room) {
         GameWriteLine(Room(world.current_room).locked_door ? "It looks like a solid, locked door."
                                                            : "The doors here all look pretty much like doors.");
     } else if (!IsCreature(n)) {

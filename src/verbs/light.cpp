@@ -25,7 +25,7 @@ void SwitchLight(const Word& noun, bool on, const SwitchWords& says) {
         GameWriteLine("Sorry, I don't know how to do that with the " + word);
         return;
     }
-    bool own = parser.verb_word == says.own_verb;
+    bool own = parser.command.verb_word == says.own_verb;
     bool already = Noun(n).is_on == on;
     Noun(n).is_on = on;
     const char* ending = already ? (own ? says.already : says.turned_already) : (own ? says.done : says.turned_done);

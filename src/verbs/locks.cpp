@@ -32,7 +32,7 @@ bool RefusedBeforeLock(DoorVerb verb, const Word& noun, const Word& preposition,
         GameWriteLine("What a strange request!  I really can't figure out what you mean by that.");
         GameWriteLine(std::string("Perhaps, you need to specify a tool to ") +
                       (verb == DoorVerb::kLock ? "lock" : "unlock") + " the " + w.word + " with.");
-        parser.abort_rest_of_line = true;
+        parser.command.abort_rest_of_line = true;
     } else if (!IsPresent(w.n)) {
         GameWriteLine("The " + w.adj + " " + w.word + " " + IsAre(w.n) + " not here.");
     } else if (ObjectLocation(w.m) != kCarried) {

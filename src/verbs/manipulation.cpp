@@ -50,8 +50,8 @@ void Manipulate(const ManipulationVerb& verb, const Word& noun_word, const Word&
     }
     Word noun = noun_word;
     ObjectNumber n = ResolveNoun(noun);
-    if (verb.falls_back_to_object && n == 0 && !parser.object_word.empty()) {
-        noun = parser.object_word;
+    if (verb.falls_back_to_object && n == 0 && !parser.command.object_word.empty()) {
+        noun = parser.command.object_word;
         n = ResolveNoun(noun);
     }
     const Target target{n, LowerCased(noun), preposition};
@@ -129,11 +129,11 @@ const ManipulationVerb kPlay{
 const ManipulationVerb kChangeLocations{
     nullptr, "", false, true,
     [](const Target& t) {
-        GameWriteLine("To \"" + parser.typed_verb + "\" the " + t.word + " doesn't make much sense!");
+        GameWriteLine("To \"" + parser.command.typed_verb + "\" the " + t.word + " doesn't make much sense!");
     },
     nullptr,
     [](const Target& t) {
-        GameWriteLine("You " + parser.typed_verb + " the " + t.word + " for a while. Nothing significant happens.");
+        GameWriteLine("You " + parser.command.typed_verb + " the " + t.word + " for a while. Nothing significant happens.");
     }};
 
 }  // namespace
@@ -151,11 +151,11 @@ void ChangeLocationsVerb(const Word& noun) { Manipulate(kChangeLocations, noun, 
 // A magic word opens the passage that no thing triggers; anywhere else it is
 // praised and does nothing.
 void SayMagicWord() {
-    parser.typed_verb = UpperCased(parser.typed_verb);
+    parser.command.typed_verb = UpperCased(parser.command.typed_verb);
     const RoomRecord& room = Room(world.current_room);
     if (room.special_trigger == 0 && IsRoom(room.special_exit)) {
         SpecialMove(room.special_exit);
         return;
     }
-    GameWriteLine("\"" + parser.typed_verb + "\" is a great word, but it doesn't seems to have any effect here.");
+    GameWriteLine("\"" + parser.command.typed_verb + "\" is a great word, but it doesn't seems to have any effect here.");
 }

@@ -104,8 +104,8 @@ void PutThing(const Word& noun, const Word& preposition, const Word& object) {
     }
     PutWords w{ResolveNoun(noun.view()),          ResolveNoun(object.view()),
                LowerCased(noun.view()),           LowerCased(object.view()),
-               LowerCased(preposition.view()),    parser.typed_verb.str(),
-               LowerCased(parser.verb_word.view())};
+               LowerCased(preposition.view()),    parser.command.typed_verb.str(),
+               LowerCased(parser.command.verb_word.view())};
     if (!IsPresent(w.n)) {
         GameWriteLine("Sorry, but there " + IsAre(w.n) + " no " + w.thing + " here.");
     } else if (IsNoun(w.n) && !Noun(w.n).movable) {
@@ -115,7 +115,7 @@ void PutThing(const Word& noun, const Word& preposition, const Word& object) {
     } else if (OneOf(w.prep, {"under", "by", "on", "beside", "behind", "near", "with"})) {
         PlaceBeside(w);
     } else {
-        parser.abort_rest_of_line = true;
+        parser.command.abort_rest_of_line = true;
         GameWriteLine("Sorry, I don't understand what you mean.");
         GameWriteLine("You need to \"" + w.verb + "\" the \"" + w.thing + "\" some place.");
     }

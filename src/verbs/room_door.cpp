@@ -10,7 +10,7 @@
 bool MeansRoomDoor(const Word& noun) {
     std::string word = UpperCased(noun.view());
     if (word != "DOOR" && word != "DOORS") return false;
-    return ObjectLocation(parser.noun_number) != world.current_room;
+    return ObjectLocation(parser.command.noun_number) != world.current_room;
 }
 
 void AnswerRoomDoor(DoorVerb verb) {

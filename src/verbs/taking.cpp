@@ -21,7 +21,7 @@ struct Naming {
 };
 
 Naming NamingOf(const Word& noun, ObjectNumber n) {
-    return {LowerCased(noun.view()), AdjectiveOf(n).str(), parser.typed_verb.str()};
+    return {LowerCased(noun.view()), AdjectiveOf(n).str(), parser.command.typed_verb.str()};
 }
 
 // A creature answers GET and WEAR by slipping away or glaring; nothing moves.

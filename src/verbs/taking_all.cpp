@@ -17,9 +17,9 @@ void ForEachSelected(Selector selects, Handler handle, std::string_view none_mes
         const NounRecord& noun = Noun(n);
         if (!selects(noun)) continue;
         any = true;
-        parser.noun_number = static_cast<ObjectNumber>(n);
+        parser.command.noun_number = static_cast<ObjectNumber>(n);
         parser.current_adjective = noun.adjective;
-        parser.noun_word = noun.name;
+        parser.command.noun_word = noun.name;
         Word name = noun.name;
         handle(name);
     }

@@ -124,7 +124,7 @@ void ThrowThing(const Word& noun, const Word& preposition, const Word& object) {
         return;
     }
     Throw t{ResolveNoun(noun), LowerCased(noun), LowerCased(object), LowerCased(preposition),
-            parser.typed_verb.str()};
+            parser.command.typed_verb.str()};
     if (IsCreatureWord(object)) {
         ObjectNumber c = ResolveCreature(object);
         if (!PlayerHas(t.thing)) {

@@ -16,7 +16,7 @@ protected:
     }
     // One command: the verb, where it left the player, and what the description step showed.
     std::string After(const char* verb, int room) {
-        parser.verb_word = verb;
+        parser.command.verb_word = verb;
         world.current_room = static_cast<ObjectNumber>(room);
         DescribeRoom();
         return Output();

@@ -85,13 +85,13 @@ TEST_F(DescribeTest, PlaceholdersAreFilledIn) {
     world.counters[1] = 9;
     Thing(200, "LAMP", "a lamp", 2);
     Noun(200).adjective = "BRASS";
-    parser.preposition_word = "IN";
-    parser.object_word = "BOX";
-    parser.typed_verb = "grab";
-    parser.name_word = "Wizard";
+    parser.command.preposition_word = "IN";
+    parser.command.object_word = "BOX";
+    parser.command.typed_verb = "grab";
+    parser.command.name_word = "Wizard";
     for (const PlaceholderCase& c : kPlaceholderCases) {
-        parser.noun_word = c.noun;
-        parser.noun_number = parser.noun_word == "LAMP" ? 200 : 0;
+        parser.command.noun_word = c.noun;
+        parser.command.noun_number = parser.command.noun_word == "LAMP" ? 200 : 0;
         world.messages[1] = UseLines({c.line});
         Describe("MESSAGE", 1);
         EXPECT_EQ(Output(), std::string(c.shown) + "\n") << "line: " << c.line;

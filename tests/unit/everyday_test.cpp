@@ -41,13 +41,13 @@ TEST_F(EverydayTest, OnlyYesOrYQuits) {
     const Case cases[] = {{"yes\n", true}, {"Y\n", true}, {"n\n", false}, {"yeah\n", false}, {"\n", false}};
     for (const Case& c : cases) {
         InstallMemoryConsole(c.typed);
-        parser.verb_word = "QUIT";
+        parser.command.verb_word = "QUIT";
         ConfirmQuit();
         std::string shown = Output();
         EXPECT_EQ(shown.rfind("Are you sure you want to quit now? (y/n) ", 0), 0u) << shown;
         bool said_ok = shown.find("OK - quitting game.\n") != std::string::npos;
         EXPECT_EQ(said_ok, c.quits) << "typed " << c.typed << ", shown " << shown;
-        EXPECT_EQ(parser.verb_word, c.quits ? "QUIT" : "qwerty") << "typed " << c.typed;
+        EXPECT_EQ(parser.command.verb_word, c.quits ? "QUIT" : "qwerty") << "typed " << c.typed;
     }
 }
 

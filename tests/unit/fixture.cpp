@@ -116,32 +116,25 @@ void WriteDescriptionLines(const std::string& path, const std::vector<std::strin
 
 void Parsed(std::string_view verb, std::string_view typed, std::string_view noun, std::string_view preposition,
             std::string_view object) {
-    parser.verb_word = verb;
-    parser.typed_verb = typed;
-    parser.noun_word = noun;
-    parser.preposition_word = preposition;
-    parser.object_word = object;
-    parser.noun_number = 0;
-    parser.object_number = 0;
-    parser.abort_rest_of_line = false;
+    parser.command.verb_word = verb;
+    parser.command.typed_verb = typed;
+    parser.command.noun_word = noun;
+    parser.command.preposition_word = preposition;
+    parser.command.object_word = object;
+    parser.command.noun_number = 0;
+    parser.command.object_number = 0;
+    parser.command.abort_rest_of_line = false;
     // In the parser's order: an object that repeats the noun is the same thing.
-    parser.noun_number = ResolveNoun(noun);
-    parser.object_number = ResolveNoun(object);
+    parser.command.noun_number = ResolveNoun(noun);
+    parser.command.object_number = ResolveNoun(object);
 }
 
-void SingleCommandLine(std::string_view line) {
-    driver.input_line = line;
-    driver.compound_line = false;
-    driver.more_commands = false;
-    driver.previous_verb = " ";
-}
-
-void Typed(std::string_view typed) { parser.typed_verb = typed; }
+void Typed(std::string_view typed) { parser.command.typed_verb = typed; }
 
 std::string RunCommand(std::string_view verb, std::string_view noun, std::string_view preposition,
                        std::string_view object) {
     Parsed(verb, LowerCased(verb), noun, preposition, object);
-    RunBuiltInVerb(parser.verb_word, parser.noun_word, parser.preposition_word, parser.object_word);
+    RunBuiltInVerb(parser.command.verb_word, parser.command.noun_word, parser.command.preposition_word, parser.command.object_word);
     return TakeMemoryOutput();
 }
 

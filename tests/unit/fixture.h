@@ -54,9 +54,6 @@ void WriteDescriptionLines(const std::string& path, const std::vector<std::strin
 // typed, the three other words and the noun and object resolved in the room.
 void Parsed(std::string_view verb, std::string_view typed, std::string_view noun, std::string_view preposition,
             std::string_view object);
-// The line the parser reads as the turn loop leaves it for a line of one
-// command, with no verb before it.
-void SingleCommandLine(std::string_view line);
 // Only the verb as the player typed it.
 void Typed(std::string_view typed);
 

@@ -161,7 +161,7 @@ TEST_F(Manipulation, AMagicWordOpensOnlyAPassageWithoutTrigger) {
         auto say = [](const Word&, const Word&, const Word&) { SayMagicWord(); };
         EXPECT_EQ(Command("MAGIC_WORD", "xyzzy", "", "", "", say), c.shown) << c.trigger << " " << c.exit;
         EXPECT_EQ(world.current_room, c.room_after) << c.trigger << " " << c.exit;
-        EXPECT_EQ(parser.typed_verb, "XYZZY");
+        EXPECT_EQ(parser.command.typed_verb, "XYZZY");
     }
 }
 

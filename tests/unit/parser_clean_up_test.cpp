@@ -32,13 +32,12 @@ const CleanCase kCleanCases[] = {
 
 TEST_F(ParserWorld, CleanInputAndAddressedCreature) {
     for (const CleanCase& c : kCleanCases) {
-        parser.name_number = 999;
         Line line = c.typed;
         CleanInput(line);
-        FindAddressedCreature(line);
+        Addressee addressee = FindAddressedCreature(line);
         EXPECT_EQ(line.str(), c.line) << "typed: " << c.typed;
-        EXPECT_EQ(parser.name_number, c.name_number) << "typed: " << c.typed;
-        EXPECT_EQ(parser.name_word.str(), c.name_word) << "typed: " << c.typed;
+        EXPECT_EQ(addressee.name_number, c.name_number) << "typed: " << c.typed;
+        EXPECT_EQ(addressee.name_word.str(), c.name_word) << "typed: " << c.typed;
     }
 }
 

@@ -63,11 +63,11 @@ TEST_F(ParserWorld, NormaliseVerb) {
     Room(kRoom).local_verb = "DUMMY_VERB3";
     Room(kRoom).local_synonyms = " CLIMB LEAP ";
     for (const NormaliseCase& c : kNormaliseCases) {
-        driver.previous_verb = c.previous_verb;
         WordList words = SplitWords(c.typed);
-        bool is_verb = NormaliseVerb(words);
+        Word typed_verb;
+        bool is_verb = NormaliseVerb(words, c.previous_verb, typed_verb);
         EXPECT_EQ(Joined(words, " "), c.words) << "typed: " << c.typed;
-        EXPECT_EQ(parser.typed_verb.str(), c.typed_verb) << "typed: " << c.typed;
+        EXPECT_EQ(typed_verb.str(), c.typed_verb) << "typed: " << c.typed;
         EXPECT_EQ(is_verb, c.is_verb) << "typed: " << c.typed;
     }
 }

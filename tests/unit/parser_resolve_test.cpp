@@ -59,12 +59,11 @@ TEST_F(ParserWorld, AnswersToWhichLamp) {
     for (const Case& c : cases) {
         InstallMemoryConsole(c.answer);
         Single("GET LAMP");
-        ParseSentence("GET LAMP");
         std::string shown = TakeMemoryOutput();
         EXPECT_THAT(shown, HasSubstr("\nWhich \"LAMP\", the BRASS LAMP or the RUSTY LAMP?\n")) << c.answer;
-        EXPECT_EQ(parser.abort_rest_of_line, c.chosen == 0) << c.answer;
+        EXPECT_EQ(parser.command.abort_rest_of_line, c.chosen == 0) << c.answer;
         if (c.chosen != 0) {
-            EXPECT_EQ(parser.noun_number, c.chosen) << c.answer;
+            EXPECT_EQ(parser.command.noun_number, c.chosen) << c.answer;
         } else {
             EXPECT_THAT(shown, HasSubstr("Please repeat your command again and this time try to\n"
                                          "be more specific about which \"LAMP\" you mean.\n"))
@@ -77,8 +76,7 @@ TEST_F(ParserWorld, ChosenLampStaysChosenForTheCommand) {
     Noun(kRustyLamp).location = kRoom;
     InstallMemoryConsole("RUSTY\n");
     Single("GET LAMP");
-    ParseSentence("GET LAMP");
-    ASSERT_EQ(parser.noun_number, kRustyLamp);
+    ASSERT_EQ(parser.command.noun_number, kRustyLamp);
     parser.current_adjective = "";
     EXPECT_EQ(ResolveNoun("LAMP"), kRustyLamp);
     EXPECT_FALSE(parser.ambiguous_match);
@@ -90,33 +88,30 @@ TEST_F(ParserWorld, FiveCandidatesAreAskedSixAreNot) {
     for (int i = 0; i < 5; ++i) Thing(200 + i, adjectives[i], "COIN", kRoom);
     InstallMemoryConsole("LEAD\n");
     Single("GET COIN");
-    ParseSentence("GET COIN");
     EXPECT_THAT(TakeMemoryOutput(), HasSubstr("Which \"COIN\", the GOLD COIN or the SILVER COIN or the COPPER COIN"
                                               " or the TIN COIN or the LEAD COIN?\n"));
-    EXPECT_EQ(parser.noun_number, 204);
+    EXPECT_EQ(parser.command.noun_number, 204);
 
     Thing(205, adjectives[5], "COIN", kCarried);
     InstallMemoryConsole("LEAD\n");
     Single("GET COIN");
-    ParseSentence("GET COIN");
     std::string shown = TakeMemoryOutput();
     EXPECT_THAT(shown, Not(HasSubstr("Which")));
     EXPECT_EQ(shown, "\nPlease repeat your command again and this time try to\n"
                      "be more specific about which \"COIN\" you mean.\n");
     EXPECT_EQ(parser.candidate_count, 6);
-    EXPECT_TRUE(parser.abort_rest_of_line);
+    EXPECT_TRUE(parser.command.abort_rest_of_line);
 }
 
 TEST_F(ParserWorld, AmbiguousObjectNamesTheObject) {
     Thing(206, "SMALL", "BOX", kRoom);
     InstallMemoryConsole("\n");
     Single("PUT BALL IN BOX");
-    ParseSentence("PUT BALL IN BOX");
     std::string shown = TakeMemoryOutput();
     EXPECT_THAT(shown, HasSubstr("Which \"BOX\", the BIG BOX or the SMALL BOX?\n"));
     EXPECT_THAT(shown, HasSubstr("be more specific about which \"BOX\" you mean.\n"));
-    EXPECT_EQ(parser.noun_number, kBall);
-    EXPECT_TRUE(parser.abort_rest_of_line);
+    EXPECT_EQ(parser.command.noun_number, kBall);
+    EXPECT_TRUE(parser.command.abort_rest_of_line);
 }
 
 }  // namespace

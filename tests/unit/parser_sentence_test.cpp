@@ -23,7 +23,7 @@ TEST_F(ParserWorld, SplitWords) {
     };
     for (const Case& c : cases) EXPECT_EQ(Joined(SplitWords(c.text), "|"), c.words) << "text: " << c.text;
     EXPECT_EQ(TakeMemoryOutput(), "");
-    EXPECT_FALSE(parser.abort_rest_of_line);
+    EXPECT_FALSE(parser.command.abort_rest_of_line);
 }
 
 TEST_F(ParserWorld, WordClasses) {
@@ -72,10 +72,10 @@ TEST_F(ParserWorld, SentenceShapes) {
     for (const Case& c : cases) {
         EXPECT_EQ(Parse(c.command), "\n") << "command: " << c.command;
         EXPECT_EQ(Parsed(), c.parsed) << "command: " << c.command;
-        EXPECT_EQ(parser.noun_adjective.str(), c.noun_adjective) << "command: " << c.command;
-        EXPECT_EQ(parser.object_adjective.str(), c.object_adjective) << "command: " << c.command;
-        EXPECT_EQ(parser.noun_number, c.noun) << "command: " << c.command;
-        EXPECT_EQ(parser.object_number, c.object) << "command: " << c.command;
+        EXPECT_EQ(parser.command.noun_adjective.str(), c.noun_adjective) << "command: " << c.command;
+        EXPECT_EQ(parser.command.object_adjective.str(), c.object_adjective) << "command: " << c.command;
+        EXPECT_EQ(parser.command.noun_number, c.noun) << "command: " << c.command;
+        EXPECT_EQ(parser.command.object_number, c.object) << "command: " << c.command;
     }
 }
 
@@ -95,14 +95,14 @@ TEST_F(ParserWorld, EveryMessageDropsTheCommand) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Parse(c.command), c.output) << "command: " << c.command;
-        EXPECT_TRUE(parser.abort_rest_of_line) << "command: " << c.command;
-        EXPECT_EQ(parser.noun_number, 0) << "command: " << c.command;
+        EXPECT_TRUE(parser.command.abort_rest_of_line) << "command: " << c.command;
+        EXPECT_EQ(parser.command.noun_number, 0) << "command: " << c.command;
     }
 }
 
 TEST_F(ParserWorld, QuitThatDoesNotParseIsDropped) {
     EXPECT_EQ(Parse("QUIT XYZ"), "\nI don't understand XYZ as a noun.\n");
-    EXPECT_TRUE(parser.abort_rest_of_line);
+    EXPECT_TRUE(parser.command.abort_rest_of_line);
 }
 
 TEST_F(ParserWorld, PronounsStandForTheLastNoun) {
@@ -119,31 +119,32 @@ TEST_F(ParserWorld, PronounsStandForTheLastNoun) {
         parser.last_noun_word.clear();
         for (const char* command : c.commands) Parse(command);
         EXPECT_EQ(Parsed(), c.parsed) << "last command: " << c.commands.back();
-        EXPECT_EQ(parser.noun_adjective.str(), c.noun_adjective) << "last command: " << c.commands.back();
+        EXPECT_EQ(parser.command.noun_adjective.str(), c.noun_adjective) << "last command: " << c.commands.back();
     }
 }
 
 // Splits and parses a line as the turn loop does, one summary per command.
 std::vector<std::string> ParseLine(const std::string& line) {
-    fixture::SingleCommandLine(line);
+    std::string rest = line;
+    LineContext context;
     std::vector<std::string> parsed;
+    bool more = false;
     do {
-        std::string rest = driver.input_line.str();
         std::size_t then = rest.find(" THEN "), and_at = rest.find(" AND ");
         std::size_t cut = std::min(then, and_at);
-        driver.more_commands = cut != std::string::npos;
-        if (driver.more_commands) {
-            driver.compound_line = true;
-            driver.current_command = rest.substr(0, cut);
-            driver.input_line = rest.substr(cut + 5);
-        } else {
-            driver.current_command = rest;
+        more = cut != std::string::npos;
+        std::string command = rest;
+        if (more) {
+            context.split = true;
+            command = rest.substr(0, cut);
+            rest = rest.substr(cut + 5);
         }
-        ParseSentence(driver.current_command.view());
-        driver.previous_verb = parser.verb_word;
-        parsed.push_back(parser.verb_word + "|" + parser.noun_word + "|" + parser.preposition_word + "|" +
-                         parser.object_word + (parser.abort_rest_of_line ? "!" : ""));
-    } while (!parser.abort_rest_of_line && driver.more_commands);
+        context.rest_of_line = rest;
+        parser.command = ParseSentence(command, context);
+        context.previous_verb = parser.command.verb_word;
+        parsed.push_back(parser.command.verb_word + "|" + parser.command.noun_word + "|" + parser.command.preposition_word + "|" +
+                         parser.command.object_word + (parser.command.abort_rest_of_line ? "!" : ""));
+    } while (!parser.command.abort_rest_of_line && more);
     return parsed;
 }
 
@@ -173,12 +174,10 @@ TEST_F(ParserWorld, CompoundLines) {
 
 TEST_F(ParserWorld, PrepositionAsTwelfthWordFindsNoObject) {
     Word preposition, object;
-    FindPrepositionAndObject("1 2 3 4 5 6 7 8 9 10 11 IN", preposition, object);
+    EXPECT_FALSE(FindPrepositionAndObject("1 2 3 4 5 6 7 8 9 10 11 IN", preposition, object));
     EXPECT_EQ(preposition.str(), "IN");
     EXPECT_EQ(object.str(), "");
-    EXPECT_TRUE(parser.abort_rest_of_line);
-    parser.abort_rest_of_line = false;
-    FindPrepositionAndObject("1 2 3 4 5 6 7 8 9 10 11 IN BOX", preposition, object);
+    EXPECT_FALSE(FindPrepositionAndObject("1 2 3 4 5 6 7 8 9 10 11 IN BOX", preposition, object));
     EXPECT_EQ(object.str(), "");
     EXPECT_EQ(TakeMemoryOutput(), "Too many words in sentence\n");
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "driver/driver.h"
 #include "fixture.h"
 #include "parser/parser.h"
 #include "world/world.h"
@@ -42,23 +41,22 @@ protected:
         Noun(kSword).synonyms = " SWORD BLADE ";
         Thing(kKey, " ", "KEY", kCarried);
         fixture::Being(kBob, "BOB", kRoom);
-        Single();
     }
     static void Thing(int n, const char* adjective, const char* name, int where) {
         fixture::Thing(n, name, where).adjective = adjective;
     }
-    // The driver globals as the turn loop leaves them for a line of one command.
-    static void Single(const char* command = "") { fixture::SingleCommandLine(command); }
-    // Parses one whole command and gives what was written.
+    // Parses a line of one command into the command in play, as the turn
+    // loop does, and gives what was written.
     static std::string Parse(const std::string& command) {
-        Single(command.c_str());
-        ParseSentence(command);
+        Single(command);
         return TakeMemoryOutput();
     }
+    // Parses a line of one command into the command in play.
+    static void Single(std::string_view command) { parser.command = ParseSentence(command, LineContext{command}); }
     // The parsed command as VERB|NOUN|PREPOSITION|OBJECT, "!" when it was dropped.
     static std::string Parsed() {
-        return parser.verb_word + "|" + parser.noun_word + "|" + parser.preposition_word + "|" +
-               parser.object_word + (parser.abort_rest_of_line ? "!" : "");
+        return parser.command.verb_word + "|" + parser.command.noun_word + "|" + parser.command.preposition_word + "|" +
+               parser.command.object_word + (parser.command.abort_rest_of_line ? "!" : "");
     }
 };
 

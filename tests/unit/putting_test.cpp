@@ -81,7 +81,7 @@ TEST_F(Putting, RefusalsComeInTheirOrderAndMoveNothing) {
         ObjectNumber was = IsNoun(thing) ? Noun(thing).location : Creature(thing).location;
         EXPECT_EQ(Put(c.noun, c.preposition, c.object), c.shown) << c.what;
         EXPECT_EQ(IsNoun(thing) ? Noun(thing).location : Creature(thing).location, was) << c.what;
-        EXPECT_EQ(parser.abort_rest_of_line, c.abort) << c.what;
+        EXPECT_EQ(parser.command.abort_rest_of_line, c.abort) << c.what;
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(Putting, BesideAThingTheThingLiesInItsRoomUntilEitherIsTaken) {
     EXPECT_EQ(world.carried_count, 1);  // the bag is left
     EXPECT_EQ(Room(kHall).contents_count, 6);
 
-    parser.typed_verb = "get";
+    parser.command.typed_verb = "get";
     TakeThing(Word("MAT"));
     TakeMemoryOutput();
     EXPECT_EQ(Noun(209).position, "none");

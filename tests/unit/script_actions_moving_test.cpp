@@ -27,7 +27,7 @@ protected:
         world.variables[1] = kCellar;
         world.variables[2] = 6;
         world.variables[3] = 204;
-        parser.noun_number = 200;
+        parser.command.noun_number = 200;
     }
 };
 

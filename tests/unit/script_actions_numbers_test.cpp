@@ -34,8 +34,8 @@ TEST_F(Numbers, FlagsAndCounters) {
 }
 
 TEST_F(Numbers, VariablesTakeValuesAndWrap) {
-    parser.noun_number = 204;
-    parser.object_number = 301;
+    parser.command.noun_number = 204;
+    parser.command.object_number = 301;
     world.current_room = 7;
     struct Case { int code, a, b; int before_a, before_b; int after; } cases[] = {
         {94, 4, 0, 0, 0, 7},                     // StoreRoomInVariable
@@ -116,7 +116,7 @@ TEST_F(Numbers, WordsReadAsNumbers) {
         EXPECT_EQ(world.variables[7], c.value) << "object word \"" << c.word << "\"";
     }
     // The words the script was called with count, not the player's.
-    parser.noun_word = "15";
+    parser.command.noun_word = "15";
     noun_ = "ANY";
     Act(165, 6);
     EXPECT_EQ(world.variables[6], 0);

@@ -50,10 +50,10 @@ TEST_F(Matching, BlockComesFromTheVerbOrTheAddressee) {
     };
     world.flags[0] = true;
     for (const Case& c : cases) {
-        parser.name_number = c.name_number;
+        parser.command.name_number = c.name_number;
         driver.saved_name_number = c.saved;
         EXPECT_EQ(Considered(Run(c.verb)), c.considered) << c.verb << " " << c.name_number;
-        EXPECT_EQ(parser.name_number, c.name_number_after) << c.verb << " " << c.name_number;
+        EXPECT_EQ(parser.command.name_number, c.name_number_after) << c.verb << " " << c.name_number;
     }
 }
 

@@ -23,17 +23,17 @@ TEST_F(Rerouting, PlaceholdersTakeTheWordsAndTheNumbersFollowThem) {
         Fresh();
         Add(300, "PUT", "ANY", "ANY", {kReroute, kRaiseFlag, 8});
         AddTarget(300, VerbNumber("EXAMINE"), c.verb, c.noun, c.object);
-        parser.name_word = " Wizard";
-        parser.name_number = driver.saved_name_number = 300;
-        parser.noun_number = 201;
-        parser.object_number = 202;
+        parser.command.name_word = " Wizard";
+        parser.command.name_number = driver.saved_name_number = 300;
+        parser.command.noun_number = 201;
+        parser.command.object_number = 202;
         Run("PUT", "COIN", "SLOT");
         std::string what = std::string(c.verb) + " " + c.noun + " " + c.object;
         EXPECT_EQ(verb_.str() + " " + noun_.str() + " " + object_.str(),
                   std::string(c.new_verb) + " " + c.new_noun + " " + c.new_object) << what;
-        EXPECT_EQ(parser.noun_number, c.noun_number) << what;
-        EXPECT_EQ(parser.object_number, c.object_number) << what;
-        EXPECT_EQ(parser.name_number, 300) << what;
+        EXPECT_EQ(parser.command.noun_number, c.noun_number) << what;
+        EXPECT_EQ(parser.command.object_number, c.object_number) << what;
+        EXPECT_EQ(parser.command.name_number, 300) << what;
         EXPECT_FALSE(world.flags[8]) << what;  // the redirecting program ends at the Reroute
         EXPECT_TRUE(verbs.command_pending) << what;
     }

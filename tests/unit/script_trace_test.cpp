@@ -13,7 +13,7 @@ TEST_F(Trace, ShowsTheBlocksTheMatchingCommandAndItsTokens) {
     Add(get, "GET", "LAMP", "ANY", {kGiveToPlayer, 201, kNot, kThingHeld, 202, kFinishTurn});  // 11
     Add(get, "GET", "STICK", "ANY", {});                                          // 12
     world.flags[0] = true;
-    parser.noun_number = 200;
+    parser.command.noun_number = 200;
     EXPECT_EQ(Run("ANY"),
               "For  Verb\"ANY\"  Noun \"ANY\"  Object \"ANY\"\n"
               "For  Verb# or Name#=0  Noun#=200  Object#=0\n"

@@ -153,8 +153,8 @@ TEST_F(Senses, ExaminingDescribesTheParsedNounOrCreature) {
         EXPECT_EQ(RunCommand("EXAMINE", c.noun), c.shown) << c.what;
     }
     // A creature number whose word no longer names it is not here either.
-    parser.noun_word = "GHOST";
-    parser.noun_number = 300;
+    parser.command.noun_word = "GHOST";
+    parser.command.noun_number = 300;
     ExamineThing(Word("GHOST"));
     EXPECT_EQ(Output(), "The ghost isn't here.\n");
 }
@@ -180,7 +180,7 @@ TEST_F(Senses, LightsAreSwitchedWithTheWordsOfTheVerbUsed) {
     };
     for (const Case& c : cases) {
         Noun(203).is_on = c.on_before;
-        parser.verb_word = c.verb;
+        parser.command.verb_word = c.verb;
         c.handler(Word("LAMP"));
         EXPECT_EQ(Output(), c.shown) << c.verb << " with the lamp " << (c.on_before ? "on" : "off");
         EXPECT_EQ(Noun(203).is_on, c.on_after) << c.verb;

@@ -149,8 +149,8 @@ TEST_F(Taking, GetAllTakesWhatLiesInTheRoomInNounOrder) {
     EXPECT_EQ(world.carried_count, 4);
     EXPECT_EQ(Noun(204).location, 203);
     // The parsed noun is left naming the last thing handled.
-    EXPECT_EQ(parser.noun_number, 206);
-    EXPECT_EQ(parser.noun_word, "ROCK");
+    EXPECT_EQ(parser.command.noun_number, 206);
+    EXPECT_EQ(parser.command.noun_word, "ROCK");
     EXPECT_EQ(parser.current_adjective, "");
 }
 
