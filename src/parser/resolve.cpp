@@ -105,6 +105,19 @@ ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force) {
 ObjectNumber ResolveNoun(std::string_view word) { return ResolveNoun(word, parser.command); }
 
 ObjectNumber ResolveCreature(std::string_view word) {
+    // The resolution can end on a creature only through a word resolved for
+    // this command already or a word some creature answers to; the creatures
+    // alone are quick to scan, everything else is not. What the skipped scan
+    // would leave of the candidates is read only after a ResolveNoun of its own.
+    Line trimmed(word);
+    UpperTrim(trimmed);
+    const Word w = trimmed;
+    bool resolved = (w == parser.noun_word && parser.noun_number != 0) ||
+                    (w == parser.object_word && parser.object_number != 0);
+    if (!resolved && !IsCreatureWord(w.view())) {
+        parser.ambiguous_match = false;
+        return 0;
+    }
     ObjectNumber n = ResolveNoun(word);
     return IsCreature(n) ? n : 0;
 }

@@ -41,6 +41,41 @@ TEST_F(ParserWorld, CleanInputAndAddressedCreature) {
     }
 }
 
+// The addressed creature when its word names other records too, when it is a
+// verb, when a creature's synonyms change during play, and when the word was
+// resolved for the command before (a pronoun): the creatures' own scan must
+// answer as the scan of every record did.
+TEST_F(ParserWorld, AddressedCreatureAmongOtherWords) {
+    struct Case {
+        const char* typed;
+        ObjectNumber name_number;
+    };
+    const Case cases[] = {
+        {"BALL, HELLO", 301}, {"GET LAMP", 0},    {"ROBERT, SING", kBob},
+        {"GET LAMP", kBob},   {"HIM, SING", kBob}, {"BOX, OPEN", 0},
+    };
+    fixture::Being(301, "BALL", kRoom);  // a thing of the room has the name too
+    for (const Case& c : cases) {
+        if (std::string(c.typed) == "ROBERT, SING") {
+            Creature(kBob).has_synonyms = true;
+            Creature(kBob).synonyms = " BOB ROBERT GET ";  // a verb among them
+        }
+        if (std::string(c.typed) == "HIM, SING") {
+            parser.noun_word = "HIM";
+            parser.noun_number = kBob;
+        }
+        Line line = c.typed;
+        CleanInput(line);
+        FindAddressedCreature(line);
+        EXPECT_EQ(parser.name_number, c.name_number) << "typed: " << c.typed;
+    }
+    Creature(kBob).synonyms = " ROBERT ";
+    Line line = "BOB, SING";
+    CleanInput(line);
+    FindAddressedCreature(line);
+    EXPECT_EQ(parser.name_number, 0) << "a synonym list that lost the name";
+}
+
 TEST_F(ParserWorld, EightyCommasAreCutNotOverrun) {
     Line line = std::string(80, ',');
     CleanInput(line);
