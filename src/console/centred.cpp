@@ -5,9 +5,9 @@
 #include "text/text.h"
 
 void WriteCentred(std::string_view line) {
-    if (text_state.page_lines >= 23) {
+    if (console.pager.Full(23)) {
         WaitForReturn();
-        text_state.page_lines = 0;
+        console.pager.Restart();
     }
     while (line.size() > 1 && line.front() == ' ') line.remove_prefix(1);
     if (line.size() > 80) line = line.substr(0, 80);
@@ -15,5 +15,5 @@ void WriteCentred(std::string_view line) {
     centred += line;
     centred += "\r\n";
     GameWrite(centred);
-    text_state.page_lines = static_cast<int16_t>(text_state.page_lines + 1);
+    console.pager.Count(1);
 }

@@ -44,6 +44,16 @@ public:
     virtual void Restore() = 0;
 };
 
+// The screenful counter: lines written to the text window since the last
+// pause or clear. Its 16-bit count wraps, as the game's numbers do.
+struct Pager {
+    int16_t lines = 0;
+    // Starts a new screenful, with `already` lines of it written.
+    void Restart(int already = 0) { lines = static_cast<int16_t>(already); }
+    void Count(int written = 1) { lines = static_cast<int16_t>(static_cast<uint16_t>(lines + written)); }
+    bool Full(int limit) const { return lines >= limit; }
+};
+
 struct ConsoleState {
     std::unique_ptr<ConsoleDevice> device;
     // Colour settings (PC colour numbers).
@@ -62,6 +72,7 @@ struct ConsoleState {
     bool no_pause = false;        // --no-pause: the RETURN pauses neither wait nor show
     bool status_lines = false;    // --status-lines: a stream shows a new room's status line as text
     std::string announced_room;   // the room name of the status line last shown as text
+    Pager pager;
 };
 extern ConsoleState console;
 

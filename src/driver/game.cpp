@@ -67,7 +67,7 @@ void StartGame() {
     if (world.intro.first_line >= 1) WaitForReturn();
     ClearScreen();
     OfferInstructions();
-    text_state.page_lines = 0;
+    console.pager.Restart();
     GameBlankLine();
     GameBlankLine();
     DescribeRoom();

@@ -54,7 +54,7 @@ void ShowCredits() {
     GameWrite(" ");
     for (const char* line : kDistributor) WriteCentred(line);
     GameWrite(" ");
-    text_state.page_lines = static_cast<int16_t>(text_state.page_lines + 2);
+    console.pager.Count(2);
 }
 
 void ShowInstructions() {
@@ -74,16 +74,16 @@ void ShowTitleAndCredits() {
     SetColours("DEFAULT");
     console.transcript_on = false;
     GameBlankLine();
-    text_state.page_lines = 1;
+    console.pager.Restart(1);
     if (FileExists(FileOfGame(".TTL"))) ShowTitle();
     TextColours();
     GameBlankLine();
-    text_state.page_lines = static_cast<int16_t>(text_state.page_lines + 1);
+    console.pager.Count(1);
     ShowCredits();
     Delay(5000);
     GameBlankLine();
     if (driver.game_files_present) WriteCentred("Reading data, please wait (should take 10 to 15 seconds)");
-    text_state.page_lines = 1;
+    console.pager.Restart(1);
     GameWrite(" ");
 }
 

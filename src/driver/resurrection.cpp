@@ -18,7 +18,7 @@ void Revive() {
     GameWriteLine("you emerge coughing and gasping, and find that");
     GameWriteLine("you must start all over ...");
     GameBlankLine();
-    text_state.page_lines = 9;
+    console.pager.Restart(9);
     Describe("ROOM_DESCR", world.current_room);
 }
 

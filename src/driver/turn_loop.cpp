@@ -143,7 +143,7 @@ void RunCommandLoop() {
         driver.previous_verb = p.verb_word;
         if (!p.abort_rest_of_line) TakeTurn();
         if (world.player_dead && !world.game_ended && world.max_lives > 0) OfferResurrection();
-        text_state.page_lines = Add16(text_state.page_lines, 2);
+        console.pager.Count(2);
     } while (!IsQuitVerb(p.verb_word) && !GameOver() && !p.abort_rest_of_line && driver.more_commands);
 }
 
@@ -154,7 +154,7 @@ void PlayTurns() {
         if (IsPlayerCommand(driver.input_line.view())) {
             HideCursor();
             TextColours();
-            text_state.page_lines = 0;
+            console.pager.Restart();
             RunPlayerCommand(driver.input_line.view());
             continue;
         }
@@ -167,7 +167,7 @@ void PlayTurns() {
         driver.more_commands = false;
         HideCursor();
         TextColours();
-        text_state.page_lines = 0;
+        console.pager.Restart();
         if (driver.input_line.view().substr(0, 6) == "COLORS") {
             SetColours(driver.input_line.view());
             RepaintAfterColours();

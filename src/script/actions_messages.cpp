@@ -29,7 +29,7 @@ void ForceRoomDescription() {
 
 void EmptyLine() {
     GameBlankLine();
-    text_state.page_lines = Add16(text_state.page_lines, 1);
+    console.pager.Count(1);
 }
 
 // The wait is kept to 16 bits without sign, as the game's clock counts it.

@@ -87,8 +87,8 @@ DescriptionRef DescriptionRefOf(std::string_view kind, int number) {
 }
 
 void PauseIfPageFull() {
-    if (text_state.page_lines < 21) return;
-    text_state.page_lines = 0;
+    if (!console.pager.Full(21)) return;
+    console.pager.Restart();
     WaitForReturn();
 }
 
@@ -105,7 +105,7 @@ void Describe(std::string_view kind, int number) {
             Line line = ReadDescriptionLine(ref.first_line + i);
             SubstitutePlaceholders(line);
             GameWriteLine(line);
-            text_state.page_lines = Add16(text_state.page_lines, 1);
+            console.pager.Count(1);
         }
     }
     if (IsNoun(number) && Noun(number).is_open) ListContents(static_cast<ObjectNumber>(number), 2);

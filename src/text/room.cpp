@@ -12,7 +12,7 @@ namespace {
 // A listing goes no deeper than there are nouns, even if a script has made a cycle.
 constexpr int kMaxDepth = kNounCapacity - kFirstNoun + 2;
 
-void CountLine() { text_state.page_lines = Add16(text_state.page_lines, 1); }
+void CountLine() { console.pager.Count(1); }
 
 bool IsLitLightAtHand(ObjectNumber n) {
     ObjectNumber at = ObjectLocation(n);
@@ -57,12 +57,12 @@ void DescribeRoom() {
         if (shown && (look || world.first_visit || (changed && world.verbose))) {
             // The status line names the room; only paper needs the name line.
             if (console.transcript_on) WriteRoomName(room);
-            text_state.page_lines = Add16(text_state.page_lines, 2);
+            console.pager.Count(2);
             Describe("ROOM_DESCR", world.current_room);
             ListRoom();
         } else if (shown && !world.verbose && (changed || room.visited)) {
             WriteRoomName(room);
-            text_state.page_lines = Add16(text_state.page_lines, 2);
+            console.pager.Count(2);
             ListRoom();
         }
     }

@@ -33,7 +33,6 @@ bool IsWordCharacter(char c);
 struct TextState {
     std::FILE* description_file = nullptr;
     long description_records = 0;  // records in the description file
-    int16_t page_lines = 0;
 };
 extern TextState text_state;
 

@@ -23,7 +23,7 @@ constexpr std::array<ListedExit, kExitCount> kListOrder = {{
 }  // namespace
 
 void ListExits(ObjectNumber room) {
-    text_state.page_lines = Add16(text_state.page_lines, 1);
+    console.pager.Count(1);
     if (!RoomIsLit()) {
         GameWriteLine("It is too dark to see any exits!");
         return;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "script/script.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
 

@@ -171,20 +171,20 @@ TEST_F(ScreenTest, CentredLines) {
     };
     for (const Case& c : cases) {
         InstallMemoryConsole();
-        text_state.page_lines = 0;
+        console.pager.lines = 0;
         WriteCentred(c.line);
         EXPECT_EQ(TakeMemoryOutput(), c.shown) << "[" << c.line << "]";
-        EXPECT_EQ(text_state.page_lines, 1);
+        EXPECT_EQ(console.pager.lines, 1);
     }
 }
 
 TEST_F(ScreenTest, CentredLinePausesAfterTwentyThree) {
     InstallMemoryConsole("\n");
-    text_state.page_lines = 23;
+    console.pager.lines = 23;
     WriteCentred("x");
     EXPECT_EQ(TakeMemoryOutput(),
               "\n                    -- Hit <RETURN> to continue --\n\n" + std::string(39, ' ') + "x\n");
-    EXPECT_EQ(text_state.page_lines, 1);
+    EXPECT_EQ(console.pager.lines, 1);
 }
 
 }  // namespace

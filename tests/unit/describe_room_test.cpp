@@ -1,4 +1,5 @@
 // Room descriptions after a command, light and dark, and the listings.
+#include "console/console.h"
 #include "describe_fixture.h"
 
 namespace {
@@ -35,9 +36,9 @@ TEST_F(RoomTest, BriefModeDescribesInFullOnlyOnTheFirstVisitAndOnLook) {
     EXPECT_FALSE(world.first_visit);
     EXPECT_EQ(After("GET", 2), "");
     EXPECT_EQ(After("NORTH", 2), kHallBrief);  // a way that is shut repeats the brief one
-    text_state.page_lines = 0;
+    console.pager.lines = 0;
     EXPECT_EQ(After("LOOK", 2), kHallFull);
-    EXPECT_EQ(text_state.page_lines, 5);
+    EXPECT_EQ(console.pager.lines, 5);
 }
 
 TEST_F(RoomTest, VerboseModeDescribesEveryArrival) {
@@ -108,7 +109,7 @@ TEST_F(RoomTest, ContainersListTheirContentsNestedAndPositionsShowAtTheTop) {
               "    a box (in the chest)\n"
               "      a small key (in the box)\n"
               "  a bag\n");
-    EXPECT_EQ(text_state.page_lines, 4);
+    EXPECT_EQ(console.pager.lines, 4);
 }
 
 TEST_F(RoomTest, WithTheTranscriptOnAFullDescriptionStartsWithTheName) {

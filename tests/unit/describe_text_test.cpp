@@ -1,6 +1,7 @@
 // Texts from the description file: fallbacks, placeholders, screenful pauses.
 #include <sstream>
 
+#include "console/console.h"
 #include "describe_fixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST_F(DescribeTest, WithoutATextTheNumberChoosesTheFallback) {
         Describe(c.kind, c.number);
         EXPECT_EQ(Output(), std::string(c.shown) + "\n") << c.kind << " " << c.number;
     }
-    EXPECT_EQ(text_state.page_lines, 0);
+    EXPECT_EQ(console.pager.lines, 0);
 }
 
 TEST_F(DescribeTest, AnOpenNounListsItsContentsAfterAnyText) {
@@ -41,10 +42,10 @@ TEST_F(DescribeTest, AnOpenNounListsItsContentsAfterAnyText) {
     EXPECT_EQ(Output(), "a wooden box\n    a small key (in the box)\n");
 
     NounTextsOf(205).noun_descr = UseLines({"A sturdy box.", "It has a lid."});
-    text_state.page_lines = 0;
+    console.pager.lines = 0;
     Describe("NOUN_DESCR", 205);
     EXPECT_EQ(Output(), "A sturdy box.\nIt has a lid.\n    a small key (in the box)\n");
-    EXPECT_EQ(text_state.page_lines, 3);
+    EXPECT_EQ(console.pager.lines, 3);
 
     NounTextsOf(205).noun_descr.line_count = 0;  // a text of no lines prints nothing, not the fallback
     Describe("NOUN_DESCR", 205);
@@ -116,15 +117,15 @@ TEST_F(DescribeTest, ALongTextPausesAfterEveryScreenful) {
     InstallMemoryConsole("\n");
     Describe("MESSAGE", 1);
     ExpectPauseAfter(SplitLines(Output()), 21, 25);
-    EXPECT_EQ(text_state.page_lines, 4);
+    EXPECT_EQ(console.pager.lines, 4);
 
     // Lines written before count towards the screenful too.
     world.messages[1].line_count = 3;
     InstallMemoryConsole("\n");
-    text_state.page_lines = 20;
+    console.pager.lines = 20;
     Describe("MESSAGE", 1);
     ExpectPauseAfter(SplitLines(Output()), 1, 3);
-    EXPECT_EQ(text_state.page_lines, 2);
+    EXPECT_EQ(console.pager.lines, 2);
 }
 
 using DescribeDeathTest = DescribeTest;

@@ -184,7 +184,7 @@ TEST_F(Movement, ListExitsInCompassOrder) {
         if (c.dark) MakeDark();
         ListExits(kHall);
         EXPECT_EQ(TakeMemoryOutput(), c.shown);
-        EXPECT_EQ(text_state.page_lines, 1) << c.shown;
+        EXPECT_EQ(console.pager.lines, 1) << c.shown;
     }
 }
 

@@ -1,5 +1,6 @@
 // The message actions: numbered messages, descriptions, listings, blank
 // lines, pauses and the inventory and score reports.
+#include "console/console.h"
 #include "script_actions_world.h"
 
 namespace script_actions_test {
@@ -56,7 +57,7 @@ TEST_F(Messages, ARandomMessageComesFromItsRange) {
     SeedRandom(11);
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
-        text_state.page_lines = 0;
+        console.pager.lines = 0;
         Act(128, 1, 3);
         seen.insert(Output());
     }
@@ -67,9 +68,9 @@ TEST_F(Messages, ARandomMessageComesFromItsRange) {
 }
 
 TEST_F(Messages, AnEmptyLineCountsTowardsTheScreenful) {
-    text_state.page_lines = 4;
+    console.pager.lines = 4;
     Act(149);
-    EXPECT_EQ(text_state.page_lines, 5);
+    EXPECT_EQ(console.pager.lines, 5);
     EXPECT_EQ(Output(), "\n");
 }
 

@@ -56,7 +56,7 @@ TEST_F(OpeningTest, TitleCreditsAndReadingData) {
                   Centred("Brindlecove Software Exchange") + Centred("PO Box 417, 22 Tanner's Lane") +
                   Centred("Harrowfield, OR 97355") + " \n" +
                   Centred("Reading data, please wait (should take 10 to 15 seconds)") + " ");
-    EXPECT_EQ(text_state.page_lines, 1);
+    EXPECT_EQ(console.pager.lines, 1);
 }
 
 TEST_F(OpeningTest, NoTitleFileAndNoGameFiles) {
