@@ -112,8 +112,8 @@ ObjectNumber ResolveCreature(std::string_view word) {
     Line trimmed(word);
     UpperTrim(trimmed);
     const Word w = trimmed;
-    bool resolved = (w == parser.noun_word && parser.noun_number != 0) ||
-                    (w == parser.object_word && parser.object_number != 0);
+    bool resolved = (w == parser.command.noun_word && parser.command.noun_number != 0) ||
+                    (w == parser.command.object_word && parser.command.object_number != 0);
     if (!resolved && !IsCreatureWord(w.view())) {
         parser.ambiguous_match = false;
         return 0;

@@ -61,19 +61,17 @@ TEST_F(ParserWorld, AddressedCreatureAmongOtherWords) {
             Creature(kBob).synonyms = " BOB ROBERT GET ";  // a verb among them
         }
         if (std::string(c.typed) == "HIM, SING") {
-            parser.noun_word = "HIM";
-            parser.noun_number = kBob;
+            parser.command.noun_word = "HIM";
+            parser.command.noun_number = kBob;
         }
         Line line = c.typed;
         CleanInput(line);
-        FindAddressedCreature(line);
-        EXPECT_EQ(parser.name_number, c.name_number) << "typed: " << c.typed;
+        EXPECT_EQ(FindAddressedCreature(line).name_number, c.name_number) << "typed: " << c.typed;
     }
     Creature(kBob).synonyms = " ROBERT ";
     Line line = "BOB, SING";
     CleanInput(line);
-    FindAddressedCreature(line);
-    EXPECT_EQ(parser.name_number, 0) << "a synonym list that lost the name";
+    EXPECT_EQ(FindAddressedCreature(line).name_number, 0) << "a synonym list that lost the name";
 }
 
 TEST_F(ParserWorld, EightyCommasAreCutNotOverrun) {
