@@ -8,5 +8,8 @@
 void GameEcho(std::string_view text);
 // The printer receives one chunk of GameText.
 void PrintChunk(std::string_view chunk);
+// The transcript file receives one chunk of GameText.
+void TranscribeChunk(std::string_view chunk);
+void CloseTranscriptFile();
 // Ends the transcript and forgets the paper (for a fresh start).
 void ResetPrinter();

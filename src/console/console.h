@@ -42,6 +42,10 @@ public:
     virtual void Tone(int frequency, int milliseconds) = 0;
     // Gives the terminal back in its normal state (idempotent).
     virtual void Restore() = 0;
+    // A command line has been read to its end (for the recorded sessions).
+    virtual void LineFinished() {}
+    // The device that shows and reads, behind any that only passes them on.
+    virtual ConsoleDevice& Innermost() { return *this; }
 };
 
 // The screenful counter: lines written to the text window since the last
@@ -124,6 +128,18 @@ void Tone(int frequency, int milliseconds);
 
 // Ends the program at once with a one-line report (screen and standard error).
 [[noreturn]] void FatalError(const std::string& message, int exit_status = 1);
+
+// ---- Recorded sessions and the transcript file ----
+// Each returns an empty string, or why the file cannot be used.
+std::string OpenReplay(const std::string& path);       // --replay: lines typed first
+std::string OpenRecording(const std::string& path);    // --record: every typed line
+std::string OpenTranscriptFile(const std::string& path);  // --transcript: all game text
+// The device with the replay's keys in front of its own and the recording
+// behind them; the device itself when neither file is open.
+std::unique_ptr<ConsoleDevice> WithRecordedSession(std::unique_ptr<ConsoleDevice> device);
+// The recording's first line: a comment naming the game and the options.
+void StartRecording(std::string_view first_line);
+void CloseSessionFiles();
 
 // ---- Line input ----
 Line ReadCommandLine();

@@ -30,6 +30,7 @@ void HandOnChunk(std::string_view chunk, bool echo) {
         }
     }
     if (console.transcript_on) PrintChunk(chunk);
+    TranscribeChunk(chunk);
 }
 
 // One write operation: its text, followed by `line_end`, in chunks of at most

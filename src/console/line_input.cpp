@@ -113,6 +113,7 @@ Line ReadCommandLine() {
     }
     HideCursor();
     TextColours();
+    if (console.device) console.device->LineFinished();
     return line;
 }
 

@@ -21,7 +21,9 @@ private:
     std::size_t next_ = 0;
 };
 
-MemoryStream* CurrentMemoryStream() { return dynamic_cast<MemoryStream*>(console.device.get()); }
+MemoryStream* CurrentMemoryStream() {
+    return console.device ? dynamic_cast<MemoryStream*>(&console.device->Innermost()) : nullptr;
+}
 
 }  // namespace
 

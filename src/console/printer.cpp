@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "console/channel.h"
 #include "console/console.h"
@@ -82,6 +85,9 @@ struct Paper {
 };
 
 Paper paper;
+// The transcript file of --transcript: the paper of the whole session.
+Paper transcript;
+std::string transcript_path;
 
 // The paper beside the game is taken only as a regular file that is not a
 // symlink: a game's directory may come from anyone, and a link there could
@@ -162,3 +168,27 @@ void ResetPrinter() {
     paper.Close();
     console.transcript_on = false;
 }
+
+std::string OpenTranscriptFile(const std::string& path) {
+    transcript.Close();
+    transcript.file = std::fopen(path.c_str(), "w");
+    if (!transcript.file) return std::strerror(errno);
+    transcript_path = path;
+    return "";
+}
+
+// A write error ends the transcript file with one line; the game goes on.
+void TranscribeChunk(std::string_view chunk) {
+    if (!transcript.file) return;
+    transcript.lines.Put(chunk);
+    std::string lines = transcript.lines.Take(false);
+    if (lines.empty()) return;
+    if (std::fputs(lines.c_str(), transcript.file) >= 0 && std::fflush(transcript.file) == 0) return;
+    std::string warning = "*** Transcript stopped: " + transcript_path + ": " + std::strerror(errno) + " ***";
+    std::fclose(transcript.file);
+    transcript.file = nullptr;
+    transcript.lines.Clear();
+    GameWriteLine(warning);
+}
+
+void CloseTranscriptFile() { transcript.Close(); }

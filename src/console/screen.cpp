@@ -73,7 +73,7 @@ bool StatusLineShows(std::string_view room_name) {
 void DrawStatusLine(std::string_view room_name, int score, int moves) {
     ConsoleDevice* device = Device();
     if (!device) return;
-    if (dynamic_cast<StreamConsole*>(device)) return AnnounceStatus(room_name, score, moves);
+    if (dynamic_cast<StreamConsole*>(&device->Innermost())) return AnnounceStatus(room_name, score, moves);
     int column = device->Column();
     int row = device->Row();
     UseFullScreen();

@@ -13,6 +13,7 @@ namespace {
 void ReleaseConsoleAtExit() {
     ResetPrinter();
     console.device.reset();
+    CloseSessionFiles();
     std::string().swap(console.printer_path);
 }
 
@@ -30,5 +31,6 @@ void InstallConsole(std::unique_ptr<ConsoleDevice> device) {
 
 void ResetConsole() {
     ResetPrinter();
+    CloseSessionFiles();
     console = ConsoleState{};
 }

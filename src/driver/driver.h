@@ -20,7 +20,11 @@ struct Options {
     bool status_lines = false; // --status-lines
     std::string printer_file;  // --printer=FILE; empty: B.PRN in the game directory
     bool seed_given = false;   // --seed=N
-    uint32_t seed = 0;
+    uint32_t seed = 0;         // the seed in use once the game runs
+    std::string replay_file;      // --replay=FILE: typed lines fed first
+    std::string record_file;      // --record=FILE: every typed line written
+    std::string transcript_file;  // --transcript=FILE: all the game's text
+    std::vector<std::string> option_words;  // as given, for the recording's first line
     std::vector<std::string> words;  // GAME [/L] [/B]
 };
 

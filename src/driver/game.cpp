@@ -1,7 +1,9 @@
 // The program's main sequence: start the game, play the turns, end the game.
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
+#include <string>
 
 #include "console/console.h"
 #include "driver/driver.h"
@@ -37,9 +39,24 @@ void OpenGameText() {
     console.no_colour = o.no_colour;
     console.no_pause = o.no_pause;
     console.status_lines = o.status_lines;
-    InstallConsole(plain ? MakePlainConsole() : MakeTerminalConsole());
+    InstallConsole(WithRecordedSession(plain ? MakePlainConsole() : MakeTerminalConsole()));
     console.no_delay = o.no_delay;
     console.transcript_on = false;
+}
+
+// A comment naming the game and the options in force, the seed among them,
+// so that a replay can be given the same ones.
+std::string RecordingFirstLine() {
+    const Options& o = driver.options;
+    std::string line = "# taleplay " TALEPLAY_VERSION " recording of " + driver.game_identity.str() + ":";
+    for (const std::string& word : o.option_words)
+        if (!word.starts_with("--seed=") && !word.starts_with("--record=") && !word.starts_with("--replay="))
+            line += " " + word;
+    if (o.plain && std::find(o.option_words.begin(), o.option_words.end(), "--plain") == o.option_words.end())
+        line += " --plain";
+    line += " --seed=" + std::to_string(o.seed);
+    for (std::size_t k = 1; k < o.words.size(); ++k) line += " " + o.words[k];
+    return line;
 }
 
 }  // namespace
@@ -81,14 +98,16 @@ void EndGame() {
 }
 
 int RunGame() {
-    const Options& o = driver.options;
-    SeedRandom(o.seed_given ? o.seed : static_cast<uint32_t>(std::time(nullptr)));
+    Options& o = driver.options;
+    if (!o.seed_given) o.seed = static_cast<uint32_t>(std::time(nullptr));
+    SeedRandom(o.seed);
     OpenGameText();
     StartupResult startup = ProcessCommandLine();
     if (!startup.proceed) {
         if (console.device) console.device->Restore();
         return startup.exit_status;
     }
+    if (!o.record_file.empty()) StartRecording(RecordingFirstLine());
     HideCursor();
     StartGame();
     PlayTurns();

@@ -26,6 +26,9 @@ constexpr const char* kHelp =
     "                   prompt whenever the status line changes its room\n"
     "  --printer=FILE   the printer's paper (default: GAME.PRN in the game's directory)\n"
     "  --seed=N         start the random numbers from N, for repeatable games\n"
+    "  --record=FILE    write every line typed to FILE, to be replayed\n"
+    "  --replay=FILE    type the lines of FILE first (# lines are comments)\n"
+    "  --transcript=FILE  write all the game's text to FILE, as the printer would\n"
     "  --help           show this text\n"
     "  --version        show the version\n"
     "  /L               echo typed letters as typed, not in upper case\n"
@@ -42,6 +45,28 @@ void WriteUsageOnStandardOutput() {
     InstallConsole(MakePlainConsole());
     WriteUsage();
     console.device.reset();
+}
+
+// The files of --replay, --record and --transcript, opened from where the
+// program was started; a file that cannot be used ends it before the game.
+bool OpenSessionFiles(const Options& options) {
+    struct File {
+        const std::string& path;
+        std::string (*open)(const std::string&);
+    } files[] = {
+        {options.replay_file, OpenReplay},
+        {options.record_file, OpenRecording},
+        {options.transcript_file, OpenTranscriptFile},
+    };
+    for (const File& file : files) {
+        if (file.path.empty()) continue;
+        std::string failure = file.open(file.path);
+        if (failure.empty()) continue;
+        std::fprintf(stderr, "taleplay: %s: %s\n", file.path.c_str(), failure.c_str());
+        CloseSessionFiles();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -82,6 +107,12 @@ StartupResult ParseOptions(int argc, char** argv) {
             options.printer_file = word.substr(10);
         } else if (word.starts_with("--seed=") && ReadSeed(word.substr(7), options.seed)) {
             options.seed_given = true;
+        } else if (word.starts_with("--replay=") && word.size() > 9) {
+            options.replay_file = word.substr(9);
+        } else if (word.starts_with("--record=") && word.size() > 9) {
+            options.record_file = word.substr(9);
+        } else if (word.starts_with("--transcript=") && word.size() > 13) {
+            options.transcript_file = word.substr(13);
         } else if (word == "--help") {
             std::fputs(kHelp, stdout);
             return {false, 0};
@@ -94,9 +125,11 @@ StartupResult ParseOptions(int argc, char** argv) {
             return {false, 2};
         }
     }
+    for (int given = 1; given < next; ++given) options.option_words.emplace_back(argv[given]);
     for (; next < argc; ++next) options.words.emplace_back(argv[next]);
     const char* no_color = std::getenv("NO_COLOR");
     options.no_colour = options.no_colour || (no_color && *no_color);
+    if (!OpenSessionFiles(options)) return {false, 2};
     options.plain = options.plain || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
     driver.options = options;
     console.no_delay = options.no_delay;
