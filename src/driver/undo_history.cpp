@@ -1,0 +1,117 @@
+// The undo history's compact snapshots: deltas of runs of changed bytes.
+#include "driver/undo_history.h"
+
+#include <cstring>
+
+namespace {
+
+void PutCount(std::vector<uint8_t>& out, std::size_t n) {
+    while (n >= 0x80) {
+        out.push_back(static_cast<uint8_t>(n | 0x80));
+        n >>= 7;
+    }
+    out.push_back(static_cast<uint8_t>(n));
+}
+
+std::size_t TakeCount(const std::vector<uint8_t>& in, std::size_t& at) {
+    std::size_t n = 0;
+    for (int shift = 0; at < in.size(); shift += 7) {
+        uint8_t byte = in[at++];
+        n |= static_cast<std::size_t>(byte & 0x7F) << shift;
+        if (!(byte & 0x80)) break;
+    }
+    return n;
+}
+
+// The first position from `at` on where a and b differ, within `common`.
+std::size_t SkipEqual(const uint8_t* a, const uint8_t* b, std::size_t at, std::size_t common) {
+    while (at + 8 <= common) {
+        uint64_t x, y;
+        std::memcpy(&x, a + at, 8);
+        std::memcpy(&y, b + at, 8);
+        if (x != y) break;
+        at += 8;
+    }
+    while (at < common && a[at] == b[at]) ++at;
+    return at;
+}
+
+// A changed run goes on until four bytes in a row are unchanged, so that a
+// short unchanged gap costs less than a new run.
+constexpr std::size_t kGap = 4;
+
+std::size_t ChangedRunEnd(const uint8_t* a, const uint8_t* b, std::size_t at, std::size_t common, std::size_t size) {
+    while (at < size) {
+        if (at >= common) return size;
+        std::size_t equal = 0;
+        while (equal < kGap && at + equal < common && a[at + equal] == b[at + equal]) ++equal;
+        if (equal == kGap || at + equal == size) return at;
+        at += equal + 1;
+    }
+    return size;
+}
+
+}  // namespace
+
+std::vector<uint8_t> SnapshotDelta(const Snapshot& from, const Snapshot& to) {
+    std::vector<uint8_t> delta;
+    PutCount(delta, to.size());
+    std::size_t size = to.size(), common = std::min(from.size(), size);
+    std::size_t at = 0;
+    while (at < size) {
+        std::size_t changed = SkipEqual(from.data(), to.data(), at, common);
+        if (changed >= size) break;
+        std::size_t end = ChangedRunEnd(from.data(), to.data(), changed, common, size);
+        PutCount(delta, changed - at);
+        PutCount(delta, end - changed);
+        delta.insert(delta.end(), to.begin() + static_cast<std::ptrdiff_t>(changed),
+                     to.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
+    }
+    return delta;
+}
+
+void ApplySnapshotDelta(Snapshot& snapshot, const std::vector<uint8_t>& delta) {
+    std::size_t read = 0;
+    snapshot.resize(TakeCount(delta, read));
+    std::size_t at = 0;
+    while (read < delta.size()) {
+        at += TakeCount(delta, read);
+        std::size_t count = TakeCount(delta, read);
+        if (at > snapshot.size() || count > snapshot.size() - at || count > delta.size() - read) return;
+        std::memcpy(snapshot.data() + at, delta.data() + read, count);
+        read += count;
+        at += count;
+    }
+}
+
+void SnapshotStack::Push(Snapshot snapshot) {
+    if (has_newest_) deltas_.push_back(SnapshotDelta(snapshot, newest_));
+    newest_ = std::move(snapshot);
+    has_newest_ = true;
+    while (levels_ > 0 && size() > levels_) deltas_.pop_front();
+}
+
+Snapshot SnapshotStack::Pop() {
+    Snapshot popped = newest_;
+    if (deltas_.empty()) {
+        has_newest_ = false;
+        newest_.clear();
+    } else {
+        ApplySnapshotDelta(newest_, deltas_.back());
+        deltas_.pop_back();
+    }
+    return popped;
+}
+
+void SnapshotStack::Clear() {
+    newest_.clear();
+    has_newest_ = false;
+    deltas_.clear();
+}
+
+std::size_t SnapshotStack::HeldBytes() const {
+    std::size_t held = newest_.capacity();
+    for (const std::vector<uint8_t>& delta : deltas_) held += delta.capacity();
+    return held;
+}

@@ -1,0 +1,36 @@
+// The undo history: snapshots of the game state kept compact, each older one
+// as its difference to the next newer one, run-length coded.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+using Snapshot = std::vector<uint8_t>;
+
+// The difference that turns `from` into `to`: runs of unchanged bytes
+// skipped, runs of changed bytes kept.
+std::vector<uint8_t> SnapshotDelta(const Snapshot& from, const Snapshot& to);
+// Turns `snapshot` into the one the delta was taken to.
+void ApplySnapshotDelta(Snapshot& snapshot, const std::vector<uint8_t>& delta);
+
+// A stack of snapshots, the newest kept whole and every older one as the
+// delta from its newer neighbour; beyond `levels` the oldest is forgotten.
+class SnapshotStack {
+public:
+    explicit SnapshotStack(std::size_t levels) : levels_(levels) {}
+    void Push(Snapshot snapshot);
+    Snapshot Pop();  // the newest; the stack must not be empty
+    void Clear();
+    std::size_t size() const { return has_newest_ ? deltas_.size() + 1 : 0; }
+    bool empty() const { return size() == 0; }
+    // Bytes held, for the benchmark.
+    std::size_t HeldBytes() const;
+
+private:
+    std::size_t levels_;
+    Snapshot newest_;
+    bool has_newest_ = false;
+    std::deque<std::vector<uint8_t>> deltas_;  // deltas_[k] turns snapshot k+1 into k (0 the oldest)
+};

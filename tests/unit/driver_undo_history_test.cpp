@@ -1,0 +1,63 @@
+// The undo history's snapshots: deltas that rebuild the older snapshot
+// exactly, stay small for small changes, and a stack that forgets beyond its levels.
+#include <gtest/gtest.h>
+
+#include "driver/undo_history.h"
+
+namespace {
+
+Snapshot Bytes(std::size_t size, uint8_t fill = 0) { return Snapshot(size, fill); }
+
+TEST(UndoHistory, ADeltaTurnsOneSnapshotIntoTheOther) {
+    Snapshot base = Bytes(1000);
+    for (std::size_t k = 0; k < base.size(); ++k) base[k] = static_cast<uint8_t>(k * 7);
+    struct Case {
+        const char* what;
+        Snapshot to;
+    } cases[] = {
+        {"the same", base},
+        {"one byte changed", [&] { Snapshot s = base; s[500] ^= 1; return s; }()},
+        {"first and last changed", [&] { Snapshot s = base; s[0] ^= 1; s[999] ^= 1; return s; }()},
+        {"changes with short gaps", [&] { Snapshot s = base; for (int k : {10, 12, 15, 40, 41}) s[k] ^= 0xFF; return s; }()},
+        {"everything changed", Bytes(1000, 0xAB)},
+        {"longer", [&] { Snapshot s = base; s.resize(1500, 9); return s; }()},
+        {"shorter", [&] { Snapshot s = base; s.resize(10); s[3] = 0; return s; }()},
+        {"empty", Snapshot()},
+    };
+    for (const Case& c : cases) {
+        Snapshot rebuilt = base;
+        ApplySnapshotDelta(rebuilt, SnapshotDelta(base, c.to));
+        EXPECT_EQ(rebuilt, c.to) << c.what;
+    }
+}
+
+TEST(UndoHistory, ASmallChangeKeepsASmallDelta) {
+    Snapshot from = Bytes(100000), to = from;
+    to[40000] = 1;
+    to[40002] = 2;
+    to[90000] = 3;
+    EXPECT_LE(SnapshotDelta(from, to).size(), 16u);
+    EXPECT_LE(SnapshotDelta(from, from).size(), 4u);
+}
+
+TEST(UndoHistory, TheStackGivesBackItsSnapshotsNewestFirstAndForgetsTheOldest) {
+    SnapshotStack stack(3);
+    EXPECT_TRUE(stack.empty());
+    for (uint8_t k = 1; k <= 5; ++k) {
+        Snapshot s = Bytes(64, k);
+        s[k] = 0;
+        stack.Push(s);
+    }
+    EXPECT_EQ(stack.size(), 3u);
+    for (uint8_t k = 5; k >= 3; --k) {
+        Snapshot expected = Bytes(64, k);
+        expected[k] = 0;
+        EXPECT_EQ(stack.Pop(), expected) << int(k);
+    }
+    EXPECT_TRUE(stack.empty());
+    stack.Push(Bytes(8, 1));
+    stack.Clear();
+    EXPECT_EQ(stack.size(), 0u);
+}
+
+}  // namespace
