@@ -1,7 +1,8 @@
 // A whole session on the largest game: 10,000 commands of walking, looking,
 // taking and dropping, typed through a pipe in plain mode. Reports turns per
 // second (commands taken at the prompt; the session's other lines answer the
-// screenful pauses) and the player's peak memory.
+// screenful pauses) and the player's peak memory,
+// without undo (--undo=0) and with the 100 levels it keeps by default.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/ptrace.h>
@@ -54,7 +55,7 @@ long TurnsShown(const std::string& path) {
 
 // Plays the session once, showing into `output`; returns the peak memory in
 // kB, or -1 on failure.
-long RunPlayer(const std::string& session, const std::string& output) {
+long RunPlayer(const std::string& session, const std::string& output, const std::string& undo) {
     std::string game = std::string(MAXIMAL_GAME_DIR) + "/MAXIMAL";
     pid_t pid = fork();
     if (pid == 0) {
@@ -63,7 +64,8 @@ long RunPlayer(const std::string& session, const std::string& output) {
         dup2(in, 0);
         dup2(out, 1);
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-        execl(TALEPLAY_PATH, TALEPLAY_PATH, "--plain", "--no-delay", "--seed=1", game.c_str(), nullptr);
+        execl(TALEPLAY_PATH, TALEPLAY_PATH, "--plain", "--no-delay", "--seed=1", undo.c_str(), game.c_str(),
+              nullptr);
         _exit(127);
     }
     int status = 0;
@@ -88,7 +90,7 @@ void PlaySession(benchmark::State& state) {
     std::string output = std::string(MAXIMAL_GAME_DIR) + "/session.out";
     long peak_kb = 0;
     for (auto _ : state) {
-        peak_kb = RunPlayer(session, output);
+        peak_kb = RunPlayer(session, output, "--undo=" + std::to_string(state.range(0)));
         if (peak_kb < 0) {
             state.SkipWithError("taleplay did not end the session cleanly");
             break;
@@ -103,4 +105,4 @@ void PlaySession(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PlaySession)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PlaySession)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/fixed_string.h"
+#include "driver/undo_history.h"
 #include "parser/parser.h"
 #include "world/world.h"
 
@@ -21,6 +22,7 @@ struct Options {
     std::string printer_file;  // --printer=FILE; empty: B.PRN in the game directory
     bool seed_given = false;   // --seed=N
     uint32_t seed = 0;         // the seed in use once the game runs
+    uint32_t undo_levels = 100;  // --undo=N: command lines /undo can take back
     std::string replay_file;      // --replay=FILE: typed lines fed first
     std::string record_file;      // --record=FILE: every typed line written
     std::string transcript_file;  // --transcript=FILE: all the game's text
@@ -42,12 +44,11 @@ struct DriverState {
     Addressee addressee;  // of the line in play
     ObjectNumber saved_name_number = 0;
     int16_t status_score = 0;  // the score of the status line last drawn
+    bool quit_requested = false;  // a QUIT got its turn and its confirmation kept it
 };
 extern DriverState driver;
 
 void ResetDriver();
-// The whole program back to a fresh start (for tests): every subsystem's state.
-void ResetProgram();
 
 // How the command line ended start-up: go on, or end with this exit status.
 struct StartupResult {
@@ -77,6 +78,16 @@ void RunCommandLoop();
 bool IsPlayerCommand(std::string_view line);
 // Answers a player command; it takes no turn and runs no script.
 void RunPlayerCommand(std::string_view line);
+// The state before a command line, kept for /undo; a new line forgets what /redo had.
+void RememberForUndo(std::string_view line);
+// An empty history that keeps `levels` lines.
+void StartUndoHistory(std::size_t levels);
+
+// The whole state of a game in play, as one value (game_state.cpp says what
+// lives where): back to a fresh start (for tests), and to and from a snapshot.
+void ResetProgram();
+Snapshot TakeSnapshot();
+void RestoreSnapshot(const Snapshot& snapshot);
 
 void CreaturesTurn();
 void CreatureAttacks(ObjectNumber creature);

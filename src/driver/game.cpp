@@ -20,17 +20,6 @@ void ResetDriver() {
     driver.options = options;
 }
 
-void ResetProgram() {
-    CloseDescriptionFile();
-    text_state = TextState{};
-    ResetWorld();
-    ResetParser();
-    ResetConsole();
-    ResetDriver();
-    verbs = VerbsState{};
-    script_state = ScriptState{};
-}
-
 namespace {
 
 void OpenGameText() {

@@ -26,13 +26,19 @@ constexpr const char* kHelp =
     "                   prompt whenever the status line changes its room\n"
     "  --printer=FILE   the printer's paper (default: GAME.PRN in the game's directory)\n"
     "  --seed=N         start the random numbers from N, for repeatable games\n"
+    "  --undo=N         keep N command lines for /undo to take back (default 100)\n"
     "  --record=FILE    write every line typed to FILE, to be replayed\n"
     "  --replay=FILE    type the lines of FILE first (# lines are comments)\n"
     "  --transcript=FILE  write all the game's text to FILE, as the printer would\n"
     "  --help           show this text\n"
     "  --version        show the version\n"
     "  /L               echo typed letters as typed, not in upper case\n"
-    "  /B               accepted; it makes no difference here\n";
+    "  /B               accepted; it makes no difference here\n"
+    "\n"
+    "At the \"What Now? \" prompt a line that begins with \"/\" is for the player\n"
+    "program, not the game, and takes no turn: /undo takes back the last command\n"
+    "line (/undo N the last N), /redo does again what /undo took back, /help lists\n"
+    "these and the options.\n";
 
 bool ReadSeed(std::string_view digits, uint32_t& seed) {
     if (digits.empty()) return false;
@@ -107,6 +113,7 @@ StartupResult ParseOptions(int argc, char** argv) {
             options.printer_file = word.substr(10);
         } else if (word.starts_with("--seed=") && ReadSeed(word.substr(7), options.seed)) {
             options.seed_given = true;
+        } else if (word.starts_with("--undo=") && ReadSeed(word.substr(7), options.undo_levels)) {
         } else if (word.starts_with("--replay=") && word.size() > 9) {
             options.replay_file = word.substr(9);
         } else if (word.starts_with("--record=") && word.size() > 9) {

@@ -5,12 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include <algorithm>
+
 #include "console/console.h"
 #include "driver/driver.h"
+#include "parser/parser.h"
+#include "text/text.h"
 
 namespace {
 
 void ShowHelp(std::string_view argument);
+void Undo(std::string_view argument);
+void Redo(std::string_view argument);
 
 struct PlayerCommand {
     const char* name;   // as the line holds it (upper case), after the "/"
@@ -20,6 +26,8 @@ struct PlayerCommand {
 };
 
 constexpr PlayerCommand kPlayerCommands[] = {
+    {"UNDO", "/undo, /undo N", "/undo [N]        take back the last command line, or the last N", Undo},
+    {"REDO", "/redo", "/redo [N]        do again what /undo took back", Redo},
     {"HELP", "/help", "/help            this list of player commands and command-line options", ShowHelp},
 };
 
@@ -46,6 +54,65 @@ std::string KnownCommands() {
     return known;
 }
 
+// The states before the last command lines, and those /undo took back.
+struct History {
+    SnapshotStack undo{100}, redo{100};
+};
+History history;
+
+// How many lines: none given is one; anything but a number above 0 is none.
+int LineCount(std::string_view argument) {
+    if (argument.empty()) return 1;
+    int count = 0;
+    for (char c : argument) {
+        if (c < '0' || c > '9') return 0;
+        count = std::min(count * 10 + (c - '0'), 100000);
+    }
+    return count;
+}
+
+// Moves the game from one stack's newest states to the other's, up to
+// `count` lines; returns the lines moved and the last one's text.
+int MoveLines(SnapshotStack& from, SnapshotStack& to, int count, std::string& line) {
+    int moved = 0;
+    Snapshot current = TakeSnapshot();
+    for (; moved < count && !from.empty(); ++moved) {
+        UndoLevel level = from.Pop();
+        to.Push({std::move(current), level.line});
+        current = std::move(level.snapshot);
+        line = level.line;
+    }
+    RestoreSnapshot(current);
+    return moved;
+}
+
+// The answer, and the room as after a RESTORE: the screen cleared, then the room.
+void DescribeRestoredRoom(const std::string& answer) {
+    ClearScreen();
+    Answer(answer);
+    GameBlankLine();
+    parser.command.verb_word = "LOOK";
+    DescribeRoom();
+}
+
+void TakeLinesBack(std::string_view argument, bool redo) {
+    int count = LineCount(argument);
+    const char* name = redo ? "/redo" : "/undo";
+    if (count == 0) return Answer(std::string(name) + " takes the number of command lines, as in " + name + " 3");
+    SnapshotStack& from = redo ? history.redo : history.undo;
+    SnapshotStack& to = redo ? history.undo : history.redo;
+    if (from.empty()) return Answer(redo ? "There is nothing to redo." : "There is nothing to undo.");
+    std::string line;
+    int moved = MoveLines(from, to, count, line);
+    std::string answer = redo ? "Redone" : "Undone";
+    if (moved == 1) answer += ": " + line;
+    else answer += " " + std::to_string(moved) + " lines, " + (redo ? "the last: " : "back to before: ") + line;
+    DescribeRestoredRoom(answer);
+}
+
+void Undo(std::string_view argument) { TakeLinesBack(argument, false); }
+void Redo(std::string_view argument) { TakeLinesBack(argument, true); }
+
 void ShowHelp(std::string_view) {
     GameBlankLine();
     GameWriteLine("Player commands (a line that begins with \"/\"; they take no turn):");
@@ -59,6 +126,16 @@ void ShowHelp(std::string_view) {
 bool IsPlayerCommand(std::string_view line) {
     std::size_t first = line.find_first_not_of(' ');
     return first != std::string_view::npos && line[first] == '/';
+}
+
+void RememberForUndo(std::string_view line) {
+    history.undo.Push({TakeSnapshot(), std::string(Trimmed(line))});
+    history.redo.Clear();
+}
+
+void StartUndoHistory(std::size_t levels) {
+    history.undo.SetLevels(levels);
+    history.redo.SetLevels(levels);
 }
 
 void RunPlayerCommand(std::string_view line) {

@@ -14,9 +14,6 @@ bool IsQuitVerb(const Word& verb) { return verb == "Q" || verb == "QUIT"; }
 
 bool GameOver() { return world.player_dead || world.player_won || world.game_ended; }
 
-// Set when a QUIT command got its turn and its confirmation kept it.
-bool quit_requested = false;
-
 void RunScriptPasses() {
     ParsedCommand& p = parser.command;
     // Every-turn pass: the commands filed under ANY, with nobody addressed.
@@ -58,7 +55,7 @@ void TakeTurn() {
     DescribeRoom();
     CreaturesTurn();
     ReadEndBytes();
-    if (IsQuitVerb(p.verb_word)) quit_requested = true;
+    if (IsQuitVerb(p.verb_word)) driver.quit_requested = true;
 }
 
 // Splits the next command off the line at " THEN " or " AND ", whichever comes first.
@@ -148,7 +145,8 @@ void RunCommandLoop() {
 }
 
 void PlayTurns() {
-    quit_requested = false;
+    driver.quit_requested = false;
+    StartUndoHistory(driver.options.undo_levels);
     while (true) {
         if (!PromptForLine()) return;
         if (IsPlayerCommand(driver.input_line.view())) {
@@ -158,6 +156,7 @@ void PlayTurns() {
             RunPlayerCommand(driver.input_line.view());
             continue;
         }
+        RememberForUndo(driver.input_line.view());
         CleanInput(driver.input_line);
         driver.addressee = FindAddressedCreature(driver.input_line);
         // COLORS and PRINT ORDER FORM describe the room with this line's addressee.
@@ -176,6 +175,6 @@ void PlayTurns() {
         } else {
             RunCommandLoop();
         }
-        if ((quit_requested && IsQuitVerb(parser.command.verb_word)) || GameOver()) return;
+        if ((driver.quit_requested && IsQuitVerb(parser.command.verb_word)) || GameOver()) return;
     }
 }

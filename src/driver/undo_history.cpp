@@ -85,15 +85,26 @@ void ApplySnapshotDelta(Snapshot& snapshot, const std::vector<uint8_t>& delta) {
     }
 }
 
-void SnapshotStack::Push(Snapshot snapshot) {
-    if (has_newest_) deltas_.push_back(SnapshotDelta(snapshot, newest_));
-    newest_ = std::move(snapshot);
-    has_newest_ = true;
-    while (levels_ > 0 && size() > levels_) deltas_.pop_front();
+void SnapshotStack::SetLevels(std::size_t levels) {
+    levels_ = levels;
+    Clear();
 }
 
-Snapshot SnapshotStack::Pop() {
-    Snapshot popped = newest_;
+void SnapshotStack::Push(UndoLevel level) {
+    if (levels_ == 0) return;
+    if (has_newest_) deltas_.push_back(SnapshotDelta(level.snapshot, newest_));
+    newest_ = std::move(level.snapshot);
+    has_newest_ = true;
+    lines_.push_back(std::move(level.line));
+    while (size() > levels_) {
+        deltas_.pop_front();
+        lines_.pop_front();
+    }
+}
+
+UndoLevel SnapshotStack::Pop() {
+    UndoLevel popped{newest_, lines_.back()};
+    lines_.pop_back();
     if (deltas_.empty()) {
         has_newest_ = false;
         newest_.clear();
@@ -108,10 +119,12 @@ void SnapshotStack::Clear() {
     newest_.clear();
     has_newest_ = false;
     deltas_.clear();
+    lines_.clear();
 }
 
 std::size_t SnapshotStack::HeldBytes() const {
     std::size_t held = newest_.capacity();
     for (const std::vector<uint8_t>& delta : deltas_) held += delta.capacity();
+    for (const std::string& line : lines_) held += line.capacity();
     return held;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 using Snapshot = std::vector<uint8_t>;
@@ -15,13 +16,20 @@ std::vector<uint8_t> SnapshotDelta(const Snapshot& from, const Snapshot& to);
 // Turns `snapshot` into the one the delta was taken to.
 void ApplySnapshotDelta(Snapshot& snapshot, const std::vector<uint8_t>& delta);
 
+// One level of the history: the state before a command line, and the line.
+struct UndoLevel {
+    Snapshot snapshot;
+    std::string line;
+};
+
 // A stack of snapshots, the newest kept whole and every older one as the
 // delta from its newer neighbour; beyond `levels` the oldest is forgotten.
 class SnapshotStack {
 public:
     explicit SnapshotStack(std::size_t levels) : levels_(levels) {}
-    void Push(Snapshot snapshot);
-    Snapshot Pop();  // the newest; the stack must not be empty
+    void SetLevels(std::size_t levels);
+    void Push(UndoLevel level);
+    UndoLevel Pop();  // the newest; the stack must not be empty
     void Clear();
     std::size_t size() const { return has_newest_ ? deltas_.size() + 1 : 0; }
     bool empty() const { return size() == 0; }
@@ -33,4 +41,5 @@ private:
     Snapshot newest_;
     bool has_newest_ = false;
     std::deque<std::vector<uint8_t>> deltas_;  // deltas_[k] turns snapshot k+1 into k (0 the oldest)
+    std::deque<std::string> lines_;            // lines_[k] belongs to snapshot k
 };

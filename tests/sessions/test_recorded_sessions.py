@@ -54,16 +54,17 @@ with tempfile.TemporaryDirectory() as tmp:
     record = os.path.join(tmp, "session.rec")
 
     # A whole game recorded, with the key screen ("?" and its pause), "-",
-    # a Backspace and an answer to a question among its lines, then replayed.
-    keys = b"n\n\n?\n\n-\nlookx\x7f\n" + walkthrough_keys()
+    # a Backspace, a player command and answers to questions among its lines,
+    # then replayed.
+    keys = b"n\n\n?\n\n-\nlookx\x7f\nget jar\n/undo\n" + walkthrough_keys()
     live = play(demo, ["--record=" + record], keys)
     check(live.returncode == 0, "the recorded game should end with status 0", live.stderr.decode())
     with open(record, "rb") as f:
         lines = f.read().split(b"\n")
     check(lines[0].startswith(b"# taleplay ") and b"DEMO.DAT" in lines[0] and b"--seed=5" in lines[0],
           "the recording's first line names the game and the seed", repr(lines[0]))
-    check(lines[1:8] == [b"n", b"", b"?", b"", b"-", b"", b"lookx\x08"],
-          "the recording holds the lines as typed", repr(lines[1:8]))
+    check(lines[1:10] == [b"n", b"", b"?", b"", b"-", b"", b"lookx\x08", b"get jar", b"/undo"],
+          "the recording holds the lines as typed", repr(lines[1:10]))
     replayed = play(demo, ["--replay=" + record], b"")
     check(replayed.stdout == live.stdout, "a replay of the recording shows the same", diff(live.stdout, replayed.stdout))
     again = play(demo, ["--replay=" + record], b"", seed="--seed=6")

@@ -36,7 +36,7 @@ TEST(PlayerCommands, HelpListsThePlayerCommandsAndEveryOption) {
 
 TEST(PlayerCommands, AnUnknownOneListsTheKnownOnes) {
     for (const char* line : {"/NONSENSE", "/", "/HELPME", "/ HELP"})
-        EXPECT_TRUE(Answer(line).starts_with("\nPlayer commands: /help")) << line;
+        EXPECT_TRUE(Answer(line).starts_with("\nPlayer commands: /undo, /undo N, /redo, /help")) << line;
 }
 
 }  // namespace

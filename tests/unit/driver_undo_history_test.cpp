@@ -46,18 +46,23 @@ TEST(UndoHistory, TheStackGivesBackItsSnapshotsNewestFirstAndForgetsTheOldest) {
     for (uint8_t k = 1; k <= 5; ++k) {
         Snapshot s = Bytes(64, k);
         s[k] = 0;
-        stack.Push(s);
+        stack.Push({s, "LINE " + std::to_string(k)});
     }
     EXPECT_EQ(stack.size(), 3u);
     for (uint8_t k = 5; k >= 3; --k) {
         Snapshot expected = Bytes(64, k);
         expected[k] = 0;
-        EXPECT_EQ(stack.Pop(), expected) << int(k);
+        UndoLevel level = stack.Pop();
+        EXPECT_EQ(level.snapshot, expected) << int(k);
+        EXPECT_EQ(level.line, "LINE " + std::to_string(k));
     }
     EXPECT_TRUE(stack.empty());
-    stack.Push(Bytes(8, 1));
+    stack.Push({Bytes(8, 1), "LOOK"});
     stack.Clear();
     EXPECT_EQ(stack.size(), 0u);
+    SnapshotStack none(0);
+    none.Push({Bytes(8, 1), "LOOK"});
+    EXPECT_TRUE(none.empty());
 }
 
 }  // namespace

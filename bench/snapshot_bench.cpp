@@ -1,0 +1,69 @@
+// What undo costs on the largest game: one snapshot of the whole game state
+// taken and kept in a full history of 100 levels, and the bytes that history
+// holds when every line moved a thing.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "driver/driver.h"
+#include "text/text.h"
+#include "world/world.h"
+
+namespace {
+
+bool LoadMaximal(benchmark::State& state) {
+    if (chdir(MAXIMAL_GAME_DIR) != 0) {
+        state.SkipWithError("cannot enter " MAXIMAL_GAME_DIR);
+        return false;
+    }
+    ResetProgram();
+    BuildVerbTable();
+    BuildTokenArguments();
+    std::string fault = LoadGameFiles("MAXIMAL");
+    if (!fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        return false;
+    }
+    InstallMemoryConsole();
+    return true;
+}
+
+// Each line a turn passes, a thing moves and the random numbers are drawn.
+void PlayALine(int k) {
+    world.turn_count = static_cast<int16_t>(world.turn_count + 1);
+    MoveThing(static_cast<ObjectNumber>(kFirstNoun + k % 100), k % 2 ? kCarried : world.current_room);
+    RandomBelow(100);
+}
+
+void TakeUndoSnapshot(benchmark::State& state) {
+    if (!LoadMaximal(state)) return;
+    SnapshotStack history(100);
+    std::size_t size = 0;
+    int k = 0;
+    for (auto _ : state) {
+        PlayALine(k++);
+        Snapshot snapshot = TakeSnapshot();
+        size = snapshot.size();
+        history.Push({std::move(snapshot), "GET THING3"});
+    }
+    state.counters["snapshot_bytes"] = static_cast<double>(size);
+    state.counters["history_bytes_100"] = static_cast<double>(history.HeldBytes());
+    CloseDescriptionFile();
+}
+
+void RestoreUndoSnapshot(benchmark::State& state) {
+    if (!LoadMaximal(state)) return;
+    Snapshot snapshot = TakeSnapshot();
+    for (auto _ : state) {
+        RestoreSnapshot(snapshot);
+        benchmark::DoNotOptimize(world.turn_count);
+    }
+    CloseDescriptionFile();
+}
+
+}  // namespace
+
+BENCHMARK(TakeUndoSnapshot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RestoreUndoSnapshot)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,103 @@
+// The game state as one value: a snapshot restores every part that play
+// changes, and the random numbers go on as they did.
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "driver/driver.h"
+#include "fixture.h"
+#include "parser/parser.h"
+#include "script/tokens.h"
+#include "text/text.h"
+#include "verbs/verbs.h"
+
+namespace {
+
+void SmallWorld() {
+    fixture::FreshGame();
+    fixture::Size(3, 201, 300);
+    fixture::Place(2, "HALL");
+    fixture::Place(3, "CELLAR");
+    fixture::StartIn(2);
+    fixture::Thing(200, "LAMP", 2);
+    fixture::Thing(201, "BOX", 2);
+    fixture::Being(300, "TROLL", 3);
+}
+
+// Play as a few lines of commands would change it, in every subsystem.
+void ChangeEverything() {
+    MoveThing(200, kCarried);
+    Room(2).exits[kNorth] = 3;
+    Room(3).visited = true;
+    Noun(201).is_open = true;
+    Noun(201).position = "UNDER THE TABLE";
+    Creature(300).anger = 2;
+    Creature(300).follows_player = true;
+    world.current_room = 3;
+    world.turn_count = 7;
+    world.bonus_score = 10;
+    world.lives_used = 2;
+    world.flags[5] = true;
+    world.counters[1] = 3;
+    world.variables[25] = -5;
+    world.player_dead = true;
+    parser.last_noun_word = "LAMP";
+    parser.command.verb_word = "GET";
+    driver.previous_line = "GET LAMP";
+    driver.quit_requested = true;
+    verbs.command_pending = true;
+    script_state.typed_number = 42;
+    text_state.page_lines = 12;
+    console.text_colour = 15;
+    RandomBelow(1000);
+}
+
+TEST(GameState, ASnapshotRestoresWhatPlayChanged) {
+    SmallWorld();
+    RandomBelow(1000);
+    Snapshot before = TakeSnapshot();
+    std::vector<int> draws_before;
+    for (int k = 0; k < 5; ++k) draws_before.push_back(RandomBelow(1000));
+    RestoreSnapshot(before);
+    ChangeEverything();
+    Snapshot changed = TakeSnapshot();
+    EXPECT_NE(changed, before);
+    RestoreSnapshot(before);
+    EXPECT_EQ(TakeSnapshot(), before);
+    EXPECT_EQ(Noun(200).location, 2);
+    EXPECT_EQ(ContentsCount(kCarried), 0);
+    EXPECT_EQ(Room(2).exits[kNorth], 0);
+    EXPECT_FALSE(Noun(201).is_open);
+    EXPECT_EQ(Noun(201).position, "");
+    EXPECT_EQ(Creature(300).anger, 0);
+    EXPECT_EQ(world.current_room, 2);
+    EXPECT_EQ(world.turn_count, 0);
+    EXPECT_FALSE(world.flags[5]);
+    EXPECT_EQ(world.variables[25], 0);
+    EXPECT_FALSE(world.player_dead);
+    EXPECT_EQ(parser.last_noun_word, "");
+    EXPECT_EQ(driver.previous_line, " ");
+    EXPECT_FALSE(driver.quit_requested);
+    EXPECT_EQ(script_state.typed_number, 0);
+    EXPECT_EQ(text_state.page_lines, 0);
+    EXPECT_EQ(console.text_colour, 3);
+    std::vector<int> draws_after;
+    for (int k = 0; k < 5; ++k) draws_after.push_back(RandomBelow(1000));
+    EXPECT_EQ(draws_after, draws_before);
+    RestoreSnapshot(changed);
+    EXPECT_EQ(TakeSnapshot(), changed);
+    EXPECT_EQ(Noun(201).position, "UNDER THE TABLE");
+    EXPECT_EQ(world.variables[25], -5);
+}
+
+TEST(GameState, ResetProgramForgetsTheGame) {
+    SmallWorld();
+    ChangeEverything();
+    ResetProgram();
+    EXPECT_EQ(world.turn_count, 0);
+    EXPECT_EQ(world.max_room, 0);
+    EXPECT_EQ(parser.last_noun_word, "");
+    EXPECT_FALSE(driver.quit_requested);
+    EXPECT_EQ(console.text_colour, 3);
+}
+
+}  // namespace
