@@ -162,7 +162,7 @@ void WalkTurnLoop(Io& io) {
     io.Plain(verbs.command_pending);
     io.Plain(script_state.typed_number);
     io.Plain(script_state.answer_correct);
-    io.Plain(text_state.page_lines);
+    io.Plain(console.pager.lines);
     for (int16_t* colour : {&console.text_colour, &console.background_colour, &console.input_colour,
                             &console.status_colour, &console.status_background})
         io.Plain(*colour);

@@ -46,7 +46,7 @@ void ChangeEverything() {
     driver.quit_requested = true;
     verbs.command_pending = true;
     script_state.typed_number = 42;
-    text_state.page_lines = 12;
+    console.pager.Restart(12);
     console.text_colour = 15;
     RandomBelow(1000);
 }
@@ -78,7 +78,7 @@ TEST(GameState, ASnapshotRestoresWhatPlayChanged) {
     EXPECT_EQ(driver.previous_line, " ");
     EXPECT_FALSE(driver.quit_requested);
     EXPECT_EQ(script_state.typed_number, 0);
-    EXPECT_EQ(text_state.page_lines, 0);
+    EXPECT_EQ(console.pager.lines, 0);
     EXPECT_EQ(console.text_colour, 3);
     std::vector<int> draws_after;
     for (int k = 0; k < 5; ++k) draws_after.push_back(RandomBelow(1000));
