@@ -2,10 +2,9 @@
 // speaks to this program, never to the game. The game's word splitter takes
 // "/" for a separator, so no game can mean such a line; a player command takes
 // no turn, runs no script and is answered in one short line.
+#include <algorithm>
 #include <string>
 #include <string_view>
-
-#include <algorithm>
 
 #include "console/console.h"
 #include "driver/driver.h"
@@ -129,6 +128,7 @@ bool IsPlayerCommand(std::string_view line) {
 }
 
 void RememberForUndo(std::string_view line) {
+    if (history.undo.levels() == 0) return;  // --undo=0: no snapshot at all
     history.undo.Push({TakeSnapshot(), std::string(Trimmed(line))});
     history.redo.Clear();
 }

@@ -33,6 +33,7 @@ public:
     void Clear();
     std::size_t size() const { return has_newest_ ? deltas_.size() + 1 : 0; }
     bool empty() const { return size() == 0; }
+    std::size_t levels() const { return levels_; }
     // Bytes held, for the benchmark.
     std::size_t HeldBytes() const;
 
