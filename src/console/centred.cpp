@@ -2,7 +2,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "text/text.h"
 
 void WriteCentred(std::string_view line) {
     if (console.pager.Full(23)) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "text/text.h"
+#include "base/words.h"
 
 namespace {
 

@@ -35,14 +35,13 @@ struct DriverState {
     // Start-up
     bool game_files_present = false;
     Word base_name;
-    Word game_identity, title_file_name, description_file_name, instructions_file_name;
+    Word title_file_name, description_file_name, instructions_file_name;
     std::string game_directory;
     // Turn loop
     Line input_line, previous_line = " ", current_command;
     bool more_commands = false, compound_line = false;
     Word previous_verb = " ";
     Addressee addressee;  // of the line in play
-    ObjectNumber saved_name_number = 0;
     int16_t status_score = 0;  // the score of the status line last drawn
     bool quit_requested = false;  // a QUIT got its turn and its confirmation kept it
 };

@@ -157,7 +157,7 @@ void WalkTurnLoop(Io& io) {
     io.Plain(d.more_commands);
     io.Plain(d.compound_line);
     io.Plain(d.quit_requested);
-    io.Plain(d.saved_name_number);
+    io.Plain(script_state.saved_name_number);
     io.Plain(d.status_score);
     io.Plain(verbs.command_pending);
     io.Plain(script_state.typed_number);

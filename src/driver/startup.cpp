@@ -66,7 +66,7 @@ void NameGameFiles(std::string_view base) {
     UpperTrim(name);
     driver.base_name = name;
     const std::string& b = driver.base_name.str();
-    driver.game_identity = b + ".DAT";
+    world.game_identity = b + ".DAT";
     driver.title_file_name = b + ".TTL";
     driver.description_file_name = b + ".D$$";
     driver.instructions_file_name = b + ".INS";

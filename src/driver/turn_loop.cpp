@@ -14,27 +14,6 @@ bool IsQuitVerb(const Word& verb) { return verb == "Q" || verb == "QUIT"; }
 
 bool GameOver() { return world.player_dead || world.player_won || world.game_ended; }
 
-void RunScriptPasses() {
-    ParsedCommand& p = parser.command;
-    // Every-turn pass: the commands filed under ANY, with nobody addressed.
-    driver.saved_name_number = p.name_number;
-    p.name_number = 0;
-    Word any_verb = "ANY", any_noun = "ANY", any_object = "ANY";
-    RunScripts(any_verb, any_noun, any_object);
-    p.name_number = driver.saved_name_number;
-    // Anybody pass: a command addressed to a creature or to everybody.
-    if (p.name_number != 0 && p.name_number != 106) {
-        driver.saved_name_number = p.name_number;
-        p.name_number = 106;
-        RunScripts(p.verb_word, p.noun_word, p.object_word);
-        p.name_number = driver.saved_name_number;
-    }
-    // Main pass: under the addressed creature's number, else under the verb.
-    if (verbs.command_pending) {
-        driver.saved_name_number = p.name_number;
-        RunScripts(p.verb_word, p.noun_word, p.object_word);
-    }
-}
 
 void ReadEndBytes() {
     const RoomRecord& room = Room(world.current_room);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "parser/parser.h"
-#include "text/text.h"
+#include "base/words.h"
 
 void CleanInput(Line& line) {
     // Order matters: commas become " AND " before doubled blanks and doubled

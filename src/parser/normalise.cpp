@@ -6,7 +6,7 @@
 
 #include "parser/parser.h"
 #include "parser/word_lists.h"
-#include "text/text.h"
+#include "base/words.h"
 
 namespace {
 

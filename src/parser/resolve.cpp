@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "parser/parser.h"
 #include "parser/word_lists.h"
-#include "text/text.h"
+#include "base/words.h"
 
 namespace {
 

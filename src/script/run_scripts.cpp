@@ -2,8 +2,10 @@
 // creature and tries each command of it whose words match.
 #include <algorithm>
 
-#include "driver/driver.h"
 #include "parser/parser.h"
+#include "script/script.h"
+#include "script/tokens.h"
+#include "verbs/verbs.h"
 #include "script/scan.h"
 #include "script/trace.h"
 
@@ -25,7 +27,7 @@ int ChooseBlock(const Word& verb) {
     ParsedCommand& p = parser.command;
     if (p.name_number == 0) return VerbNumber(verb.view());
     int block = p.name_number;
-    p.name_number = driver.saved_name_number;
+    p.name_number = script_state.saved_name_number;
     return block;
 }
 
@@ -62,5 +64,27 @@ void RunScripts(Word& verb, Word& noun, Word& object) {
             if (RunProgram(command, scan, redirections) == ProgramEnd::kLeaveCall) return;
         }
         if (scan.p >= kCommandCapacity || scan.p >= scan.end) return;
+    }
+}
+
+void RunScriptPasses() {
+    ParsedCommand& p = parser.command;
+    // Every-turn pass: the commands filed under ANY, with nobody addressed.
+    script_state.saved_name_number = p.name_number;
+    p.name_number = 0;
+    Word any_verb = "ANY", any_noun = "ANY", any_object = "ANY";
+    RunScripts(any_verb, any_noun, any_object);
+    p.name_number = script_state.saved_name_number;
+    // Anybody pass: a command addressed to a creature or to everybody.
+    if (p.name_number != 0 && p.name_number != 106) {
+        script_state.saved_name_number = p.name_number;
+        p.name_number = 106;
+        RunScripts(p.verb_word, p.noun_word, p.object_word);
+        p.name_number = script_state.saved_name_number;
+    }
+    // Main pass: under the addressed creature's number, else under the verb.
+    if (verbs.command_pending) {
+        script_state.saved_name_number = p.name_number;
+        RunScripts(p.verb_word, p.noun_word, p.object_word);
     }
 }

@@ -9,6 +9,8 @@
 
 // Runs the matching commands of one block; the words may be rewritten by a redirection.
 void RunScripts(Word& verb, Word& noun, Word& object);
+// The passes of one command: every turn, anybody, then its own block.
+void RunScriptPasses();
 int OppositeDirection(int index);
 char AskYesNo();
 

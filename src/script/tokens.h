@@ -26,5 +26,7 @@ void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan);
 struct ScriptState {
     int16_t typed_number = 0;
     bool answer_correct = false;
+    // The addressee of the command while a pass runs under another number.
+    ObjectNumber saved_name_number = 0;
 };
 extern ScriptState script_state;

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "driver/driver.h"
 #include "text/placeholders.h"
 
 TextState text_state;
@@ -23,9 +22,9 @@ std::string description_path;  // for the report of a read error
 Line ReadDescriptionLine(long record) {
     std::FILE* file = text_state.description_file;
     if (!file) DescriptionFileFault("the description file is not open");
-    if (record < 0 || record >= text_state.description_records)
+    if (record < 0 || record >= world.description_records)
         DescriptionFileFault("line " + std::to_string(record) + " is past the end (" +
-                             std::to_string(text_state.description_records) + " lines)");
+                             std::to_string(world.description_records) + " lines)");
     uint8_t bytes[kDescriptionLineSize];
     if (std::fseek(file, record * static_cast<long>(kDescriptionLineSize), SEEK_SET) != 0 ||
         std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) {
@@ -51,7 +50,7 @@ bool OpenDescriptionFile(const std::string& path) {
         return false;
     }
     text_state.description_file = file;
-    text_state.description_records = size / static_cast<long>(kDescriptionLineSize);
+    world.description_records = size / static_cast<long>(kDescriptionLineSize);
     description_path = found;
     return true;
 }
@@ -67,7 +66,7 @@ std::string LoadGameFiles(const std::string& base_name) {
 void CloseDescriptionFile() {
     if (text_state.description_file) std::fclose(text_state.description_file);
     text_state.description_file = nullptr;
-    text_state.description_records = 0;
+    world.description_records = 0;
 }
 
 DescriptionRef DescriptionRefOf(std::string_view kind, int number) {

@@ -10,29 +10,16 @@
 #include "base/files.h"
 #include "base/fixed_string.h"
 #include "base/letter_case.h"
+#include "base/words.h"
 #include "world/world.h"
 
 // ---- Text helpers ----
-void UpperTrim(Line& line);
-template <std::size_t N>
-void LowerCase(FixedString<N>& text) {
-    std::string s = text.str();
-    LowerCase(s);
-    text = s;
-}
 Word ObjectName(int number);
 Word AdjectiveOf(int number);
-int16_t FirstNumber(std::string_view line);
-Word FirstWord(std::string_view line);
-Line RestAfterFirstWord(std::string_view line);
-void ReplaceAll(std::string_view pattern, std::string_view replacement, Line& text, bool lower_case);
-// Whether c is a word character ("-", digits, letters, "_").
-bool IsWordCharacter(char c);
 
 // ---- Description file ----
 struct TextState {
     std::FILE* description_file = nullptr;
-    long description_records = 0;  // records in the description file
 };
 extern TextState text_state;
 

@@ -3,7 +3,6 @@
 #include "verbs/verbs.h"
 
 #include "console/console.h"
-#include "driver/driver.h"
 #include "parser/parser.h"
 #include "text/text.h"
 

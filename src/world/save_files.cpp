@@ -10,7 +10,7 @@
 #include <cstring>
 #include <limits>
 
-#include "text/text.h"
+#include "base/files.h"
 #include "world/saved_games.h"
 
 namespace {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "driver/driver.h"
-#include "text/text.h"
 #include "world/containment.h"
 #include "world/saved_games.h"
+#include "world/world.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
-std::string SavedIdentity() { return OneLine(driver.game_identity.view()); }
+std::string SavedIdentity() { return OneLine(world.game_identity.view()); }
 
 // Appends the lines of one value after another.
 struct LineWriter {
@@ -146,7 +145,7 @@ std::size_t SavedGameLineCount() {
 std::vector<std::string> SavedGameLines() {
     LineWriter out;
     out.Put(SavedIdentity());
-    out.Number(text_state.description_records);
+    out.Number(world.description_records);
     out.Number(world.turn_count);
     out.Number(Add16(world.save_count, 1));
     for (int16_t value : {world.restore_count, world.bonus_score, world.treasure_room, world.max_score,
@@ -191,7 +190,7 @@ RestoreOutcome RestoreFromLines(const std::vector<std::string>& lines) {
         return RestoreOutcome::kWrongGame;
     long long records = 0;
     if (!ParseNumber(lines[1], 0, 1LL << 62, records)) return RestoreOutcome::kDamaged;
-    if (records != text_state.description_records) return RestoreOutcome::kChangedFile;
+    if (records != world.description_records) return RestoreOutcome::kChangedFile;
     if (lines.size() != SavedGameLineCount()) return RestoreOutcome::kDamaged;
 
     // Everything goes into a copy first, so a fault found late changes nothing.

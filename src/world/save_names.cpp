@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/text.h"
+#include "base/files.h"
 #include "world/saved_games.h"
 
 namespace {

@@ -17,6 +17,11 @@
 
 // The whole state of a game in play, with its initial values.
 struct WorldState : GameFileContents {
+    // The game as its saves name it ("B.DAT"), and the description file's
+    // record count, which a save must match.
+    Word game_identity;
+    long description_records = 0;
+
     std::array<Word, kLastVerbNumber + 1> verb_names{};
     int last_verb_number = kLastVerbNumber;
     std::array<uint8_t, kTokenCodeCount> token_arguments{};

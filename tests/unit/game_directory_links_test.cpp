@@ -11,7 +11,7 @@ class GameDirectoryLinks : public GameDirectoryTest {
 protected:
     void SetUp() override {
         GameDirectoryTest::SetUp();
-        driver.game_identity = "CASTLE.DAT";
+        world.game_identity = "CASTLE.DAT";
         std::filesystem::create_directory("home");
         WriteFile("home/.bashrc", "root:x:0:0:the player's own file\n");
     }

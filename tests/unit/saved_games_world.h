@@ -85,7 +85,7 @@ class SavedGamesTest : public GameDirectoryTest {
 protected:
     void SetUp() override {
         GameDirectoryTest::SetUp();
-        driver.game_identity = "CASTLE.DAT";
+        world.game_identity = "CASTLE.DAT";
         fixture::Size(4, 202, 301);
         const char* rooms[] = {"A bare hall.", "A damp cellar.", "A dusty loft."};
         for (int r = kFirstRoom; r <= 4; ++r) {

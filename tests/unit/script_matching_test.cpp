@@ -1,4 +1,5 @@
 // Which block RunScripts scans and which of its commands match the words.
+#include "script/tokens.h"
 #include "script_world.h"
 
 namespace script_test {
@@ -51,7 +52,7 @@ TEST_F(Matching, BlockComesFromTheVerbOrTheAddressee) {
     world.flags[0] = true;
     for (const Case& c : cases) {
         parser.command.name_number = c.name_number;
-        driver.saved_name_number = c.saved;
+        script_state.saved_name_number = c.saved;
         EXPECT_EQ(Considered(Run(c.verb)), c.considered) << c.verb << " " << c.name_number;
         EXPECT_EQ(parser.command.name_number, c.name_number_after) << c.verb << " " << c.name_number;
     }

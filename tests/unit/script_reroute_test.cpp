@@ -1,4 +1,5 @@
 // Reroute: the command handed to another block, its placeholders and numbers.
+#include "script/tokens.h"
 #include "script_world.h"
 
 namespace script_test {
@@ -24,7 +25,7 @@ TEST_F(Rerouting, PlaceholdersTakeTheWordsAndTheNumbersFollowThem) {
         Add(300, "PUT", "ANY", "ANY", {kReroute, kRaiseFlag, 8});
         AddTarget(300, VerbNumber("EXAMINE"), c.verb, c.noun, c.object);
         parser.command.name_word = " Wizard";
-        parser.command.name_number = driver.saved_name_number = 300;
+        parser.command.name_number = script_state.saved_name_number = 300;
         parser.command.noun_number = 201;
         parser.command.object_number = 202;
         Run("PUT", "COIN", "SLOT");

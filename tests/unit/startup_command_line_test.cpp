@@ -98,7 +98,7 @@ TEST_F(CommandLineTest, NamesAndPrinter) {
     ASSERT_TRUE(Run({"games/castle"}).proceed);
     EXPECT_TRUE(driver.game_files_present);
     EXPECT_EQ(driver.game_directory, "games");
-    EXPECT_EQ(driver.game_identity, "CASTLE.DAT");
+    EXPECT_EQ(world.game_identity, "CASTLE.DAT");
     EXPECT_EQ(driver.title_file_name, "CASTLE.TTL");
     EXPECT_EQ(driver.description_file_name, "CASTLE.D$$");
     EXPECT_EQ(driver.instructions_file_name, "CASTLE.INS");
@@ -114,7 +114,7 @@ TEST_F(CommandLineTest, NamesAndPrinter) {
 TEST_F(CommandLineTest, LongBaseNameIsCutOnlyInTheIdentity) {
     Run({"games/abcdefghijklmnopqrstuvwxyz"});
     EXPECT_EQ(driver.base_name, "ABCDEFGHIJKLMNOPQRSTUV");
-    EXPECT_EQ(driver.game_identity, "ABCDEFGHIJKLMNOPQRSTUV");
+    EXPECT_EQ(world.game_identity, "ABCDEFGHIJKLMNOPQRSTUV");
 }
 
 TEST_F(CommandLineTest, RootDirectoryKeepsItsSlash) {

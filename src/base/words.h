@@ -1,0 +1,24 @@
+// Words and lines as the game handles them: trimming, the first word and the
+// rest, the first number, replacing a pattern; every result cut to its capacity.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
+
+void UpperTrim(Line& line);
+template <std::size_t N>
+void LowerCase(FixedString<N>& text) {
+    std::string s = text.str();
+    LowerCase(s);
+    text = s;
+}
+int16_t FirstNumber(std::string_view line);
+Word FirstWord(std::string_view line);
+Line RestAfterFirstWord(std::string_view line);
+void ReplaceAll(std::string_view pattern, std::string_view replacement, Line& text, bool lower_case);
+// Whether c is a word character ("-", digits, letters, "_").
+bool IsWordCharacter(char c);
