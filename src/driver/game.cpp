@@ -37,7 +37,7 @@ void OpenGameText() {
 // so that a replay can be given the same ones.
 std::string RecordingFirstLine() {
     const Options& o = driver.options;
-    std::string line = "# taleplay " TALEPLAY_VERSION " recording of " + driver.game_identity.str() + ":";
+    std::string line = "# taleplay " TALEPLAY_VERSION " recording of " + world.game_identity.str() + ":";
     for (const std::string& word : o.option_words)
         if (!word.starts_with("--seed=") && !word.starts_with("--record=") && !word.starts_with("--replay="))
             line += " " + word;
