@@ -1,7 +1,6 @@
 // The printer and the transcript: the printer's paper is a text file that
 // gets what paper would show, line by line.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include "console/channel.h"
 #include "console/console.h"
 #include "base/cp437.h"
+#include "base/files.h"
 
 namespace {
 
@@ -96,14 +96,8 @@ std::string transcript_path;
 std::FILE* OpenPaper() {
     const char* path = console.printer_path.c_str();
     if (!console.printer_beside_game) return std::fopen(path, "a");
-    int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+    int fd = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, 0666);
     if (fd < 0) return nullptr;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return nullptr;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::FILE* file = fdopen(fd, "a");
     if (!file) close(fd);
     return file;
