@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz_common.h"
+#include "verbs/verbs.h"
 #include "world/saved_games.h"
 
 namespace {

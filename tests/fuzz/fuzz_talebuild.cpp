@@ -8,6 +8,7 @@
 #include "compiled_game.h"
 #include "fuzz_common.h"
 #include "source_error.h"
+#include "text/text.h"
 #include "write_game.h"
 
 namespace talebuild {
@@ -19,6 +20,8 @@ const std::string& SourceName() {
     return name;
 }
 void Warn(int, const std::string&) {}
+void WarnOnStandardOutput() {}
+int WarningCount() { return 0; }
 
 }  // namespace talebuild
 
@@ -26,9 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 64 * 1024) return 0;
     fuzz::EnterScratchDirectory();
     std::string_view source(reinterpret_cast<const char*>(data), size);
+    talebuild::ClearFaults();
     try {
         toml::table table = toml::parse(source);
         talebuild::CompiledGame game = talebuild::CompileGame(table);
+        if (!talebuild::Faults().empty()) return 0;
         if (!talebuild::WriteGameFiles(game, "BUILT").empty()) return 0;
     } catch (const toml::parse_error&) {
         return 0;
