@@ -52,7 +52,10 @@ protected:
         return TakeMemoryOutput();
     }
     // Parses a line of one command into the command in play.
-    static void Single(std::string_view command) { parser.command = ParseSentence(command, LineContext{command}); }
+    static void Single(std::string_view command) { LineContext line;
+        line.rest_of_line = command;
+        parser.command = ParseSentence(command, line);
+    }
     // The parsed command as VERB|NOUN|PREPOSITION|OBJECT, "!" when it was dropped.
     static std::string Parsed() {
         return parser.command.verb_word + "|" + parser.command.noun_word + "|" + parser.command.preposition_word + "|" +

@@ -136,15 +136,15 @@ void RemoveOldFiles(const std::vector<OutputFile>& files) {
 std::vector<OutputFile> GameFiles(const CompiledGame& game, const std::string& stem) {
     const GameFileContents& w = *game.contents;
     std::vector<OutputFile> files = {
-        {stem + ".DA1", TextFile(MainFileLines(game)), ""},
-        {stem + ".DA2", RecordFile(&w.rooms[kFirstRoom], game.last_room - kFirstRoom + 1, kRoomRecordSize, EncodeRoom), ""},
-        {stem + ".DA3", RecordFile(&w.nouns[0], game.last_noun - kFirstNoun + 1, kNounRecordSize, EncodeNoun), ""},
-        {stem + ".DA4", RecordFile(&w.creatures[0], game.last_creature - kFirstCreature + 1, kCreatureRecordSize, EncodeCreature), ""},
-        {stem + ".DA5", RecordFile(game.commands.data(), static_cast<int>(game.commands.size()), kCommandRecordSize, EncodeCommand), ""},
-        {stem + ".D$$", DescriptionFile(game.descriptions), ""},
+        {stem + ".DA1", TextFile(MainFileLines(game)), "", "", false},
+        {stem + ".DA2", RecordFile(&w.rooms[kFirstRoom], game.last_room - kFirstRoom + 1, kRoomRecordSize, EncodeRoom), "", "", false},
+        {stem + ".DA3", RecordFile(&w.nouns[0], game.last_noun - kFirstNoun + 1, kNounRecordSize, EncodeNoun), "", "", false},
+        {stem + ".DA4", RecordFile(&w.creatures[0], game.last_creature - kFirstCreature + 1, kCreatureRecordSize, EncodeCreature), "", "", false},
+        {stem + ".DA5", RecordFile(game.commands.data(), static_cast<int>(game.commands.size()), kCommandRecordSize, EncodeCommand), "", "", false},
+        {stem + ".D$$", DescriptionFile(game.descriptions), "", "", false},
     };
-    if (game.title) files.push_back({stem + ".TTL", TextFile(*game.title), ""});
-    if (game.instructions) files.push_back({stem + ".INS", TextFile(*game.instructions), ""});
+    if (game.title) files.push_back({stem + ".TTL", TextFile(*game.title), "", "", false});
+    if (game.instructions) files.push_back({stem + ".INS", TextFile(*game.instructions), "", "", false});
     return files;
 }
 
