@@ -17,7 +17,6 @@ void LoadMaximalGame(benchmark::State& state) {
         return;
     }
     BuildVerbTable();
-    BuildTokenArguments();
     for (auto _ : state) {
         std::string fault = LoadGameFiles("MAXIMAL");
         CloseDescriptionFile();

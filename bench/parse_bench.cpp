@@ -21,7 +21,6 @@ bool LoadMaximal(benchmark::State& state) {
     }
     ResetProgram();
     BuildVerbTable();
-    BuildTokenArguments();
     std::string fault = LoadGameFiles("MAXIMAL");
     if (!fault.empty()) {
         state.SkipWithError(fault.c_str());

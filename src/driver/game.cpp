@@ -68,7 +68,6 @@ void StartGame() {
     ShowTitleAndCredits();
     BuildVerbTable();
     world.bonus_score = 0;
-    BuildTokenArguments();
     LoadGame();
     if (world.intro.first_line >= 1) WaitForReturn();
     ClearScreen();

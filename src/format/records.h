@@ -127,4 +127,3 @@ constexpr int kMessageCount = 250;
 constexpr int kQuestionCount = 25;
 constexpr int kLastVerbNumber = 105;
 constexpr int kCommandIndexSize = 400;
-constexpr int kTokenCodeCount = 172;

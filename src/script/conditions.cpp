@@ -75,37 +75,37 @@ bool NumberCondition(int code, int16_t a, int16_t b);
 bool RunCondition(int code, int16_t a, int16_t b, ScriptScan&) {
     const ObjectNumber here = world.current_room;
     switch (code) {
-    case 0: return here == a;
-    case 1: return here > a;
-    case 2: return here < a;
-    case 3: return world.first_visit;
-    case 4: return world.fresh_start;
-    case 5: return world.carried_count > 0;
-    case 6: return world.carried_count < 1;
-    case 7: return world.worn_count > 0;
-    case 8: return HoldsValuable(a);
-    case 9: return world.worn_count < 1;
-    case 10: return CarriedWeight() == a;
-    case 11: return CarriedWeight() > a;
-    case 12: return CarriedWeight() < a;
-    case 55: return RoomIsLit();
-    case 56: return Room(here).light > 0;
-    case 78: return AddresseeReachable();
-    case 79: return parser.command.name_number == a;
-    case 80: return parser.command.noun_number == a;
-    case 81: return parser.command.object_number == a;
-    case 82: return ContentsCount(a) > 0;
-    case 83: return a > RandomBelow(100);
-    case 84: return AskYesNo() == 'Y';
-    case 85: return AskYesNo() == 'N';
-    case 86: return IsDirectionWord(parser.command.verb_word.view());
-    case 87: return IsCreatureWord(parser.command.noun_word.view());
-    case 88: return IsCreatureWord(parser.command.object_word.view());
-    case 89: return Reachable(parser.command.object_number);
+    case kPlayerInRoom: return here == a;
+    case kPlayerRoomAbove: return here > a;
+    case kPlayerRoomBelow: return here < a;
+    case kRoomIsNew: return world.first_visit;
+    case kJustStarted: return world.fresh_start;
+    case kHoldsAnything: return world.carried_count > 0;
+    case kHoldsNothing: return world.carried_count < 1;
+    case kWearsAnything: return world.worn_count > 0;
+    case kHoldsValuable: return HoldsValuable(a);
+    case kWearsNothing: return world.worn_count < 1;
+    case kBurdenIs: return CarriedWeight() == a;
+    case kBurdenAbove: return CarriedWeight() > a;
+    case kBurdenBelow: return CarriedWeight() < a;
+    case kRoomVisible: return RoomIsLit();
+    case kRoomWantsLight: return Room(here).light > 0;
+    case kAddresseeReachable: return AddresseeReachable();
+    case kAddresseeIs: return parser.command.name_number == a;
+    case kNounNumberIs: return parser.command.noun_number == a;
+    case kObjectNumberIs: return parser.command.object_number == a;
+    case kHoldsContents: return ContentsCount(a) > 0;
+    case kPercentChance: return a > RandomBelow(100);
+    case kPlayerSaysYes: return AskYesNo() == 'Y';
+    case kPlayerSaysNo: return AskYesNo() == 'N';
+    case kVerbIsMove: return IsDirectionWord(parser.command.verb_word.view());
+    case kNounNamesCreature: return IsCreatureWord(parser.command.noun_word.view());
+    case kObjectNamesCreature: return IsCreatureWord(parser.command.object_word.view());
+    case kObjectReachable: return Reachable(parser.command.object_number);
     default: break;
     }
-    if (code >= 13 && code <= 31) return ObjectCondition(code, a, b);
-    if (code >= 32 && code <= 54) return NounCondition(code, a);
+    if (code >= kThingReachable && code <= kThingMovable) return ObjectCondition(code, a, b);
+    if (code >= kNounReachable && code <= kNounLighterThan) return NounCondition(code, a);
     return NumberCondition(code, a, b);
 }
 
@@ -114,25 +114,25 @@ namespace {
 // Codes 13 to 31: a thing or creature named by its number.
 bool ObjectCondition(int code, int16_t a, int16_t b) {
     switch (code) {
-    case 13: return Reachable(a);
-    case 14: return LocatedAt(a, kWorn);
-    case 15: return LocatedAt(a, kCarried);
-    case 16: return LocatedAt(a, kNowhere);
-    case 17: return Exists(a);
-    case 18: return LocatedAt(a, world.current_room);
-    case 19: return RawlyAt(a, b);
-    case 20: return IsThing(a) && IsThing(b) && ObjectLocation(a) == ObjectLocation(b);
-    case 21: return NounField(a, &NounRecord::is_on, true);
-    case 22: return NounField(a, &NounRecord::is_on, false);
-    case 23: return IsCreature(a) && Creature(a).follows_player;
-    case 24: return NounField(a, &NounRecord::is_open, true);
-    case 25: return NounField(a, &NounRecord::is_open, false);
-    case 26: return NounField(a, &NounRecord::is_locked, true);
-    case 27: return NounField(a, &NounRecord::is_locked, false);
-    case 28: return NounField(a, &NounRecord::edible, true);
-    case 29: return NounField(a, &NounRecord::drinkable, true);
-    case 30: return NounField(a, &NounRecord::poisonous, true);
-    case 31: return NounField(a, &NounRecord::movable, true);
+    case kThingReachable: return Reachable(a);
+    case kThingWorn: return LocatedAt(a, kWorn);
+    case kThingHeld: return LocatedAt(a, kCarried);
+    case kThingGone: return LocatedAt(a, kNowhere);
+    case kThingExists: return Exists(a);
+    case kThingHere: return LocatedAt(a, world.current_room);
+    case kThingAt: return RawlyAt(a, b);
+    case kThingsShareLocation: return IsThing(a) && IsThing(b) && ObjectLocation(a) == ObjectLocation(b);
+    case kThingSwitchedOn: return NounField(a, &NounRecord::is_on, true);
+    case kThingSwitchedOff: return NounField(a, &NounRecord::is_on, false);
+    case kCreatureFollows: return IsCreature(a) && Creature(a).follows_player;
+    case kThingOpen: return NounField(a, &NounRecord::is_open, true);
+    case kThingShut: return NounField(a, &NounRecord::is_open, false);
+    case kThingLocked: return NounField(a, &NounRecord::is_locked, true);
+    case kThingUnlocked: return NounField(a, &NounRecord::is_locked, false);
+    case kThingEdible: return NounField(a, &NounRecord::edible, true);
+    case kThingDrinkable: return NounField(a, &NounRecord::drinkable, true);
+    case kThingPoisonous: return NounField(a, &NounRecord::poisonous, true);
+    case kThingMovable: return NounField(a, &NounRecord::movable, true);
     default: return false;
     }
 }
@@ -141,29 +141,29 @@ bool ObjectCondition(int code, int16_t a, int16_t b) {
 bool NounCondition(int code, int16_t a) {
     const int noun = parser.command.noun_number;
     switch (code) {
-    case 32: return Reachable(noun);
-    case 33: return LocatedAt(noun, kWorn);
-    case 34: return LocatedAt(noun, kCarried);
-    case 35: return LocatedAt(noun, kNowhere);
-    case 36: return Exists(noun);
-    case 37: return LocatedAt(noun, world.current_room);
-    case 38: return RawlyAt(noun, a);
-    case 39: return NounField(noun, &NounRecord::is_on, true);
-    case 40: return NounField(noun, &NounRecord::is_on, false);
-    case 41: return NounField(noun, &NounRecord::is_open, true);
-    case 42: return NounField(noun, &NounRecord::is_open, false);
-    case 43: return NounField(noun, &NounRecord::is_locked, true);
-    case 44: return NounField(noun, &NounRecord::is_locked, false);
-    case 45: return NounField(noun, &NounRecord::edible, true);
-    case 46: return NounField(noun, &NounRecord::drinkable, true);
-    case 47: return NounField(noun, &NounRecord::poisonous, true);
-    case 48: return NounField(noun, &NounRecord::movable, true);
-    case 49: return NounWord(&NounRecord::points, a, Compare::kEqual);
-    case 50: return NounWord(&NounRecord::points, a, Compare::kAbove);
-    case 51: return NounWord(&NounRecord::points, a, Compare::kBelow);
-    case 52: return NounWord(&NounRecord::weight, a, Compare::kEqual);
-    case 53: return NounWord(&NounRecord::weight, a, Compare::kAbove);
-    case 54: return NounWord(&NounRecord::weight, a, Compare::kBelow);
+    case kNounReachable: return Reachable(noun);
+    case kNounWorn: return LocatedAt(noun, kWorn);
+    case kNounHeld: return LocatedAt(noun, kCarried);
+    case kNounGone: return LocatedAt(noun, kNowhere);
+    case kNounExists: return Exists(noun);
+    case kNounHere: return LocatedAt(noun, world.current_room);
+    case kNounAt: return RawlyAt(noun, a);
+    case kNounSwitchedOn: return NounField(noun, &NounRecord::is_on, true);
+    case kNounSwitchedOff: return NounField(noun, &NounRecord::is_on, false);
+    case kNounOpen: return NounField(noun, &NounRecord::is_open, true);
+    case kNounShut: return NounField(noun, &NounRecord::is_open, false);
+    case kNounLocked: return NounField(noun, &NounRecord::is_locked, true);
+    case kNounUnlocked: return NounField(noun, &NounRecord::is_locked, false);
+    case kNounEdible: return NounField(noun, &NounRecord::edible, true);
+    case kNounDrinkable: return NounField(noun, &NounRecord::drinkable, true);
+    case kNounPoisonous: return NounField(noun, &NounRecord::poisonous, true);
+    case kNounMovable: return NounField(noun, &NounRecord::movable, true);
+    case kNounWorthIs: return NounWord(&NounRecord::points, a, Compare::kEqual);
+    case kNounWorthAbove: return NounWord(&NounRecord::points, a, Compare::kAbove);
+    case kNounWorthBelow: return NounWord(&NounRecord::points, a, Compare::kBelow);
+    case kNounWeighs: return NounWord(&NounRecord::weight, a, Compare::kEqual);
+    case kNounHeavierThan: return NounWord(&NounRecord::weight, a, Compare::kAbove);
+    case kNounLighterThan: return NounWord(&NounRecord::weight, a, Compare::kBelow);
     default: return false;
     }
 }
@@ -171,27 +171,27 @@ bool NounCondition(int code, int16_t a) {
 // Codes 57 to 77: flags, score, typed numbers and answers, turns, counters, variables.
 bool NumberCondition(int code, int16_t a, int16_t b) {
     switch (code) {
-    case 57: return FlagIs(a, true);
-    case 58: return FlagIs(a, false);
-    case 59: return Compared(ComputeScore(), a, Compare::kEqual);
-    case 60: return Compared(ComputeScore(), a, Compare::kAbove);
-    case 61: return Compared(ComputeScore(), a, Compare::kBelow);
-    case 62: return Compared(script_state.typed_number, a, Compare::kEqual);
-    case 63: return Compared(script_state.typed_number, a, Compare::kAbove);
-    case 64: return Compared(script_state.typed_number, a, Compare::kBelow);
-    case 65: return script_state.answer_correct;
-    case 66: return !script_state.answer_correct;
-    case 67: return Compared(world.turn_count, a, Compare::kEqual);
-    case 68: return Compared(world.turn_count, a, Compare::kAbove);
-    case 69: return Compared(world.turn_count, a, Compare::kBelow);
-    case 70: return CounterIs(a, b, Compare::kEqual);
-    case 71: return CounterIs(a, b, Compare::kAbove);
-    case 72: return CounterIs(a, b, Compare::kBelow);
-    case 73: return VariableIs(a, b, Compare::kEqual);
-    case 74: return VariableIs(a, b, Compare::kAbove);
-    case 75: return VariableIs(a, b, Compare::kBelow);
-    case 76: return InTable(b) && VariableIs(a, world.variables[b], Compare::kBelow);
-    case 77: return VariableBelowRandom(a, b);
+    case kFlagSet: return FlagIs(a, true);
+    case kFlagClear: return FlagIs(a, false);
+    case kScoreIs: return Compared(ComputeScore(), a, Compare::kEqual);
+    case kScoreAbove: return Compared(ComputeScore(), a, Compare::kAbove);
+    case kScoreBelow: return Compared(ComputeScore(), a, Compare::kBelow);
+    case kTypedNumberIs: return Compared(script_state.typed_number, a, Compare::kEqual);
+    case kTypedNumberAbove: return Compared(script_state.typed_number, a, Compare::kAbove);
+    case kTypedNumberBelow: return Compared(script_state.typed_number, a, Compare::kBelow);
+    case kAnswerRight: return script_state.answer_correct;
+    case kAnswerNotRight: return !script_state.answer_correct;
+    case kTurnIs: return Compared(world.turn_count, a, Compare::kEqual);
+    case kTurnAbove: return Compared(world.turn_count, a, Compare::kAbove);
+    case kTurnBelow: return Compared(world.turn_count, a, Compare::kBelow);
+    case kCounterIs: return CounterIs(a, b, Compare::kEqual);
+    case kCounterAbove: return CounterIs(a, b, Compare::kAbove);
+    case kCounterBelow: return CounterIs(a, b, Compare::kBelow);
+    case kVariableIs: return VariableIs(a, b, Compare::kEqual);
+    case kVariableAbove: return VariableIs(a, b, Compare::kAbove);
+    case kVariableBelow: return VariableIs(a, b, Compare::kBelow);
+    case kVariableBelowVariable: return InTable(b) && VariableIs(a, world.variables[b], Compare::kBelow);
+    case kVariableBelowRandom: return VariableBelowRandom(a, b);
     default: return false;
     }
 }

@@ -1,6 +1,5 @@
 // One command's token program: conditions joined by "and", Not and Or,
 // actions, and the line for a token this interpreter does not know.
-#include <algorithm>
 #include <string>
 
 #include "console/console.h"
@@ -9,19 +8,10 @@
 
 namespace {
 
-constexpr int kNot = 90;
-constexpr int kOr = 91;
-constexpr int kLastCondition = 89;
-constexpr int kLastToken = 171;
-constexpr int kReroute = 127;
-
 int16_t Slot(const CommandRecord& command, int k) { return k >= 1 && k <= kTokenCount ? command.tokens[k] : 0; }
 
 // The low byte of a slot chooses the token; the high byte takes no part.
 int CodeAt(const CommandRecord& command, int k) { return static_cast<uint16_t>(Slot(command, k)) & 0xFF; }
-
-// A code above the table has no arguments: only its own slot is stepped over.
-int ArgumentsOf(int code) { return code <= kLastToken ? std::min<int>(world.token_arguments[code], 2) : 0; }
 
 void ReportIllegalToken(int16_t slot, int p) {
     GameWriteLine("ERROR: Illegal Token # " + std::to_string(slot) + " in CMD # " + std::to_string(p));
@@ -45,7 +35,7 @@ ProgramEnd RunProgram(const CommandRecord& command, ScriptScan& scan, int& redir
         if (negated) ++k;
         int16_t slot = Slot(command, k);
         int code = CodeAt(command, k);
-        int arguments = ArgumentsOf(code);
+        int arguments = TokenArguments(code);
         int16_t a = arguments >= 1 ? Slot(command, k + 1) : 0;
         int16_t b = arguments >= 2 ? Slot(command, k + 2) : 0;
         if (scan.trace) TraceToken(negated, slot, arguments, a, b);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "format/tokens.h"
 #include "script/script.h"
 
 // The state of one RunScripts call that the tokens can steer.

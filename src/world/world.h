@@ -24,7 +24,6 @@ struct WorldState : GameFileContents {
 
     std::array<Word, kLastVerbNumber + 1> verb_names{};
     int last_verb_number = kLastVerbNumber;
-    std::array<uint8_t, kTokenCodeCount> token_arguments{};
 
     ObjectNumber current_room = 0;
     ObjectNumber described_room = 1000;
@@ -122,9 +121,8 @@ int16_t RoomsSeen();
 int16_t RoomsNamed();
 int16_t PossibleScore();
 
-// The verb table and the token argument table, built before loading.
+// The verb table, built before loading.
 void BuildVerbTable();
-void BuildTokenArguments();
 
 // Reads B.DA1..B.DA5 in the current directory into the world and checks the
 // text references against B.D$$, whose path it gives back: empty string on

@@ -15,7 +15,6 @@ namespace fixture {
 void FreshGame(std::string keys) {
     ResetProgram();
     BuildVerbTable();
-    BuildTokenArguments();
     InstallMemoryConsole(std::move(keys));
 }
 

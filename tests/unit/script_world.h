@@ -19,13 +19,6 @@
 
 namespace script_test {
 
-// Token codes the tests use.
-enum Code : int16_t {
-    kPlayerInRoom = 0, kThingHeld = 15, kFlagSet = 57, kNot = 90, kOr = 91,
-    kIncreaseVariable = 160, kGiveToPlayer = 101, kReroute = 127, kRaiseFlag = 154,
-    kSkipToNextCommand = 169, kStopCommandScan = 170, kFinishTurn = 171,
-};
-
 constexpr int kHall = 2, kCellar = 3;
 
 class ScriptWorld : public ::testing::Test {

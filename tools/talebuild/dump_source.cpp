@@ -376,13 +376,13 @@ std::string Dumper::Tokens(const CommandRecord& command) const {
     std::string pending_not;
     for (int k = 1; k <= last;) {
         int value = command.tokens[k];
-        const auto* token = value >= 0 && value != kNotCode && value != kOrCode ? TokenOfCode(value) : nullptr;
-        if (value == kNotCode && k + 1 <= last && pending_not.empty()) {
+        const auto* token = value >= 0 && value != kNot && value != kOr ? TokenOfCode(value) : nullptr;
+        if (value == kNot && k + 1 <= last && pending_not.empty()) {
             pending_not = "Not ";
             ++k;
             continue;
         }
-        if (value == kOrCode && pending_not.empty()) {
+        if (value == kOr && pending_not.empty()) {
             items.push_back("\"Or\"");
             ++k;
             continue;
@@ -400,17 +400,17 @@ std::string Dumper::Tokens(const CommandRecord& command) const {
             items.push_back(Quoted(item));
             k += 1 + static_cast<int>(kinds.size());
         } else {
-            if (!pending_not.empty()) items.push_back(std::to_string(kNotCode));
+            if (!pending_not.empty()) items.push_back(std::to_string(kNot));
             items.push_back(std::to_string(value));
             ++k;
         }
         pending_not.clear();
     }
-    if (!pending_not.empty()) items.push_back(std::to_string(kNotCode));
+    if (!pending_not.empty()) items.push_back(std::to_string(kNot));
     // Or stands between two items, as the compiler asks; elsewhere it is its number.
     for (std::size_t k = 0; k < items.size(); ++k)
         if (items[k] == "\"Or\"" && (k == 0 || k + 1 == items.size() || items[k + 1] == "\"Or\""))
-            items[k] = std::to_string(kOrCode);
+            items[k] = std::to_string(kOr);
     std::string list = "[";
     for (std::size_t k = 0; k < items.size(); ++k) list += (k ? ", " : "") + items[k];
     return list + "]";
@@ -428,7 +428,7 @@ void Dumper::Commands() {
             Line("to", NamedOr(block, 'a'));
         Line("tokens", Tokens(command));
         bool reroutes = false;
-        for (int k = 1; k <= kTokenCount; ++k) reroutes = reroutes || command.tokens[k] == kRerouteCode;
+        for (int k = 1; k <= kTokenCount; ++k) reroutes = reroutes || command.tokens[k] == kReroute;
         if (reroutes && p < game_.commands_read && w_.commands[p + 1].verb_number >= 2000) {
             const CommandRecord& target = w_.commands[++p];
             Line("reroute", "{ verb = " + Quoted(target.verb.str()) + ", noun = " + Quoted(target.noun.str()) +

@@ -8,20 +8,16 @@
 
 #include <toml++/toml.h>
 
+#include "format/tokens.h"
+
 namespace talebuild {
 
-struct TokenName {
-    int code;
-    const char* name;
-    const char* kinds;  // one letter per argument, as in names.h
-};
-
-constexpr int kNotCode = 90, kOrCode = 91, kRerouteCode = 127;
+// The token of that name (any case), or -1.
+int FindToken(std::string_view name);
 
 // The token of a code 0 to 171, or nullptr.
-const TokenName* TokenOfCode(int code);
-// The token of that name (any case), or nullptr.
-const TokenName* FindToken(std::string_view name);
+const TokenInfo* TokenOfCode(int code);
+
 struct TokenProgram {
     std::array<int16_t, 31> slots{};  // slots[1..30]
     bool reroutes = false;
