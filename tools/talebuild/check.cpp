@@ -24,12 +24,12 @@ std::vector<TokenUse> TokenUses(const CommandRecord& command) {
     std::vector<TokenUse> uses;
     for (int k = 1; k <= last;) {
         int code = command.tokens[k] & 0xFF;
-        const TokenName* token = TokenOfCode(code);
-        if (!token || code == kNotCode || code == kOrCode) {
+        const TokenInfo* token = TokenOfCode(code);
+        if (!token || code == kNot || code == kOr) {
             ++k;
             continue;
         }
-        TokenUse use{code, token->kinds, {}};
+        TokenUse use{code, std::string(token->kinds), {}};
         for (std::size_t a = 0; a < use.kinds.size(); ++a)
             use.arguments.push_back(k + 1 + static_cast<int>(a) <= kTokenCount ? command.tokens[k + 1 + a] : 0);
         uses.push_back(use);
@@ -56,7 +56,7 @@ private:
     void Exits();
     void Keys();
     void Scripts();
-    void ScriptArgument(int p, const TokenName& token, char kind, int value);
+    void ScriptArgument(int p, const TokenInfo& token, char kind, int value);
 
     const CheckedGame& g_;
     const GameFileContents& w_;
@@ -151,8 +151,8 @@ void Checker::Keys() {
     }
 }
 
-void Checker::ScriptArgument(int p, const TokenName& token, char kind, int v) {
-    std::string what = "command " + std::to_string(p) + ": " + token.name + " names ";
+void Checker::ScriptArgument(int p, const TokenInfo& token, char kind, int v) {
+    std::string what = "command " + std::to_string(p) + ": " + std::string(token.name) + " names ";
     bool room_range = v >= kFirstRoom && v <= kRoomCapacity, thing_range = v >= kFirstNoun && v <= kNounCapacity,
          creature_range = v >= kFirstCreature && v <= kCreatureCapacity;
     auto missing = [&](const char* noun) { Note(g_.command_where(p), what + noun + " " + std::to_string(v) + ", which the game does not have"); };
@@ -193,8 +193,8 @@ void Checker::Scripts() {
         int p = static_cast<int>(k) + 1;
         if (g_.commands[k].verb_number >= 2000) continue;  // a redirection's target holds no program
         for (const TokenUse& use : TokenUses(g_.commands[k])) {
-            const TokenName& token = *TokenOfCode(use.code);
-            if (use.code == 128) {  // ShowRandomMessage: every message of the range
+            const TokenInfo& token = *TokenOfCode(use.code);
+            if (use.code == kShowRandomMessage) {  // every message of the range
                 for (int m = use.arguments[0]; m <= use.arguments[1] && m <= kMessageCount; ++m) ScriptArgument(p, token, 'm', m);
                 continue;
             }
