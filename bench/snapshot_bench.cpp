@@ -20,7 +20,6 @@ bool LoadMaximal(benchmark::State& state) {
     }
     ResetProgram();
     BuildVerbTable();
-    BuildTokenArguments();
     std::string fault = LoadGameFiles("MAXIMAL");
     if (!fault.empty()) {
         state.SkipWithError(fault.c_str());
