@@ -47,17 +47,22 @@ int OpenRegularFile(const std::string& path, int flags, unsigned mode) {
 std::string FindFileIgnoringCase(const std::string& name, Links links) {
     if (name.empty()) return "";
     if (IsRegularFile(name, links)) return name;
-    if (name.find('/') != std::string::npos) return "";
-    DIR* directory = opendir(".");
-    if (!directory) return "";
+    return FindFileIgnoringCaseIn(".", name, links);
+}
+
+std::string FindFileIgnoringCaseIn(const std::string& directory, const std::string& name, Links links) {
+    if (name.empty() || name.find('/') != std::string::npos) return "";
+    if (IsRegularFile(directory + "/" + name, links)) return name;
+    DIR* listing = opendir(directory.c_str());
+    if (!listing) return "";
     std::string found;
-    while (dirent* entry = readdir(directory)) {
-        if (strcasecmp(entry->d_name, name.c_str()) == 0 && IsRegularFile(entry->d_name, links)) {
+    while (dirent* entry = readdir(listing)) {
+        if (strcasecmp(entry->d_name, name.c_str()) == 0 && IsRegularFile(directory + "/" + entry->d_name, links)) {
             found = entry->d_name;
             break;
         }
     }
-    closedir(directory);
+    closedir(listing);
     return found;
 }
 

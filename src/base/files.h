@@ -13,6 +13,10 @@ bool FileExists(const std::string& name, Links links = Links::kFollow);
 // The name on disk of a file in the current directory: the exact name when it
 // exists, else the first name that matches ignoring case, else "".
 std::string FindFileIgnoringCase(const std::string& name, Links links = Links::kFollow);
+// The same within `directory`: the name on disk (without the directory), or
+// "" (also for a name holding a "/").
+std::string FindFileIgnoringCaseIn(const std::string& directory, const std::string& name,
+                                   Links links = Links::kFollow);
 // Opens a regular file that is not a symlink (O_NOFOLLOW, then fstat): the
 // descriptor, or -1 with errno set.
 int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0);

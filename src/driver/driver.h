@@ -20,6 +20,7 @@ struct Options {
     bool no_pause = false;     // --no-pause
     bool status_lines = false; // --status-lines
     std::string printer_file;  // --printer=FILE; empty: B.PRN in the game directory
+    std::string save_dir;      // --save-dir=DIR, made absolute; empty: beside the game
     bool seed_given = false;   // --seed=N
     uint32_t seed = 0;         // the seed in use once the game runs
     uint32_t undo_levels = 100;  // --undo=N: command lines /undo can take back

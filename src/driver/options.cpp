@@ -1,13 +1,16 @@
 // The GNU options in front of the game's name: every default of the program.
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "console/console.h"
 #include "driver/driver.h"
+#include "world/saved_games.h"
 
 namespace {
 
@@ -24,7 +27,11 @@ constexpr const char* kHelp =
     "                   is read as commands only\n"
     "  --status-lines   in plain mode, a line \"[ROOM]  Score: S  Moves: M\" before the\n"
     "                   prompt whenever the status line changes its room\n"
-    "  --printer=FILE   the printer's paper (default: GAME.PRN in the game's directory)\n"
+    "  --printer=FILE   the printer's paper (default: GAME.PRN beside the saved games)\n"
+    "  --save-dir=DIR   the saved games and the default printer paper go to DIR (made\n"
+    "                   when missing); without it they go beside the game, or, when\n"
+    "                   its directory is read-only, to $XDG_DATA_HOME/taleplay/GAME\n"
+    "                   (~/.local/share/taleplay/GAME)\n"
     "  --seed=N         start the random numbers from N, for repeatable games\n"
     "  --undo=N         keep N command lines for /undo to take back (default 100)\n"
     "  --record=FILE    write every line typed to FILE, to be replayed\n"
@@ -44,6 +51,22 @@ bool ReadSeed(std::string_view digits, uint32_t& seed) {
     if (digits.empty()) return false;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
     return error == std::errc() && end == digits.data() + digits.size();
+}
+
+// --save-dir must name a directory the player can write, made when missing;
+// a relative one is meant from where the program was started.
+bool TakeSaveDirectory(std::string_view typed, std::string& directory) {
+    directory = typed;
+    if (directory[0] != '/') {
+        char here[4096];
+        if (getcwd(here, sizeof here)) directory = std::string(here) + "/" + directory;
+    }
+    while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+    std::string fault = MakeDirectories(directory);
+    if (fault.empty() && access(directory.c_str(), W_OK | X_OK) != 0) fault = std::strerror(errno);
+    if (fault.empty()) return true;
+    std::fprintf(stderr, "taleplay: cannot keep saved games in %s: %s\n", std::string(typed).c_str(), fault.c_str());
+    return false;
 }
 
 // The usage text as the plain stream shows it.
@@ -111,6 +134,8 @@ StartupResult ParseOptions(int argc, char** argv) {
             options.status_lines = true;
         } else if (word.starts_with("--printer=") && word.size() > 10) {
             options.printer_file = word.substr(10);
+        } else if (word.starts_with("--save-dir=") && word.size() > 11) {
+            if (!TakeSaveDirectory(word.substr(11), options.save_dir)) return {false, 2};
         } else if (word.starts_with("--seed=") && ReadSeed(word.substr(7), options.seed)) {
             options.seed_given = true;
         } else if (word.starts_with("--undo=") && ReadSeed(word.substr(7), options.undo_levels)) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "console/console.h"
@@ -14,6 +15,7 @@
 #include "console/failure.h"
 #include "driver/driver.h"
 #include "text/text.h"
+#include "world/saved_games.h"
 
 namespace {
 
@@ -70,6 +72,34 @@ void NameGameFiles(std::string_view base) {
     driver.title_file_name = b + ".TTL";
     driver.description_file_name = b + ".D$$";
     driver.instructions_file_name = b + ".INS";
+}
+
+// The player's own directory for the saves of a game whose directory is
+// read-only: $XDG_DATA_HOME/taleplay/BASE, by default under ~/.local/share.
+std::string DataDirectoryOfGame() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::string home = data && data[0] == '/' ? data : "";
+    if (home.empty()) {
+        const char* user = std::getenv("HOME");
+        if (!user || !*user) return "";
+        home = std::string(user) + "/.local/share";
+    }
+    return home + "/taleplay/" + driver.base_name.str();
+}
+
+// Saves and the default paper go to --save-dir, else beside the game unless
+// the game's directory cannot be written.
+void ChooseSavePlace() {
+    save_place = SavePlace{};
+    if (!driver.options.save_dir.empty()) {
+        save_place.directory = driver.options.save_dir;
+    } else if (access(".", W_OK) != 0) {
+        std::string own = DataDirectoryOfGame();
+        if (own.empty()) return;
+        save_place.directory = own;
+        save_place.instead_of_game_directory = true;
+        MakeDirectories(own);  // so that the paper can go there too; a failure shows at SAVE
+    }
 }
 
 StartupResult Refuse(int exit_status, const std::string& line) {
@@ -139,9 +169,11 @@ StartupResult ProcessCommandLine() {
 
     // File names are formed in full; only the identity is cut to 22.
     const std::string& b = driver.base_name.str();
+    ChooseSavePlace();
     if (console.printer_path.empty()) {
-        std::string paper = FindFileIgnoringCase(b + ".PRN");
-        console.printer_path = CurrentDirectory() + "/" + (paper.empty() ? b + ".PRN" : paper);
+        const std::string& place = save_place.directory;
+        std::string paper = FindFileIgnoringCaseIn(place, b + ".PRN");
+        console.printer_path = (place == "." ? CurrentDirectory() : place) + "/" + (paper.empty() ? b + ".PRN" : paper);
         console.printer_beside_game = true;
     }
     if (!b.empty() && FileExists(b + ".DA2") && FileExists(b + ".DA1") && FileExists(b + ".D$$")) {

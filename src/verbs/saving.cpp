@@ -78,6 +78,7 @@ bool AskForFileName(const char* prompt, bool blank_after, SaveFileName& file) {
 }
 
 void WriteTheSave(const std::string& on_disk) {
+    PrepareSaveDirectory();
     std::string fault = WriteSaveFile(on_disk, SavedGameLines());
     if (fault.empty()) {
         world.save_count = Add16(world.save_count, 1);
@@ -120,7 +121,7 @@ bool LookOnAnotherDisk(const std::string& name, bool& swapped) {
     GameWriteLine("Please insert the disk with the saved game on it now.");
     AskToProceed();
     swapped = true;
-    if (FileExists(name, Links::kRefuse)) return true;
+    if (!FindSaveFile(name).empty()) return true;
     GameWriteLine("File not found, can't restore " + name);
     return false;
 }
@@ -133,7 +134,7 @@ void SaveGame() {
     double estimate = kNewFileK;
     double free = measure_free_space();
     // Overwriting keeps the name the file already has on disk, whatever its case.
-    std::string on_disk = FindFileIgnoringCase(file.name);
+    std::string on_disk = FindSaveFile(file.name);
     if (!on_disk.empty()) {
         GameWrite("File exists. Overwrite (y/n)?");
         if (!IsYes(ReadCommandLine())) return;
@@ -166,7 +167,7 @@ void RestoreGame() {
     bool swapped = false;
     SaveFileName file;
     if (!AskForFileName("Name saved under (1-8 characters, CR to abort): ", true, file)) return;
-    bool found = FileExists(file.name, Links::kRefuse) || LookOnAnotherDisk(file.name, swapped);
+    bool found = !FindSaveFile(file.name).empty() || LookOnAnotherDisk(file.name, swapped);
     if (found && RestoreFromFile(file.name)) {
         ClearScreen();
         DescribeRoom();

@@ -30,7 +30,7 @@ bool WriteAll(int fd, const std::string& text) {
 
 // The renamed file survives a crash only once its directory is synced too.
 void SyncDirectory() {
-    int fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = open(save_place.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);
@@ -64,9 +64,10 @@ std::string Failure(int error, const std::string& temp) {
 
 }  // namespace
 
-std::string WriteSaveFile(const std::string& name, const std::vector<std::string>& lines) {
+std::string WriteSaveFile(const std::string& name_in_place, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
+    std::string name = SavePath(name_in_place);
     std::string temp;
     int fd = CreateTemporary(name, temp);
     if (fd < 0) return std::strerror(errno);
@@ -83,7 +84,9 @@ std::string WriteSaveFile(const std::string& name, const std::vector<std::string
 
 bool ReadSaveFile(const std::string& name, std::size_t most, std::vector<std::string>& lines) {
     lines.clear();
-    TextFileReader reader(name, Links::kRefuse);
+    std::string found = FindSaveFile(name);
+    if (found.empty()) return false;
+    TextFileReader reader(SavePath(found), Links::kRefuse);
     if (!reader.is_open()) return false;
     std::string line;
     while (lines.size() < most && reader.ReadLine(line)) lines.push_back(line);
@@ -93,7 +96,7 @@ bool ReadSaveFile(const std::string& name, std::size_t most, std::vector<std::st
 double FreeSpaceK() {
     struct statvfs disk {};
     // Space that cannot be measured is not reported short: the write itself is checked.
-    if (statvfs(".", &disk) != 0) return std::numeric_limits<double>::infinity();
+    if (statvfs(save_place.directory.c_str(), &disk) != 0) return std::numeric_limits<double>::infinity();
     unsigned long long bytes = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
     return (static_cast<double>(bytes) + 500.0) / 1000.0;
 }

@@ -52,7 +52,7 @@ std::string SavedGameBase(const char* entry) {
     std::size_t dot = name.find('.');
     if (dot == std::string_view::npos || strcasecmp(entry + dot, kExtension) != 0) return "";
     std::string_view base = name.substr(0, dot);
-    return IsDosName(base) && IsReadableSave(entry) ? std::string(base) : "";
+    return IsDosName(base) && IsReadableSave(SavePath(entry).c_str()) ? std::string(base) : "";
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ SaveFileName FormSaveFileName(std::string_view typed) {
 
 std::vector<std::string> SavedGameNames() {
     std::vector<std::string> names;
-    DIR* directory = opendir(".");
+    DIR* directory = opendir(save_place.directory.c_str());
     if (!directory) return names;
     while (dirent* entry = readdir(directory)) {
         std::string base = SavedGameBase(entry->d_name);

@@ -35,7 +35,27 @@ std::string WriteSaveFile(const std::string& name, const std::vector<std::string
 // flood memory); false when it cannot be read.
 bool ReadSaveFile(const std::string& name, std::size_t most, std::vector<std::string>& lines);
 
-// The base names of the saved games in the current directory, sorted.
+// Where the saved games go: beside the game (the current directory), or a
+// directory of their own: --save-dir, or the player's data directory when the
+// game's directory cannot be written.
+struct SavePlace {
+    std::string directory = ".";
+    bool instead_of_game_directory = false;  // the game's directory is read-only
+    bool told = false;                       // the player has been told where saves go
+};
+extern SavePlace save_place;
+// A file of the save directory as a path from the current directory.
+std::string SavePath(const std::string& name);
+// The name on disk of a save file in the save directory (found ignoring case,
+// symlinks refused), or "".
+std::string FindSaveFile(const std::string& name);
+// Makes the directory and the ones above it: "" or why it could not.
+std::string MakeDirectories(const std::string& directory);
+// The saves' own directory when the game's cannot be written, once, before
+// the first save: says so in one line and makes the directory.
+void PrepareSaveDirectory();
+
+// The base names of the saved games in the save directory, sorted.
 std::vector<std::string> SavedGameNames();
 
 // Free K bytes (of 1000 bytes) of the game directory's file system.
