@@ -60,6 +60,8 @@ StartupResult ParseOptions(int argc, char** argv);
 StartupResult ProcessCommandLine();
 // The option lines of the --help text, as /help shows them.
 std::vector<std::string> OptionLines();
+// The player commands, one line each, as /help and --help show them.
+std::vector<std::string> PlayerCommandUsages();
 void WriteUsage();
 
 void ShowTitleAndCredits();

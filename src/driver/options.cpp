@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,38 +15,53 @@
 
 namespace {
 
-constexpr const char* kHelp =
+// One line per option, as --help and /help show them; an option added to
+// the program gets its line here.
+constexpr const char* kOptionLines[] = {
+    "--plain          plain text on standard output, keys from standard input",
+    "--no-delay       skip the timed waits and tones",
+    "--no-color       no colours on the terminal (also when NO_COLOR is set)",
+    "--no-pause       RETURN pauses neither wait nor show (for files of commands)",
+    "--status-lines   plain mode: \"[ROOM]  Score: S  Moves: M\" as the room changes",
+    "--printer=FILE   the printer's paper (default: GAME.PRN beside the saves)",
+    "--save-dir=DIR   keep saved games and the paper in DIR (made when missing)",
+    "--seed=N         start the random numbers from N, for repeatable games",
+    "--undo=N         keep N command lines for /undo to take back (default 100)",
+    "--record=FILE    write every line typed to FILE, to be replayed",
+    "--replay=FILE    type the lines of FILE first (# lines are comments)",
+    "--transcript=FILE  write all the game's text to FILE, as the printer would",
+    "-h, --help       show this text",
+    "--version        show the version",
+    "/L               echo typed letters as typed, not in upper case",
+    "/B               accepted; it makes no difference here",
+};
+
+constexpr const char* kUsageLines =
     "Usage: taleplay [OPTION]... GAME [/L] [/B]\n"
     "Plays the adventure game whose files are GAME.DA1, GAME.DA2, GAME.D$$ ...\n"
-    "(GAME may have a directory in front of it).\n"
+    "GAME may have a directory in front of it, be one of the game's files\n"
+    "(castle/CASTLE.DA1, in any case) or a directory that holds one game.\n";
+
+constexpr const char* kFilesAndStatus =
+    "Saved games and the printer's paper go beside the game, or to --save-dir;\n"
+    "when the game's directory is read-only, to $XDG_DATA_HOME/taleplay/GAME\n"
+    "(by default ~/.local/share/taleplay/GAME).\n"
     "\n"
-    "  --plain          plain text on standard output, keys from standard input\n"
-    "                   (also when either is not a terminal)\n"
-    "  --no-delay       skip the timed waits and tones\n"
-    "  --no-color       no colours on the terminal (also when NO_COLOR is set)\n"
-    "  --no-pause       the RETURN pauses neither wait nor show: a file of commands\n"
-    "                   is read as commands only\n"
-    "  --status-lines   in plain mode, a line \"[ROOM]  Score: S  Moves: M\" before the\n"
-    "                   prompt whenever the status line changes its room\n"
-    "  --printer=FILE   the printer's paper (default: GAME.PRN beside the saved games)\n"
-    "  --save-dir=DIR   the saved games and the default printer paper go to DIR (made\n"
-    "                   when missing); without it they go beside the game, or, when\n"
-    "                   its directory is read-only, to $XDG_DATA_HOME/taleplay/GAME\n"
-    "                   (~/.local/share/taleplay/GAME)\n"
-    "  --seed=N         start the random numbers from N, for repeatable games\n"
-    "  --undo=N         keep N command lines for /undo to take back (default 100)\n"
-    "  --record=FILE    write every line typed to FILE, to be replayed\n"
-    "  --replay=FILE    type the lines of FILE first (# lines are comments)\n"
-    "  --transcript=FILE  write all the game's text to FILE, as the printer would\n"
-    "  --help           show this text\n"
-    "  --version        show the version\n"
-    "  /L               echo typed letters as typed, not in upper case\n"
-    "  /B               accepted; it makes no difference here\n"
-    "\n"
-    "At the \"What Now? \" prompt a line that begins with \"/\" is for the player\n"
-    "program, not the game, and takes no turn: /undo takes back the last command\n"
-    "line (/undo N the last N), /redo does again what /undo took back, /help lists\n"
-    "these and the options.\n";
+    "Exit status:\n"
+    "  0  a game ended in any way; --help, --version\n"
+    "  1  the game's directory or files are missing or damaged, or an I/O error\n"
+    "  2  a wrong command line, or a --save-dir that cannot be used\n";
+
+void ShowHelp() {
+    std::string text = kUsageLines;
+    text += "\nOptions:\n";
+    for (const std::string& line : OptionLines()) text += "  " + line + "\n";
+    text += "\nPlayer commands, typed at the \"What Now? \" prompt:\n";
+    for (const std::string& line : PlayerCommandUsages()) text += "  " + line + "\n";
+    text += "\n";
+    text += kFilesAndStatus;
+    std::fputs(text.c_str(), stdout);
+}
 
 bool ReadSeed(std::string_view digits, uint32_t& seed) {
     if (digits.empty()) return false;
@@ -100,17 +116,7 @@ bool OpenSessionFiles(const Options& options) {
 
 }  // namespace
 
-std::vector<std::string> OptionLines() {
-    std::vector<std::string> lines;
-    std::string_view help = kHelp;
-    while (!help.empty()) {
-        std::size_t end = help.find('\n');
-        std::string_view line = help.substr(0, end);
-        help = end == std::string_view::npos ? std::string_view() : help.substr(end + 1);
-        if (line.starts_with("  ")) lines.emplace_back(line.substr(2));
-    }
-    return lines;
-}
+std::vector<std::string> OptionLines() { return {std::begin(kOptionLines), std::end(kOptionLines)}; }
 
 StartupResult ParseOptions(int argc, char** argv) {
     Options options;
@@ -145,8 +151,8 @@ StartupResult ParseOptions(int argc, char** argv) {
             options.record_file = word.substr(9);
         } else if (word.starts_with("--transcript=") && word.size() > 13) {
             options.transcript_file = word.substr(13);
-        } else if (word == "--help") {
-            std::fputs(kHelp, stdout);
+        } else if (word == "--help" || word == "-h") {
+            ShowHelp();
             return {false, 0};
         } else if (word == "--version") {
             std::fputs("taleplay " TALEPLAY_VERSION "\n", stdout);

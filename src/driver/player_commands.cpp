@@ -122,6 +122,12 @@ void ShowHelp(std::string_view) {
 
 }  // namespace
 
+std::vector<std::string> PlayerCommandUsages() {
+    std::vector<std::string> lines;
+    for (const PlayerCommand& command : kPlayerCommands) lines.emplace_back(command.usage);
+    return lines;
+}
+
 bool IsPlayerCommand(std::string_view line) {
     std::size_t first = line.find_first_not_of(' ');
     return first != std::string_view::npos && line[first] == '/';

@@ -6,7 +6,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -107,6 +113,75 @@ StartupResult Refuse(int exit_status, const std::string& line) {
     return {false, exit_status};
 }
 
+// The extensions of a game's own files, any of which may name the game.
+constexpr const char* kGameExtensions[] = {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$", ".TTL", ".INS"};
+
+bool IsGameExtension(std::string_view extension) {
+    for (const char* known : kGameExtensions)
+        if (extension.size() == std::strlen(known) && strncasecmp(extension.data(), known, extension.size()) == 0)
+            return true;
+    return false;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The games in a directory, by the base names of their .DA1 files (one name
+// for files that differ only in case), sorted.
+std::vector<std::string> GamesIn(const std::string& directory) {
+    std::vector<std::string> games;
+    DIR* listing = opendir(directory.c_str());
+    if (!listing) return games;
+    while (dirent* entry = readdir(listing)) {
+        std::string_view name = entry->d_name;
+        if (name.size() <= 4 || strcasecmp(entry->d_name + name.size() - 4, ".DA1") != 0) continue;
+        std::string base(name.substr(0, name.size() - 4));
+        bool known = std::any_of(games.begin(), games.end(),
+                                 [&](const std::string& game) { return strcasecmp(game.c_str(), base.c_str()) == 0; });
+        if (!known) games.push_back(base);
+    }
+    closedir(listing);
+    std::sort(games.begin(), games.end(),
+              [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
+    return games;
+}
+
+// GAME as the player may give it: a directory that holds one game, or one of
+// the game's files (castle/Castle.Da1), both meaning that game; a game's own
+// base name comes first, also when a directory has that name too. A directory
+// with no game or several says so in one line and ends the program.
+bool NamesAGame(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    return !base.empty() && !FindFileIgnoringCaseIn(directory, base + ".DA1").empty();
+}
+
+bool FindTheGame(std::string& path, StartupResult& refused) {
+    if (IsDirectory(path) && !NamesAGame(path)) {
+        std::vector<std::string> games = GamesIn(path);
+        if (games.size() == 1) {
+            path += (path.back() == '/' ? "" : "/") + games[0];
+            return true;
+        }
+        std::string line = "No game in directory: " + path;
+        if (!games.empty()) {
+            line = "Several games in directory " + path + ":";
+            for (const std::string& game : games) line += " " + game;
+        }
+        ScreenWriteLine(Cp437FromUtf8(line));
+        refused = Refuse(1, line);
+        return false;
+    }
+    std::size_t slash = path.find_last_of("/\\");
+    std::size_t dot = path.rfind('.');
+    bool in_name = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    if (in_name && IsGameExtension(std::string_view(path).substr(dot))) path.erase(dot);
+    return true;
+}
+
 StartupResult GameFilesMissing() {
     GameBlankLine();
     GameWriteLine("Final version data file not present on default drive.");
@@ -151,6 +226,8 @@ StartupResult ProcessCommandLine() {
         return Refuse(2, words.empty() ? "taleplay: no game named" : "taleplay: wrong command line");
     }
 
+    StartupResult refused;
+    if (!FindTheGame(path, refused)) return refused;
     // The directory stays exactly as typed; only the base name is the game's.
     std::string directory, base = path;
     std::size_t slash = path.find_last_of("/\\");

@@ -32,6 +32,9 @@ protected:
         fs::create_directories(root_ / "games");
         for (const char* name : {"CASTLE.DA1", "CASTLE.DA2", "CASTLE.D$$", "HALF.D$$", "HALF.DA1"})
             std::ofstream(root_ / "games" / name) << "x";
+        fs::create_directories(root_ / "games" / "one");
+        fs::create_directories(root_ / "games" / "empty");
+        for (const char* name : {"one.da1", "one.da2", "one.d$$"}) std::ofstream(root_ / "games" / "one" / name) << "x";
         fs::current_path(root_);
     }
     void TearDown() override {
@@ -75,7 +78,16 @@ TEST_F(CommandLineTest, Table) {
         {{"nowhere/castle"}, false, 1, "", true, true, "Cannot find directory: nowhere\n", ""},
         {{"games/half"}, false, 1, "HALF", true, true, kNotPresent, "games"},
         {{"games/none"}, false, 1, "NONE", true, true, kNotPresent, "games"},
-        {{"games/"}, false, 1, "", true, true, kNotPresent, "games"},
+        // A directory names the one game in it; one with none or several says so.
+        {{"games/"}, false, 1, "", true, true, "Several games in directory games/: CASTLE HALF\n", ""},
+        {{"games/one"}, true, 0, "ONE", true, true, "", "games/one"},
+        {{"games/one/", "/L"}, true, 0, "ONE", false, true, "", "games/one"},
+        {{"games/empty"}, false, 1, "", true, true, "No game in directory: games/empty\n", ""},
+        // One of the game's files names the game, in any case.
+        {{"games/castle.da1"}, true, 0, "CASTLE", true, true, "", "games"},
+        {{"games/Castle.D$$", "B"}, true, 0, "CASTLE", true, false, "", "games"},
+        {{"games/one/ONE.Ins"}, true, 0, "ONE", true, true, "", "games/one"},
+        {{"games/castle.txt"}, false, 1, "CASTLE.TXT", true, true, kNotPresent, "games"},
     };
     for (const Case& c : cases) {
         std::string words;
@@ -145,6 +157,7 @@ TEST(Options, GnuOptionsBeforeTheGame) {
         {{"taleplay", "castle", "/L"}, true, 0},
         {{"taleplay", "--version"}, false, 0},
         {{"taleplay", "--help"}, false, 0},
+        {{"taleplay", "-h"}, false, 0},
         {{"taleplay", "--seed=x", "castle"}, false, 2},
         {{"taleplay", "--colour", "castle"}, false, 2},
     };
@@ -161,6 +174,27 @@ TEST(Options, GnuOptionsBeforeTheGame) {
             EXPECT_EQ(printed, kUsage) << argv[1];
             EXPECT_EQ(complaint, std::string("taleplay: wrong option ") + argv[1] + "\n");
         }
+    }
+    ResetConsole();
+    driver.options = Options{};
+}
+
+TEST(Options, HelpListsEveryOptionThePlayerCommandsAndTheExitStatuses) {
+    for (const char* asked : {"-h", "--help"}) {
+        std::vector<const char*> argv = {"taleplay", asked};
+        testing::internal::CaptureStdout();
+        ParseOptions(2, const_cast<char**>(argv.data()));
+        std::string help = testing::internal::GetCapturedStdout();
+        for (const std::string& line : OptionLines()) {
+            EXPECT_NE(help.find("\n  " + line + "\n"), std::string::npos) << line;
+            EXPECT_LE(line.size() + 2, 80u) << line;
+        }
+        for (const std::string& line : PlayerCommandUsages()) EXPECT_NE(help.find("  " + line + "\n"), std::string::npos);
+        for (const char* option : {"--plain", "--no-delay", "--no-color", "--no-pause", "--status-lines", "--printer=",
+                                   "--save-dir=", "--seed=", "--version", "/L", "/B"})
+            EXPECT_NE(help.find("\n  " + std::string(option)), std::string::npos) << option;
+        EXPECT_NE(help.find("Exit status:\n  0  "), std::string::npos);
+        EXPECT_NE(help.find("\n  2  "), std::string::npos);
     }
     ResetConsole();
     driver.options = Options{};
