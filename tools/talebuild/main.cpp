@@ -24,14 +24,23 @@ namespace {
 
 std::string source_name;
 
-void Usage() {
-    std::cerr << "Usage: talebuild SOURCE.toml OUTDIR/BASE\n"
-                 "       talebuild --dump GAME [OUT.toml]\n"
-                 "       talebuild --check GAME-or-SOURCE.toml\n"
-                 "Compiles a game source into OUTDIR/BASE.DA1 ... BASE.D$$ (BASE in upper case).\n"
-                 "--dump reads the compiled game GAME (DIR/BASE) back as a source, to OUT.toml or standard output.\n"
-                 "--check warns of unreachable rooms, things nowhere, exits and scripts naming what the game\n"
-                 "lacks and keys that fit nothing; exit status 0 when clean, 1 when it warned.\n";
+// The usage: on standard output when asked for, on standard error after a
+// wrong command line.
+void Usage(std::ostream& out, bool full) {
+    out << "Usage: talebuild SOURCE.toml OUTDIR/BASE\n"
+           "       talebuild --dump GAME [OUT.toml]\n"
+           "       talebuild --check GAME-or-SOURCE.toml\n"
+           "Compiles a game source into OUTDIR/BASE.DA1 ... BASE.D$$ (BASE in upper case).\n"
+           "--dump reads the compiled game GAME (DIR/BASE) back as a source, to OUT.toml or standard output.\n"
+           "--check warns of unreachable rooms, things nowhere, exits and scripts naming what the game\n"
+           "lacks and keys that fit nothing; exit status 0 when clean, 1 when it warned.\n";
+    if (!full) return;
+    out << "\n"
+           "  -h, --help   show this text\n"
+           "  --version    show the version\n"
+           "\n"
+           "Exit status: 0 compiled; 1 an error in the source (named with its line) or a\n"
+           "file that cannot be written; 2 a wrong command line.\n";
 }
 
 }  // namespace
@@ -102,13 +111,17 @@ using namespace talebuild;
 
 int main(int argc, char** argv) {
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        Usage();
+        Usage(std::cout, true);
+        return 0;
+    }
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::cout << "talebuild " TALEPLAY_VERSION "\n";
         return 0;
     }
     if (argc == 3 && std::string(argv[1]) == "--check") return CheckCommand(argv[2]);
     if (argc >= 3 && argc <= 4 && std::string(argv[1]) == "--dump") return DumpCommand(argv[2], argc == 4 ? argv[3] : "");
     if (argc != 3) {
-        Usage();
+        Usage(std::cerr, false);
         return 2;
     }
     // The player knows a game by at most 22 characters of its base name.
