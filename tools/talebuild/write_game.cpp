@@ -46,7 +46,7 @@ struct OutputFile {
     std::string path;
     Bytes bytes;
     std::string temporary;
-    std::string old;       // the earlier game's file, kept until every file is in place
+    std::string old{};     // the earlier game's file, kept until every file is in place
     bool replaced = false;
 };
 
