@@ -10,6 +10,15 @@
 
 namespace {
 
+// The saves' own directory when the game's cannot be written: said once,
+// in one line, at the first save, and made then.
+void PrepareSaveDirectory() {
+    if (!save_place.instead_of_game_directory || save_place.told) return;
+    save_place.told = true;
+    GameWriteLine("The game's directory is read-only: saved games go to " + save_place.directory);
+    MakeDirectories(save_place.directory);  // a failure shows when the save is written
+}
+
 constexpr double kNewFileK = 20.0;
 constexpr double kOverwriteK = 0.1;
 constexpr double kMargin = 1.05;
@@ -125,6 +134,7 @@ bool LookOnAnotherDisk(const std::string& name, bool& swapped) {
     GameWriteLine("File not found, can't restore " + name);
     return false;
 }
+
 
 }  // namespace
 

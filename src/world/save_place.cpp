@@ -4,8 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/console.h"
-#include "text/text.h"
+#include "base/files.h"
 #include "world/saved_games.h"
 
 SavePlace save_place;
@@ -30,9 +29,3 @@ std::string MakeDirectories(const std::string& directory) {
     return "";
 }
 
-void PrepareSaveDirectory() {
-    if (!save_place.instead_of_game_directory || save_place.told) return;
-    save_place.told = true;
-    GameWriteLine("The game's directory is read-only: saved games go to " + save_place.directory);
-    MakeDirectories(save_place.directory);  // a failure shows when the save is written
-}

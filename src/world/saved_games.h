@@ -51,9 +51,6 @@ std::string SavePath(const std::string& name);
 std::string FindSaveFile(const std::string& name);
 // Makes the directory and the ones above it: "" or why it could not.
 std::string MakeDirectories(const std::string& directory);
-// The saves' own directory when the game's cannot be written, once, before
-// the first save: says so in one line and makes the directory.
-void PrepareSaveDirectory();
 
 // The base names of the saved games in the save directory, sorted.
 std::vector<std::string> SavedGameNames();
