@@ -1,4 +1,5 @@
 // talebuild --dump GAME [OUT.toml]: a compiled game read back as source.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,26 +30,49 @@ std::string InGameDirectory(const std::string& game, Read read) {
     return fault;
 }
 
+// Writes all of the text to an open file; false on a write error.
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// An output that exists and is no regular file (/dev/null, /dev/stdout, a
+// pipe) is written as it is: a rename would put a file in the device's place.
+bool IsSpecialFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+std::string WriteSpecial(const std::string& path, const std::string& text) {
+    int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return "cannot write " + path + ": " + std::strerror(errno);
+    bool written = WriteAll(fd, text);
+    int saved = errno;
+    if (close(fd) != 0 && written) saved = errno, written = false;
+    return written ? "" : "cannot write " + path + ": " + std::strerror(saved);
+}
+
 // Writes the file through a temporary one beside it, so that a failed write
 // leaves no half a source behind and an earlier one as it was.
 std::string WriteWhole(const std::string& path, const std::string& text) {
+    if (IsSpecialFile(path)) return WriteSpecial(path, text);
     std::string temporary = path + ".XXXXXX";
     int fd = mkstemp(temporary.data());
     if (fd < 0) return "cannot write " + path + ": " + std::strerror(errno);
     mode_t mask = umask(0);
     umask(mask);
     fchmod(fd, 0666 & ~mask);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
+    bool written = WriteAll(fd, text);
     int saved = errno;
     bool closed = close(fd) == 0;
-    if (done < text.size() || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        if (done == text.size() && closed) saved = errno;
+    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (written && closed) saved = errno;
         unlink(temporary.c_str());
         return "cannot write " + path + ": " + std::strerror(saved);
     }
