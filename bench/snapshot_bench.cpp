@@ -10,24 +10,9 @@
 #include "driver/driver.h"
 #include "text/text.h"
 #include "world/world.h"
+#include "load_maximal.h"
 
 namespace {
-
-bool LoadMaximal(benchmark::State& state) {
-    if (chdir(MAXIMAL_GAME_DIR) != 0) {
-        state.SkipWithError("cannot enter " MAXIMAL_GAME_DIR);
-        return false;
-    }
-    ResetProgram();
-    BuildVerbTable();
-    std::string fault = LoadGameFiles("MAXIMAL");
-    if (!fault.empty()) {
-        state.SkipWithError(fault.c_str());
-        return false;
-    }
-    InstallMemoryConsole();
-    return true;
-}
 
 // Each line a turn passes, a thing moves and the random numbers are drawn.
 void PlayALine(int k) {

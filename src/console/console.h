@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/fixed_string.h"
+#include "base/numbers.h"
 
 enum class Window { kFull, kText };
 enum class CursorShape { kHidden, kBlock, kNormal };
@@ -54,7 +55,7 @@ struct Pager {
     int16_t lines = 0;
     // Starts a new screenful, with `already` lines of it written.
     void Restart(int already = 0) { lines = static_cast<int16_t>(already); }
-    void Count(int written = 1) { lines = static_cast<int16_t>(static_cast<uint16_t>(lines + written)); }
+    void Count(int written = 1) { lines = Add16(lines, written); }
     bool Full(int limit) const { return lines >= limit; }
 };
 
