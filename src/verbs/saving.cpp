@@ -1,6 +1,5 @@
 // The SAVE and RESTORE verbs: the dialogues around writing and reading a save
 // file, with the disk-space check and the disk-swap prompts.
-#include <cmath>
 #include <cstdio>
 
 #include "console/console.h"
@@ -28,10 +27,19 @@ constexpr const char* kBadName = "Can't use that name - a file name is 1-8 lette
 
 bool IsYes(const Line& answer) { return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y'); }
 
-// Whole K bytes, to the nearest, right-aligned in five columns.
+// Whole K bytes, to the nearest (a half away from zero), right-aligned in
+// five columns. Rounded by hand: the player then needs no maths library.
+long long NearestWhole(double k) {
+    long long whole = static_cast<long long>(k);
+    double rest = k - static_cast<double>(whole);
+    if (rest >= 0.5) ++whole;
+    if (rest <= -0.5) --whole;
+    return whole;
+}
+
 std::string KBytes(double k) {
     char text[32];
-    std::snprintf(text, sizeof text, "%5lld", std::llround(k));
+    std::snprintf(text, sizeof text, "%5lld", NearestWhole(k));
     return text;
 }
 
