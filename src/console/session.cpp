@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -149,15 +148,38 @@ std::string Reason() { return std::strerror(errno); }
 
 }  // namespace
 
+namespace {
+
+// The whole of a file, read with the C library's own buffering (the player
+// carries no C++ streams).
+bool ReadWholeFile(const std::string& path, std::string& contents) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char block[4096];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) contents.append(block, got);
+    bool read_all = !std::ferror(file);
+    int error = errno;
+    std::fclose(file);
+    errno = error;
+    return read_all;
+}
+
+}  // namespace
+
 std::string OpenReplay(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Reason();
+    std::string contents;
+    if (!ReadWholeFile(path, contents)) return Reason();
     replay = Replay{};
-    for (std::string line; std::getline(file, line);) {
+    std::size_t at = 0;
+    while (at < contents.size()) {
+        std::size_t end = contents.find('\n', at);
+        if (end == std::string::npos) end = contents.size();
+        std::string line = contents.substr(at, end - at);
+        at = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.starts_with("#")) replay.lines.push_back(line);
     }
-    if (file.bad()) return Reason();
     return "";
 }
 
