@@ -2,10 +2,12 @@
 // command, and the listings of the things and creatures in a place.
 #include "text/text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/console.h"
 #include "parser/parser.h"
+#include "world/contents_lists.h"
 
 namespace {
 
@@ -70,11 +72,12 @@ void DescribeRoom() {
     room.visited = true;
 }
 
-void ListContents(ObjectNumber location, int depth) {
+namespace {
+
+void ListContentsOf(const ContentsLists& lists, ObjectNumber location, int depth) {
     if (ContentsCount(location) < 1 || depth > kMaxDepth) return;
-    for (int n = kFirstNoun; n <= world.max_noun; ++n) {
+    for (ObjectNumber n = lists.First(location); n != 0; n = lists.Next(n)) {
         const NounRecord& thing = Noun(n);
-        if (thing.location != location) continue;
         PauseIfPageFull();
         std::string line(2 * static_cast<std::size_t>(depth), ' ');
         line += thing.short_description.str();
@@ -85,15 +88,25 @@ void ListContents(ObjectNumber location, int depth) {
         // keeps the blank, the screen shows the line end (as for a blank line).
         GameBlankLine();
         CountLine();
-        if (thing.is_open) ListContents(static_cast<ObjectNumber>(n), depth + 1);
+        if (thing.is_open) ListContentsOf(lists, n, depth + 1);
     }
 }
 
+}  // namespace
+
+// Nothing moves while a listing is written, so one pass over the nouns serves all of it.
+void ListContents(ObjectNumber location, int depth) {
+    if (ContentsCount(location) < 1 || depth > kMaxDepth) return;
+    ListContentsOf(ContentsLists(location), location, depth);
+}
+
 void ListCreatures(ObjectNumber location) {
-    for (int c = kFirstCreature; c <= world.max_creature; ++c) {
-        if (Creature(c).location != location) continue;
+    int last = std::min<int>(world.max_creature, kCreatureCapacity);
+    for (int c = kFirstCreature; c <= last; ++c) {
+        const CreatureRecord& creature = world.creatures[c - kFirstCreature];
+        if (creature.location != location) continue;
         PauseIfPageFull();
-        GameWriteLine("  " + Creature(c).short_description);
+        GameWriteLine("  " + creature.short_description);
         CountLine();
     }
 }

@@ -112,6 +112,63 @@ TEST_F(RoomTest, ContainersListTheirContentsNestedAndPositionsShowAtTheTop) {
     EXPECT_EQ(console.pager.lines, 4);
 }
 
+// The listing follows the nouns' numbers at every holder, whatever order they
+// were put there in, and leaves out what a creature carries.
+TEST_F(RoomTest, ListingsFollowTheNounNumbersAtEveryHolder) {
+    Creature(300).location = 0;
+    Noun(200).location = 0;
+    AdjustContentsCount(2, -1);
+    Thing(206, "SACK", "a sack", 2, true);
+    Thing(203, "PURSE", "a purse", 206, true);
+    Thing(201, "CHEST", "a chest", 2, true);
+    Thing(208, "PEAR", "a pear", 201);
+    Thing(202, "BOX", "a box", 201, true);
+    Thing(204, "KEY", "a key", 202);
+    Thing(205, "COIN", "a coin", 300);  // the creature's: listed nowhere here
+    Thing(209, "BAG", "a bag", 0);
+    Creature(300).location = 2;
+    ListContents(2, 1);
+    EXPECT_EQ(Output(),
+              "  a chest\n"
+              "    a box (in the chest)\n"
+              "      a key (in the box)\n"
+              "    a pear (in the chest)\n"
+              "  a sack\n"
+              "    a purse (in the sack)\n");
+    // Moved in play, the key and the coin take their places by number.
+    MoveThing(204, 2);
+    MoveThing(205, 206);
+    MoveThing(209, 201);
+    ListContents(2, 1);
+    EXPECT_EQ(Output(),
+              "  a chest\n"
+              "    a box (in the chest)\n"
+              "    a pear (in the chest)\n"
+              "    a bag (in the chest)\n"
+              "  a key\n"
+              "  a sack\n"
+              "    a purse (in the sack)\n"
+              "    a coin (in the sack)\n");
+    // A container listed on its own shows only what lies inside it.
+    ListContents(201, 2);
+    EXPECT_EQ(Output(), "    a box (in the chest)\n    a pear (in the chest)\n    a bag (in the chest)\n");
+}
+
+// A cycle made at run time is listed round and round, but only so deep.
+TEST_F(RoomTest, AListingOfContainersInsideEachOtherEnds) {
+    console.no_pause = true;
+    Creature(300).location = 0;
+    Thing(201, "CHEST", "a chest", 200, true);
+    Noun(200).is_open = true;
+    Noun(200).location = 201;  // the lamp is in the chest, the chest in the lamp
+    AdjustContentsCount(201, 1);
+    ListContents(201, 2);
+    std::string expected;
+    for (int depth = 2; depth <= kNounCapacity - kFirstNoun + 2; ++depth)
+        expected += std::string(2 * depth, ' ') + (depth % 2 ? "a chest (in the lamp)\n" : "a brass lamp (in the chest)\n");
+    EXPECT_EQ(Output(), expected);
+}
+
 TEST_F(RoomTest, WithTheTranscriptOnAFullDescriptionStartsWithTheName) {
     UsePrinter();
     EXPECT_EQ(After("", 2), std::string("<< Hall >>\n") + kHallFull);
