@@ -4,6 +4,8 @@
 #include <langinfo.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -37,8 +39,15 @@ char AsciiLookAlike(unsigned char byte) {
     return kHighAscii[byte - 128];
 }
 
+
 void AppendAsciiFromCp437(std::string& out, std::string_view text) {
-    for (char c : text) out += AsciiLookAlike(static_cast<unsigned char>(c));
+    while (!text.empty()) {
+        std::size_t plain = PlainAsciiRun(text);
+        out.append(text.data(), plain);
+        if (plain == text.size()) return;
+        out += AsciiLookAlike(static_cast<unsigned char>(text[plain]));
+        text.remove_prefix(plain + 1);
+    }
 }
 
 std::string AsciiFromCp437(std::string_view text) {
@@ -86,19 +95,37 @@ namespace {
 
 bool IsPlainAscii(char c) { return c >= 32 && c < 127; }
 
-// The length of the run of plain ASCII at the start of `text`, which both
-// character sets write the same.
-std::size_t PlainRun(std::string_view text) {
-    std::size_t n = 0;
-    while (n < text.size() && IsPlainAscii(text[n])) ++n;
-    return n;
+constexpr uint64_t kEveryByte = 0x0101010101010101;
+
+// The top bit of each of the eight bytes (in memory order, least significant
+// first) that lies outside 32..126: a byte below 32 borrows into its top bit
+// when 32 is taken from it, a byte of 127 or more has its top bit set once 1
+// is added (or already). A borrow or carry only runs on from such a byte into
+// the bytes after it, so the lowest bit set is always a true one.
+uint64_t NonPlainBytes(uint64_t bytes) {
+    uint64_t below_blank = (bytes - kEveryByte * 32) & ~bytes;
+    uint64_t above_tilde = (bytes + kEveryByte) | bytes;
+    return (below_blank | above_tilde) & (kEveryByte * 0x80);
 }
 
 }  // namespace
 
+std::size_t PlainAsciiRun(std::string_view text) {
+    std::size_t n = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; n + 8 <= text.size(); n += 8) {
+            uint64_t bytes;
+            std::memcpy(&bytes, text.data() + n, 8);
+            if (uint64_t found = NonPlainBytes(bytes)) return n + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (n < text.size() && IsPlainAscii(text[n])) ++n;
+    return n;
+}
+
 void AppendUtf8FromCp437(std::string& out, std::string_view text) {
     while (!text.empty()) {
-        std::size_t plain = PlainRun(text);
+        std::size_t plain = PlainAsciiRun(text);
         out.append(text.data(), plain);
         if (plain == text.size()) return;
         AppendUtf8(out, UnicodeOfCp437(static_cast<unsigned char>(text[plain])));

@@ -1,6 +1,7 @@
 // The PC character set (code page 437) and its Unicode characters.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 char32_t UnicodeOfCp437(unsigned char byte);
 // The PC byte of a Unicode character, or -1 when code page 437 has none.
 int Cp437OfUnicode(char32_t character);
+// The length of the run of plain ASCII (32..126) that `text` begins with, which
+// every character set shows alike; game text is nearly all such runs.
+std::size_t PlainAsciiRun(std::string_view text);
 // PC text as UTF-8, every byte by its glyph (callers handle the control codes).
 std::string Utf8FromCp437(std::string_view text);
 void AppendUtf8FromCp437(std::string& out, std::string_view text);

@@ -47,7 +47,7 @@ Line RestAfterFirstWord(std::string_view line) {
 }
 
 void ReplaceAll(std::string_view pattern, std::string_view replacement, Line& text, bool lower_case) {
-    if (pattern.empty()) return;
+    if (pattern.empty() || text.view().find(pattern) == std::string_view::npos) return;
     std::string with(replacement.substr(0, Word::capacity));
     if (lower_case) LowerCase(with);
     constexpr std::size_t kWorkingCapacity = 255;

@@ -55,11 +55,13 @@ private:
     // still in the pipe can be backspaced away before anyone sees it.
     void Flush(bool pending) {
         if (output_failed_) return;
-        std::string out = lines_.Take(pending);
         written_ = 0;
+        // Between the keys of a line there is mostly nothing finished to write.
+        if (!pending && !lines_.HasFinished()) return;
+        lines_.TakeInto(out_, pending);
         std::size_t done = 0;
-        while (done < out.size()) {
-            ssize_t put = write(STDOUT_FILENO, out.data() + done, out.size() - done);
+        while (done < out_.size()) {
+            ssize_t put = write(STDOUT_FILENO, out_.data() + done, out_.size() - done);
             if (put < 0 && errno == EINTR) continue;
             if (put <= 0) {
                 // A full disk or a reader gone: the game cannot be seen, so it ends.
@@ -71,6 +73,7 @@ private:
     }
 
     std::string buffer_;
+    std::string out_;  // what the flush writes, its storage kept from one to the next
     std::size_t next_ = 0;
     bool ended_ = false;
     std::size_t written_ = 0;  // bytes written since the last flush

@@ -1,6 +1,8 @@
 // What a screen shows, as UTF-8 lines.
 #include "console/screen_lines.h"
 
+#include <utility>
+
 #include "base/cp437.h"
 
 void ScreenLines::RenderInto(std::string& out, std::string_view pc_text) const {
@@ -12,28 +14,51 @@ namespace {
 
 bool IsLineControl(char c) { return c == '\r' || c == '\a' || c == '\n' || c == '\b'; }
 
+// The length of the run of characters that only join the line, which `text`
+// begins with (plain ASCII goes eight bytes at a time), and whether it is all
+// plain ASCII, which every rendering shows as it is.
+std::size_t JoiningRun(std::string_view text, bool& plain) {
+    std::size_t n = PlainAsciiRun(text);
+    plain = true;
+    while (n < text.size() && !IsLineControl(text[n])) {
+        plain = false;
+        ++n;
+        n += PlainAsciiRun(text.substr(n));
+    }
+    return n;
+}
+
 }  // namespace
 
 void ScreenLines::Put(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
-        // A run of characters that only join the line goes in at once.
-        std::size_t end = at;
-        while (end < text.size() && !IsLineControl(text[end])) ++end;
-        line_.append(text.data() + at, end - at);
-        if (end == text.size()) return;
+        bool plain = false;
+        std::size_t end = at + JoiningRun(text.substr(at), plain);
+        std::string_view run = text.substr(at, end - at);
+        if (end == text.size()) {
+            line_.append(run);
+            return;
+        }
         at = end + 1;
         switch (text[end]) {
         case '\r':
+            // CR shows nothing, so CR LF ends the line as LF alone does.
+            if (at < text.size() && text[at] == '\n') {
+                ++at;
+                EndLine(run, plain);
+            } else {
+                line_.append(run);
+            }
+            break;
         case '\a':
+            line_.append(run);
             break;
         case '\n':
-            RenderInto(done_, std::string_view(line_).substr(given_));
-            done_ += '\n';
-            line_.clear();
-            given_ = 0;
+            EndLine(run, plain);
             break;
         case '\b':
+            line_.append(run);
             if (!line_.empty()) line_.pop_back();
             if (given_ > line_.size()) given_ = line_.size();
             break;
@@ -41,13 +66,33 @@ void ScreenLines::Put(std::string_view text) {
     }
 }
 
-std::string ScreenLines::Take(bool pending) {
-    std::string out;
-    out.swap(done_);
+// The unfinished line, with `rest` at its end, goes to the finished lines; a
+// line that is all in `rest` goes there without a copy in between.
+void ScreenLines::EndLine(std::string_view rest, bool rest_is_plain) {
+    if (line_.empty()) {
+        if (rest_is_plain) done_.append(rest);
+        else RenderInto(done_, rest);
+    } else {
+        line_.append(rest);
+        RenderInto(done_, std::string_view(line_).substr(given_));
+        line_.clear();
+    }
+    done_ += '\n';
+    given_ = 0;
+}
+
+void ScreenLines::TakeInto(std::string& out, bool pending) {
+    out.clear();
+    std::swap(out, done_);
     if (pending) {
         RenderInto(out, std::string_view(line_).substr(given_));
         given_ = line_.size();
     }
+}
+
+std::string ScreenLines::Take(bool pending) {
+    std::string out;
+    TakeInto(out, pending);
     return out;
 }
 

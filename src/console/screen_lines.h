@@ -14,6 +14,9 @@ public:
     // The text not yet handed out: the finished lines and, with `pending`,
     // the unfinished line so far (which then can no longer be taken back).
     std::string Take(bool pending);
+    // The same into `out` (emptied first), whose storage the lines then reuse.
+    void TakeInto(std::string& out, bool pending);
+    bool HasFinished() const { return !done_.empty(); }
     bool HasPending() const { return line_.size() > given_; }
     // The unfinished line not yet handed out, leaving it open to Backspace.
     std::string Pending() const;
@@ -25,6 +28,7 @@ public:
 
 private:
     void RenderInto(std::string& out, std::string_view pc_text) const;
+    void EndLine(std::string_view rest, bool rest_is_plain);
 
     std::string done_;    // finished lines, UTF-8, each ending "\n"
     std::string line_;    // the unfinished line, PC bytes

@@ -1,7 +1,8 @@
-// The description file: every long text of a game, read line by line by seeking
-// to its records, with placeholders filled in and a pause after each screenful.
+// The description file: every long text of a game, its records read a block at
+// a time, with placeholders filled in and a pause after each screenful.
 #include "text/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -18,21 +19,59 @@ std::string description_path;  // for the report of a read error
     FatalError(description_path + ": " + what);
 }
 
-// Reads record `record` of the open description file; any failure ends the game.
-Line ReadDescriptionLine(long record) {
+// The description file is read a block of records at a time, from the record
+// asked for on: a text's lines follow one another, and a turn shows a few
+// texts, so most lines come from the block already read.
+constexpr long kBlockRecords = 64;
+
+struct RecordBlock {
+    long first = 0;  // the record the block begins with
+    long count = 0;  // the records read into it; 0 when none are
+    char bytes[kBlockRecords * kDescriptionLineSize];
+
+    bool Holds(long record) const { return record >= first && record < first + count; }
+};
+
+RecordBlock block;
+
+// Reads the block that begins with `record`; a record it cannot read whole
+// ends the game.
+void ReadBlockAt(long record) {
     std::FILE* file = text_state.description_file;
-    if (!file) DescriptionFileFault("the description file is not open");
+    long wanted = std::min(kBlockRecords, world.description_records - record);
+    block.first = record;
+    std::size_t got = 0;
+    if (std::fseek(file, record * static_cast<long>(kDescriptionLineSize), SEEK_SET) == 0)
+        got = std::fread(block.bytes, 1, static_cast<std::size_t>(wanted) * kDescriptionLineSize, file);
+    block.count = static_cast<long>(got / kDescriptionLineSize);
+    if (block.count > 0) return;
+    int error = errno;
+    DescriptionFileFault("cannot read line " + std::to_string(record) + " (I/O error " + std::to_string(error) +
+                         ": " + std::strerror(error) + ")");
+}
+
+// The text of record `record` of the open description file, valid until the
+// next read; any failure ends the game.
+std::string_view ReadDescriptionLine(long record) {
+    if (!text_state.description_file) DescriptionFileFault("the description file is not open");
     if (record < 0 || record >= world.description_records)
         DescriptionFileFault("line " + std::to_string(record) + " is past the end (" +
                              std::to_string(world.description_records) + " lines)");
-    uint8_t bytes[kDescriptionLineSize];
-    if (std::fseek(file, record * static_cast<long>(kDescriptionLineSize), SEEK_SET) != 0 ||
-        std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) {
-        int error = errno;
-        DescriptionFileFault("cannot read line " + std::to_string(record) + " (I/O error " +
-                             std::to_string(error) + ": " + std::strerror(error) + ")");
+    if (!block.Holds(record)) ReadBlockAt(record);
+    const char* bytes = block.bytes + (record - block.first) * static_cast<long>(kDescriptionLineSize);
+    std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(bytes[0]), Line::capacity);
+    return std::string_view(bytes + 1, length);
+}
+
+// One line of a text, with its placeholders filled in when it may hold any.
+void WriteDescriptionLine(std::string_view text) {
+    if (!MayHoldPlaceholders(text)) {
+        GameWriteLine(text);
+        return;
     }
-    return Line(DecodeString(bytes, Line::capacity));
+    Line line(text);
+    SubstitutePlaceholders(line);
+    GameWriteLine(line);
 }
 
 }  // namespace
@@ -43,6 +82,7 @@ bool OpenDescriptionFile(const std::string& path) {
     if (found.empty()) return false;
     std::FILE* file = std::fopen(found.c_str(), "rb");
     if (!file) return false;
+    std::setvbuf(file, nullptr, _IONBF, 0);  // the block read is the only buffer needed
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
     if (size < 0) {
@@ -67,6 +107,7 @@ void CloseDescriptionFile() {
     if (text_state.description_file) std::fclose(text_state.description_file);
     text_state.description_file = nullptr;
     world.description_records = 0;
+    block.count = 0;
 }
 
 DescriptionRef DescriptionRefOf(std::string_view kind, int number) {
@@ -101,9 +142,7 @@ void Describe(std::string_view kind, int number) {
     } else {
         for (long i = 0; i < ref.line_count; ++i) {
             PauseIfPageFull();
-            Line line = ReadDescriptionLine(ref.first_line + i);
-            SubstitutePlaceholders(line);
-            GameWriteLine(line);
+            WriteDescriptionLine(ReadDescriptionLine(ref.first_line + i));
             console.pager.Count(1);
         }
     }

@@ -28,7 +28,6 @@ bool ReadIndex(std::string_view text, int& index) {
 // stands and the search goes on after it, so no game line can loop or read
 // outside the table.
 void FillNumbers(Line& line, std::string_view tag, const std::array<int16_t, 26>& values) {
-    const std::string bare = std::string(tag) + "#";
     std::size_t from = 0;
     for (;;) {
         std::size_t p = line.view().find(tag, from);
@@ -45,7 +44,7 @@ void FillNumbers(Line& line, std::string_view tag, const std::array<int16_t, 26>
         std::string text = line.str();
         text.erase(after, digits);
         line = text;
-        ReplaceAll(bare, std::to_string(values[index]), line, false);
+        ReplaceAll(std::string(tag) + "#", std::to_string(values[index]), line, false);
         from = 0;  // every pass removes one tag for good, so the loop ends
     }
 }
@@ -62,6 +61,10 @@ void FillCommandWords(Line& line) {
 }
 
 }  // namespace
+
+bool MayHoldPlaceholders(std::string_view line) {
+    return line.find('#') != std::string_view::npos || line.find('$') != std::string_view::npos;
+}
 
 void SubstitutePlaceholders(Line& line) {
     FillNumbers(line, "#VAR", world.variables);

@@ -52,6 +52,9 @@ TEST_F(GameTextTest, ScreenShowsLines) {
         {"screen lines", [] { ScreenWriteLine("direct"); ScreenWrite("x"); }, "direct\nx"},
         {"text after a leading blank line", [] { GameWrite(" \r\nnext\r\n"); }, "\nnext\n"},
         {"code page 437 as UTF-8", [] { GameWriteLine("\xDA\xC4\xBF \x82t\x82 \x01"); }, "┌─┐ été ☺\n"},
+        {"CR and LF in two writes", [] { GameWrite("first half and\r"); GameWrite("\n"); }, "first half and\n"},
+        {"BS after a long run and a glyph", [] { GameWriteLine("a long run of text \x82\b\bX"); }, "a long run of textX\n"},
+        {"glyph after a long run", [] { GameWriteLine("twelve chars\x82 and \a" "bell"); }, "twelve charsé and bell\n"},
     };
     for (const Case& c : cases) {
         InstallMemoryConsole();

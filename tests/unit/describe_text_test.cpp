@@ -128,6 +128,27 @@ TEST_F(DescribeTest, ALongTextPausesAfterEveryScreenful) {
     EXPECT_EQ(console.pager.lines, 2);
 }
 
+TEST_F(DescribeTest, TextsAnywhereInALongFileShowTheirOwnLines) {
+    // Texts that begin late in what was read before, run past it, lie before
+    // it, or end at the file's last line.
+    std::vector<std::string> text;
+    for (int i = 1; i <= 200; ++i) text.push_back("R" + std::to_string(i));
+    UseLines(text);
+    const struct { int16_t first, count; const char* shown; } cases[] = {
+        {1, 2, "R1\nR2\n"},
+        {63, 4, "R63\nR64\nR65\nR66\n"},
+        {10, 1, "R10\n"},
+        {198, 3, "R198\nR199\nR200\n"},
+        {130, 1, "R130\n"},
+    };
+    for (const auto& c : cases) {
+        world.messages[1] = DescriptionRef{c.first, c.count};
+        InstallMemoryConsole();
+        Describe("MESSAGE", 1);
+        EXPECT_EQ(Output(), c.shown) << "text from line " << c.first;
+    }
+}
+
 using DescribeDeathTest = DescribeTest;
 
 TEST_F(DescribeDeathTest, AReferencePastTheEndOfTheFileEndsTheGame) {

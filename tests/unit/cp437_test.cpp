@@ -1,0 +1,52 @@
+// Code page 437 to UTF-8 and ASCII: runs of plain ASCII are copied whole, so
+// every other byte must be found wherever it sits in a run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/cp437.h"
+
+namespace {
+
+std::string Utf8ByteByByte(std::string_view text) {
+    std::string out;
+    for (char c : text) AppendUtf8(out, UnicodeOfCp437(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string AsciiByteByByte(std::string_view text) {
+    std::string out;
+    for (char c : text) out += AsciiLookAlike(static_cast<unsigned char>(c));
+    return out;
+}
+
+TEST(Cp437, EveryNonPlainByteIsFoundAtEveryPlaceOfARun) {
+    // The edges of the plain range and bytes whose neighbours carry or borrow.
+    const char odd[] = {'\x00', '\x01', '\x0D', '\x1F', '\x7F', '\x80', '\x82', '\xDA', '\xFF'};
+    for (std::size_t length = 0; length <= 19; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            for (char c : odd) {
+                std::string text = std::string(length, '~');
+                for (std::size_t i = 0; i < length; i += 3) text[i] = ' ';
+                if (at < length) text[at] = c;
+                std::size_t plain = at < length ? at : length;
+                SCOPED_TRACE("length " + std::to_string(length) + ", byte " +
+                             std::to_string(static_cast<unsigned char>(c)) + " at " + std::to_string(at));
+                EXPECT_EQ(PlainAsciiRun(text), plain);
+                EXPECT_EQ(Utf8FromCp437(text), Utf8ByteByByte(text));
+                EXPECT_EQ(AsciiFromCp437(text), AsciiByteByByte(text));
+            }
+        }
+    }
+}
+
+TEST(Cp437, TwoNonPlainBytesInOneWord) {
+    // A borrow from the first must not hide or fake the second.
+    std::string text = "ab\x1F\x20\xFF\x7E\x00z and more plain text";
+    text[6] = '\x00';
+    EXPECT_EQ(PlainAsciiRun(text), 2u);
+    EXPECT_EQ(Utf8FromCp437(text), Utf8ByteByByte(text));
+    EXPECT_EQ(AsciiFromCp437(text), AsciiByteByByte(text));
+}
+
+}  // namespace
