@@ -1,5 +1,6 @@
 // The creatures' turn: the author's running counters advance, and every hostile
 // creature with the player in a lit room grows angrier or attacks.
+#include <algorithm>
 #include <string>
 
 #include "console/console.h"
@@ -28,15 +29,19 @@ void LoseTemper(ObjectNumber n) {
 void CreaturesTurn() {
     for (int16_t& counter : world.counters)
         if (counter > 0) counter = Add16(counter, 1);
-    for (int n = kFirstCreature; n <= world.max_creature; ++n) {
+    const int last = std::min<int>(world.max_creature, kCreatureCapacity);
+    for (int n = kFirstCreature; n <= last; ++n) {
         const ObjectNumber c = static_cast<ObjectNumber>(n);
-        CreatureRecord& creature = Creature(c);
-        if (WithPlayerAndHostile(creature) && RoomIsLit() && creature.provocations >= creature.provocation_limit)
+        CreatureRecord& creature = world.creatures[n - kFirstCreature];
+        if (!WithPlayerAndHostile(creature)) {
+            creature.anger = 0;  // elsewhere or friendly: it forgets
+        } else if (RoomIsLit() && creature.provocations >= creature.provocation_limit) {
             CreatureAttacks(c);
-        else if (WithPlayerAndHostile(creature) && creature.patience > 0 && RoomIsLit())
+        } else if (creature.patience > 0 && RoomIsLit()) {
             LoseTemper(c);
-        else
-            creature.anger = 0;  // elsewhere, friendly, endlessly patient or in the dark: it forgets
+        } else {
+            creature.anger = 0;  // endlessly patient or in the dark: it forgets
+        }
     }
 }
 

@@ -55,10 +55,12 @@ void RunScripts(Word& verb, Word& noun, Word& object) {
     scan.end = block.end;
     scan.p = PositionBefore(block.start);
     int redirections = 0;
+    // The table is loaded before play, so its end stays where it is during the scan.
+    const int last = LastCommand();
     while (true) {
         ++scan.p;
-        if (scan.p > LastCommand()) return;
-        const CommandRecord& command = Command(scan.p);
+        if (scan.p > last) return;
+        const CommandRecord& command = world.commands[scan.p];
         if (Matches(command, scan)) {
             if (scan.trace) TraceConsidering(scan.p, command);
             if (RunProgram(command, scan, redirections) == ProgramEnd::kLeaveCall) return;

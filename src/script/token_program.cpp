@@ -8,10 +8,12 @@
 
 namespace {
 
-int16_t Slot(const CommandRecord& command, int k) { return k >= 1 && k <= kTokenCount ? command.tokens[k] : 0; }
+// The program's slots are 1 to kTokenCount; past the last one every slot reads 0.
+int16_t Slot(const CommandRecord& command, int k) { return k <= kTokenCount ? command.tokens[k] : 0; }
 
 // The low byte of a slot chooses the token; the high byte takes no part.
-int CodeAt(const CommandRecord& command, int k) { return static_cast<uint16_t>(Slot(command, k)) & 0xFF; }
+int CodeOf(int16_t slot) { return static_cast<uint16_t>(slot) & 0xFF; }
+int CodeAt(const CommandRecord& command, int k) { return CodeOf(Slot(command, k)); }
 
 void ReportIllegalToken(int16_t slot, int p) {
     GameWriteLine("ERROR: Illegal Token # " + std::to_string(slot) + " in CMD # " + std::to_string(p));
@@ -31,10 +33,10 @@ ProgramEnd RunProgram(const CommandRecord& command, ScriptScan& scan, int& redir
     scan.ok = true;
     OrChain chain;
     while (scan.ok && k <= kTokenCount) {
-        bool negated = CodeAt(command, k) == kNot;
-        if (negated) ++k;
         int16_t slot = Slot(command, k);
-        int code = CodeAt(command, k);
+        bool negated = CodeOf(slot) == kNot;
+        if (negated) slot = Slot(command, ++k);
+        int code = CodeOf(slot);
         int arguments = TokenArguments(code);
         int16_t a = arguments >= 1 ? Slot(command, k + 1) : 0;
         int16_t b = arguments >= 2 ? Slot(command, k + 2) : 0;

@@ -9,8 +9,8 @@ namespace {
 constexpr int kMaxChain = kNounCapacity - kFirstNoun + 2;
 
 ObjectNumber StoredLocation(ObjectNumber n) {
-    if (IsNoun(n)) return Noun(n).location;
-    if (IsCreature(n)) return Creature(n).location;
+    if (IsNoun(n)) return world.nouns[n - kFirstNoun].location;
+    if (IsCreature(n)) return world.creatures[n - kFirstCreature].location;
     return 0;
 }
 
@@ -20,8 +20,11 @@ ObjectNumber ObjectLocation(ObjectNumber n) {
     if (n == 0) return 0;
     ObjectNumber h = StoredLocation(n);
     // Only an open noun is looked through; a creature holding a thing stops the walk.
-    for (int step = 0; step < kMaxChain && h != kWorn && IsNoun(h) && Noun(h).is_open; ++step)
-        h = StoredLocation(h);
+    for (int step = 0; step < kMaxChain && IsNoun(h); ++step) {
+        const NounRecord& holder = world.nouns[h - kFirstNoun];
+        if (!holder.is_open) break;
+        h = holder.location;
+    }
     return h;
 }
 
