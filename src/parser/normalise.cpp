@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "parser/parser.h"
-#include "parser/word_lists.h"
 #include "base/words.h"
 
 namespace {
@@ -89,14 +88,13 @@ void ApplyPhraseRows(WordList& words, Word& typed_verb) {
     }
 }
 
-// The game's own synonyms, then the room's verb, which wins over them.
+// The game's own synonyms (the highest verb position that lists the word
+// wins), then the room's verb, which wins over them.
 void ApplyGameSynonyms(WordList& words, Word& typed_verb) {
     const Word w = words.at(1);
-    for (int i = 1; i <= kLastVerbNumber; ++i) {
-        if (OccursIn(w.view(), world.verb_synonyms[i].view())) {
-            typed_verb = w;
-            words.words[0] = world.verb_names[i];
-        }
+    if (int listing = VerbFactsOf(w.view()).highest_listing; listing > 0) {
+        typed_verb = w;
+        words.words[0] = world.verb_names[listing];
     }
     const RoomRecord& room = Room(world.current_room);
     if (OccursIn(w.view(), room.local_synonyms.view())) {
@@ -122,8 +120,4 @@ bool NormaliseVerb(WordList& words, const Word& previous_verb, Word& typed_verb)
     return is_verb;
 }
 
-bool IsVerbWord(std::string_view word) {
-    for (int i = 0; i <= kLastVerbNumber; ++i)
-        if (world.verb_names[i] == word) return true;
-    return word == "VERB";
-}
+bool IsVerbWord(std::string_view word) { return VerbFactsOf(word).number >= 0 || word == "VERB"; }

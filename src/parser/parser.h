@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/fixed_string.h"
+#include "world/word_index.h"
 #include "world/world.h"
 
 struct WordList {
@@ -87,8 +88,6 @@ bool IsDirectionWord(std::string_view word);
 bool IsNounWord(std::string_view word);
 bool IsCreatureWord(std::string_view word);
 bool IsNounOrCreatureWord(std::string_view word);
-// A record is named by a word: in its synonyms when they are in force, else its name.
-bool NamesRecord(std::string_view word, ObjectNumber n);
 // The words the command in force has resolved keep their answer.
 ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force);
 ObjectNumber ResolveNoun(std::string_view word);  // in force: parser.command

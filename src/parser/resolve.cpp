@@ -6,20 +6,9 @@
 
 #include "console/console.h"
 #include "parser/parser.h"
-#include "parser/word_lists.h"
 #include "base/words.h"
 
 namespace {
-
-// The next number after n in scan order (all things, then all creatures); 0 at the end.
-ObjectNumber NextInScanOrder(int n) {
-    ++n;
-    if (n < kFirstNoun) n = kFirstNoun;
-    if (n <= LastNounNumber()) return static_cast<ObjectNumber>(n);
-    if (n < kFirstCreature) n = kFirstCreature;
-    if (n <= LastCreatureNumber()) return static_cast<ObjectNumber>(n);
-    return 0;
-}
 
 const Word& RecordAdjective(ObjectNumber n) { return IsNoun(n) ? Noun(n).adjective : Creature(n).adjective; }
 const Word& RecordName(ObjectNumber n) { return IsNoun(n) ? Noun(n).name : Creature(n).name; }
@@ -35,15 +24,13 @@ void AddCandidate(ObjectNumber n) {
 
 // Several records share the word: keep those within reach. The last one
 // within reach wins, or the first match when none is.
-ObjectNumber ChooseWithinReach(const Word& word, ObjectNumber first) {
+ObjectNumber ChooseWithinReach(const NamedRecords& named) {
     parser.candidate_count = 0;
-    if (IsPresent(first)) AddCandidate(first);
-    ObjectNumber result = first;
-    for (ObjectNumber n = NextInScanOrder(first); n != 0; n = NextInScanOrder(n)) {
-        if (NamesRecord(word.view(), n) && IsPresent(n)) {
-            AddCandidate(n);
-            result = n;
-        }
+    ObjectNumber result = named[0];
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (!IsPresent(named[i])) continue;
+        AddCandidate(named[i]);
+        result = named[i];
     }
     parser.ambiguous_match = parser.candidate_count >= 2;
     return result;
@@ -90,25 +77,23 @@ ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force) {
     if (w == in_force.noun_word && in_force.noun_number != 0) return in_force.noun_number;
     if (w == in_force.object_word && in_force.object_number != 0) return in_force.object_number;
 
-    int count = 0;
-    ObjectNumber first = 0;
-    for (ObjectNumber n = NextInScanOrder(0); n != 0; n = NextInScanOrder(n)) {
-        if (!NamesRecord(w.view(), n)) continue;
-        ++count;
-        if (first == 0) first = n;
-        if (RecordAdjective(n) == parser.current_adjective) return n;
-    }
-    if (count <= 1) return first;
-    return ChooseWithinReach(w, first);
+    // The records the word names, in scan order: the first whose adjective is
+    // the one typed decides at once.
+    const NamedRecords named = RecordsNamedBy(w.view());
+    for (std::size_t i = 0; i < named.size(); ++i)
+        if (RecordAdjective(named[i]) == parser.current_adjective) return named[i];
+    if (named.size() == 0) return 0;
+    if (named.size() == 1) return named[0];
+    return ChooseWithinReach(named);
 }
 
 ObjectNumber ResolveNoun(std::string_view word) { return ResolveNoun(word, parser.command); }
 
 ObjectNumber ResolveCreature(std::string_view word) {
     // The resolution can end on a creature only through a word resolved for
-    // this command already or a word some creature answers to; the creatures
-    // alone are quick to scan, everything else is not. What the skipped scan
-    // would leave of the candidates is read only after a ResolveNoun of its own.
+    // this command already or a word some creature answers to; any other word
+    // is not resolved at all. What the skipped resolution would leave of the
+    // candidates is read only after a ResolveNoun of its own.
     Line trimmed(word);
     UpperTrim(trimmed);
     const Word w = trimmed;

@@ -1,11 +1,11 @@
 // Sentence analysis: one command becomes verb, noun, preposition and object,
 // with adjectives, pronouns, the words a compound line carries over, and the
 // things those words name.
+#include <algorithm>
 #include <string>
 
 #include "console/console.h"
 #include "parser/parser.h"
-#include "parser/word_lists.h"
 
 namespace {
 
@@ -164,19 +164,14 @@ Word StripAdjective(WordList& words, int k) {
     const Word next = words.at(k + 1);
     const Word adjective = words.at(k);
     if (next.empty() || adjective.empty()) return Word();
-    for (int n = kFirstNoun; n <= LastNounNumber(); ++n) {
-        if (NamesRecord(next.view(), static_cast<ObjectNumber>(n)) && Noun(n).adjective == adjective) {
-            words.Delete(k);
-            return adjective;
-        }
-    }
-    for (int n = kFirstCreature; n <= LastCreatureNumber(); ++n) {
-        if (NamesRecord(next.view(), static_cast<ObjectNumber>(n)) && Creature(n).adjective == adjective) {
-            words.Delete(k);
-            return adjective;
-        }
-    }
-    return Word();
+    const NamedRecords named = RecordsNamedBy(next.view());
+    bool fits = std::any_of(named.things.begin(), named.things.end(),
+                            [&](ObjectNumber n) { return Noun(n).adjective == adjective; }) ||
+                std::any_of(named.creatures.begin(), named.creatures.end(),
+                            [&](ObjectNumber n) { return Creature(n).adjective == adjective; });
+    if (!fits) return Word();
+    words.Delete(k);
+    return adjective;
 }
 
 bool FindPrepositionAndObject(std::string_view text, Word& preposition, Word& object) {

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "parser/parser.h"
-#include "parser/word_lists.h"
 
 namespace {
 
@@ -54,39 +53,21 @@ bool RequiresPreposition(std::string_view word) {
     return InTable(word, kNeedObject);
 }
 
-bool IsDirectionWord(std::string_view word) {
-    if (word.empty()) return false;
-    for (int i = 1; i <= 13; ++i)
-        if (world.verb_names[i] == word) return true;
-    return false;
-}
+bool IsDirectionWord(std::string_view word) { return !word.empty() && VerbFactsOf(word).direction; }
 
-bool NamesRecord(std::string_view word, ObjectNumber n) {
-    if (word.empty()) return false;
-    if (IsNoun(n)) {
-        const NounRecord& noun = Noun(n);
-        return noun.has_synonyms ? OccursIn(word, noun.synonyms.view()) : noun.name == word;
-    }
-    if (IsCreature(n)) {
-        const CreatureRecord& creature = Creature(n);
-        return creature.has_synonyms ? OccursIn(word, creature.synonyms.view()) : creature.name == word;
-    }
-    return false;
-}
+namespace {
+
+constexpr std::array<std::string_view, 14> kGeneralNouns = {
+    "ALL", "EXITS", "DOORS", "GAME", "IT", "THEM", "HIM", "HER", "VERB", "NAME", "NOUN", "OBJECT", "ANY", "DOOR"};
+
+}  // namespace
 
 bool IsNounWord(std::string_view word) {
-    static constexpr std::array<std::string_view, 14> kGeneralNouns = {
-        "ALL", "EXITS", "DOORS", "GAME", "IT", "THEM", "HIM", "HER", "VERB", "NAME", "NOUN", "OBJECT", "ANY", "DOOR"};
-    if (IsWholeNumber(word)) return true;
-    for (int n = kFirstNoun; n <= LastNounNumber(); ++n)
-        if (NamesRecord(word, static_cast<ObjectNumber>(n))) return true;
-    return InTable(word, kGeneralNouns);
+    return IsWholeNumber(word) || !RecordsNamedBy(word).things.empty() || InTable(word, kGeneralNouns);
 }
 
-bool IsCreatureWord(std::string_view word) {
-    for (int n = kFirstCreature; n <= LastCreatureNumber(); ++n)
-        if (NamesRecord(word, static_cast<ObjectNumber>(n))) return true;
-    return false;
-}
+bool IsCreatureWord(std::string_view word) { return !RecordsNamedBy(word).creatures.empty(); }
 
-bool IsNounOrCreatureWord(std::string_view word) { return IsNounWord(word) || IsCreatureWord(word); }
+bool IsNounOrCreatureWord(std::string_view word) {
+    return IsWholeNumber(word) || RecordsNamedBy(word).size() > 0 || InTable(word, kGeneralNouns);
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "format/game_reader.h"
+#include "world/word_index.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ std::string LoadWorldFiles(const std::string& base_name, std::string& descriptio
     try {
         ResetPlayGlobals();
         std::string fault = ReadGameFiles(files.base, world);
+        NamesChanged();  // every name, synonym list and verb synonym is the new game's
         if (!fault.empty()) throw LoadError{fault};
         world.current_room = world.start_room;
         CheckNoCycles(files);

@@ -1,8 +1,10 @@
 // The verb table that the world holds for the parser.
 #include "world/world.h"
+#include "world/word_index.h"
 
 void BuildVerbTable() {
     for (int n = 0; n <= kLastVerbNumber; ++n) world.verb_names[n] = VerbName(n);
     for (auto& synonyms : world.verb_synonyms) synonyms = "none";
     world.last_verb_number = kLastVerbNumber;
+    NamesChanged();
 }

@@ -9,6 +9,7 @@
 #include "parser/parser.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
+#include "world/word_index.h"
 
 namespace fixture {
 
@@ -16,6 +17,8 @@ void FreshGame(std::string keys) {
     ResetProgram();
     BuildVerbTable();
     InstallMemoryConsole(std::move(keys));
+    // The tests write records by hand: every word lookup is checked against a scan.
+    CheckWordIndexAgainstScans(true);
 }
 
 void Size(int last_room, int last_noun, int last_creature) {
@@ -27,7 +30,7 @@ void Size(int last_room, int last_noun, int last_creature) {
 void StartIn(int room) { world.current_room = static_cast<ObjectNumber>(room); }
 
 void EveryNounNamed(const char* name) {
-    for (int n = kFirstNoun; n <= world.max_noun; ++n) Noun(n).name = name;
+    for (int n = kFirstNoun; n <= world.max_noun; ++n) Named(n, name);
 }
 
 void EveryNounPositioned(const char* position) {
@@ -35,7 +38,7 @@ void EveryNounPositioned(const char* position) {
 }
 
 void EveryCreatureNamed(const char* name) {
-    for (int c = kFirstCreature; c <= world.max_creature; ++c) Creature(c).name = name;
+    for (int c = kFirstCreature; c <= world.max_creature; ++c) Named(c, name);
 }
 
 RoomRecord& Place(int room, const char* name) {
@@ -52,16 +55,24 @@ NounRecord& Put(int noun, int where) {
 
 NounRecord& Thing(int noun, const char* name, int where) {
     NounRecord& record = Put(noun, where);
-    record.name = name;
+    Named(noun, name);
     return record;
 }
 
 CreatureRecord& Being(int creature, const char* name, int where) {
     CreatureRecord& record = Creature(creature);
-    record.name = name;
+    Named(creature, name);
     record.location = static_cast<ObjectNumber>(where);
     return record;
 }
+
+void Named(int n, std::string_view name) { SetRecordName(static_cast<ObjectNumber>(n), name); }
+
+void Synonyms(int n, std::string_view synonyms, bool in_force) {
+    SetRecordSynonyms(static_cast<ObjectNumber>(n), in_force, synonyms);
+}
+
+void VerbSynonyms(int verb, std::string_view synonyms) { SetVerbSynonyms(verb, synonyms); }
 
 void NoCommands() {
     world.has_scripts = true;

@@ -37,6 +37,12 @@ NounRecord& Thing(int noun, const char* name, int where);
 // A named creature at `where`; its record for more fields.
 CreatureRecord& Being(int creature, const char* name, int where);
 
+// What a noun or creature answers to, and the words a verb position stands
+// for: written here only, so that the word lookups see every change.
+void Named(int n, std::string_view name);
+void Synonyms(int n, std::string_view synonyms, bool in_force = true);
+void VerbSynonyms(int verb, std::string_view synonyms);
+
 // The world has scripts and no commands in any block yet.
 void NoCommands();
 // Appends a command with these tokens to `block`; blocks are filled one after

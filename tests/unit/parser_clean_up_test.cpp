@@ -57,8 +57,7 @@ TEST_F(ParserWorld, AddressedCreatureAmongOtherWords) {
     fixture::Being(301, "BALL", kRoom);  // a thing of the room has the name too
     for (const Case& c : cases) {
         if (std::string(c.typed) == "ROBERT, SING") {
-            Creature(kBob).has_synonyms = true;
-            Creature(kBob).synonyms = " BOB ROBERT GET ";  // a verb among them
+            fixture::Synonyms(kBob, " BOB ROBERT GET ");  // a verb among them
         }
         if (std::string(c.typed) == "HIM, SING") {
             parser.command.noun_word = "HIM";
@@ -68,7 +67,7 @@ TEST_F(ParserWorld, AddressedCreatureAmongOtherWords) {
         CleanInput(line);
         EXPECT_EQ(FindAddressedCreature(line).name_number, c.name_number) << "typed: " << c.typed;
     }
-    Creature(kBob).synonyms = " ROBERT ";
+    fixture::Synonyms(kBob, " ROBERT ");
     Line line = "BOB, SING";
     CleanInput(line);
     EXPECT_EQ(FindAddressedCreature(line).name_number, 0) << "a synonym list that lost the name";

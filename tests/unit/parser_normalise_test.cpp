@@ -57,9 +57,9 @@ const NormaliseCase kNormaliseCases[] = {
 };
 
 TEST_F(ParserWorld, NormaliseVerb) {
-    world.verb_synonyms[56] = " JUMP HOP LEAP ";  // DUMMY_VERB1
-    world.verb_synonyms[57] = " HOP ";            // DUMMY_VERB26
-    world.verb_synonyms[58] = " TAKE ";           // DUMMY_VERB2
+    fixture::VerbSynonyms(56, " JUMP HOP LEAP ");  // DUMMY_VERB1
+    fixture::VerbSynonyms(57, " HOP ");            // DUMMY_VERB26
+    fixture::VerbSynonyms(58, " TAKE ");           // DUMMY_VERB2
     Room(kRoom).local_verb = "DUMMY_VERB3";
     Room(kRoom).local_synonyms = " CLIMB LEAP ";
     for (const NormaliseCase& c : kNormaliseCases) {

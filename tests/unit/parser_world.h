@@ -37,8 +37,7 @@ protected:
         Thing(kBall, "RED", "BALL", kRoom);
         Thing(kBox, "BIG", "BOX", kRoom);
         Thing(kSword, "", "SWORD", kRoom);
-        Noun(kSword).has_synonyms = true;
-        Noun(kSword).synonyms = " SWORD BLADE ";
+        fixture::Synonyms(kSword, " SWORD BLADE ");
         Thing(kKey, " ", "KEY", kCarried);
         fixture::Being(kBob, "BOB", kRoom);
     }

@@ -121,7 +121,7 @@ TEST_F(Putting, BesideAThingTheThingLiesInItsRoomUntilEitherIsTaken) {
     EXPECT_EQ(Noun(209).location, kHall);
 
     // The place is cut to a word's length.
-    Noun(202).name = "GRANDFATHERCLOCK";
+    fixture::Named(202, "GRANDFATHERCLOCK");
     Noun(202).location = kHall;
     EXPECT_EQ(Put("KEY", "BEHIND", "GRANDFATHERCLOCK"), "The key is now behind the grandfatherclock.\n");
     EXPECT_EQ(Noun(209).position, "behind the grandfather");

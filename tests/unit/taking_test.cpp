@@ -96,7 +96,7 @@ TEST_F(Taking, CreaturesWillNotBeTaken) {
     for (const Case& c : cases) {
         Fresh();
         CreatureRecord& troll = Creature(300);
-        troll.name = "TROLL";
+        fixture::Named(300, "TROLL");
         troll.location = kHall;
         troll.hostile = c.hostile;
         troll.gender = c.gender;
