@@ -2,6 +2,9 @@
 #include "base/cp437.h"
 
 #include <langinfo.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <array>
 #include <bit>
@@ -97,28 +100,61 @@ bool IsPlainAscii(char c) { return c >= 32 && c < 127; }
 
 constexpr uint64_t kEveryByte = 0x0101010101010101;
 
-// The top bit of each of the eight bytes (in memory order, least significant
-// first) that lies outside 32..126: a byte below 32 borrows into its top bit
-// when 32 is taken from it, a byte of 127 or more has its top bit set once 1
-// is added (or already). A borrow or carry only runs on from such a byte into
-// the bytes after it, so the lowest bit set is always a true one.
+// The top bit of each of the eight bytes that lies outside 32..126: a byte
+// below 32 borrows into its top bit when 32 is taken from it, a byte of 127 or
+// more has its top bit set once 1 is added (or already). A borrow or carry
+// only runs on from such a byte into the bytes after it, so the lowest bit set
+// is always a true one.
 uint64_t NonPlainBytes(uint64_t bytes) {
     uint64_t below_blank = (bytes - kEveryByte * 32) & ~bytes;
     uint64_t above_tilde = (bytes + kEveryByte) | bytes;
     return (below_blank | above_tilde) & (kEveryByte * 0x80);
 }
 
+// The place of the first byte outside 32..126 among the eight (sixteen)
+// bytes at `bytes`, or 8 (16) when all are plain.
+std::size_t FirstNonPlainOf8(const char* bytes) {
+    if constexpr (std::endian::native != std::endian::little) {
+        std::size_t n = 0;
+        while (n < 8 && IsPlainAscii(bytes[n])) ++n;
+        return n;
+    }
+    uint64_t word;
+    std::memcpy(&word, bytes, 8);  // the first byte is the least significant
+    uint64_t found = NonPlainBytes(word);
+    return found ? static_cast<std::size_t>(std::countr_zero(found)) / 8 : 8;
+}
+
+std::size_t FirstNonPlainOf16(const char* bytes) {
+#if defined(__SSE2__)
+    // As signed bytes, plain ASCII is above 31 and below 127.
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    __m128i plain = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(31)), _mm_cmplt_epi8(v, _mm_set1_epi8(127)));
+    return static_cast<std::size_t>(std::countr_one(static_cast<unsigned>(_mm_movemask_epi8(plain))));
+#else
+    std::size_t first = FirstNonPlainOf8(bytes);
+    return first < 8 ? first : 8 + FirstNonPlainOf8(bytes + 8);
+#endif
+}
+
+// The run of plain bytes in a text of at least `width` bytes, `width` at a
+// time; the last group overlaps the one before, whose bytes are all plain.
+template <std::size_t width, std::size_t (*first_non_plain)(const char*)>
+std::size_t PlainRunByGroups(std::string_view text) {
+    for (std::size_t at = 0;; at += width) {
+        if (at + width > text.size()) at = text.size() - width;
+        std::size_t first = first_non_plain(text.data() + at);
+        if (first < width) return at + first;
+        if (at + width == text.size()) return text.size();
+    }
+}
+
 }  // namespace
 
 std::size_t PlainAsciiRun(std::string_view text) {
+    if (text.size() >= 16) return PlainRunByGroups<16, FirstNonPlainOf16>(text);
+    if (text.size() >= 8) return PlainRunByGroups<8, FirstNonPlainOf8>(text);
     std::size_t n = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; n + 8 <= text.size(); n += 8) {
-            uint64_t bytes;
-            std::memcpy(&bytes, text.data() + n, 8);
-            if (uint64_t found = NonPlainBytes(bytes)) return n + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-        }
-    }
     while (n < text.size() && IsPlainAscii(text[n])) ++n;
     return n;
 }

@@ -1,6 +1,7 @@
 // GameText: the one channel of all game text, to the screen and, while the
 // transcript runs, to the printer.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "console/channel.h"
@@ -13,11 +14,15 @@ constexpr std::size_t kBufferSize = 128;
 // Screen: a chunk that begins with a blank line shows only its line end, so
 // the printer's blank lines are empty lines on the screen. Whatever follows
 // the blank line in the same chunk is still shown.
+bool BeginsWithBlankLine(std::string_view chunk) {
+    return chunk.size() >= 3 && chunk[0] == ' ' && chunk[1] == '\r' && chunk[2] == '\n';
+}
+
 void HandOnChunk(std::string_view chunk, bool echo) {
     if (ConsoleDevice* device = console.device.get()) {
         std::string_view shown = chunk;
         char with_line_end[kBufferSize];
-        if (chunk.substr(0, 3) == " \r\n") {
+        if (BeginsWithBlankLine(chunk)) {
             shown = std::string_view(with_line_end, chunk.size() - 1);
             with_line_end[0] = '\r';
             with_line_end[1] = '\n';
@@ -37,6 +42,17 @@ void HandOnChunk(std::string_view chunk, bool echo) {
 // a full buffer. Only a chunk that holds the line end is put together.
 void WriteOperation(std::string_view text, bool echo, std::string_view line_end = {}) {
     std::size_t total = text.size() + line_end.size();
+    if (total <= kBufferSize) {
+        if (line_end.empty()) {
+            if (!text.empty()) HandOnChunk(text, echo);
+            return;
+        }
+        char chunk[kBufferSize];
+        std::memcpy(chunk, text.data(), text.size());
+        std::memcpy(chunk + text.size(), line_end.data(), line_end.size());
+        HandOnChunk(std::string_view(chunk, total), echo);
+        return;
+    }
     for (std::size_t at = 0; at < total; at += kBufferSize) {
         std::size_t size = std::min(kBufferSize, total - at);
         if (at + size <= text.size()) {

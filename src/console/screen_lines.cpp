@@ -31,6 +31,11 @@ std::size_t JoiningRun(std::string_view text, bool& plain) {
 }  // namespace
 
 void ScreenLines::Put(std::string_view text) {
+    // A typed key's echo comes one character at a time.
+    if (text.size() == 1 && !IsLineControl(text[0])) {
+        line_.push_back(text[0]);
+        return;
+    }
     std::size_t at = 0;
     while (at < text.size()) {
         bool plain = false;
