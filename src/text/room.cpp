@@ -76,13 +76,14 @@ namespace {
 
 void ListContentsOf(const ContentsLists& lists, ObjectNumber location, int depth) {
     if (ContentsCount(location) < 1 || depth > kMaxDepth) return;
+    const Word holder_name = depth > 1 ? ObjectName(location) : Word();
     for (ObjectNumber n = lists.First(location); n != 0; n = lists.Next(n)) {
         const NounRecord& thing = Noun(n);
         PauseIfPageFull();
         std::string line(2 * static_cast<std::size_t>(depth), ' ');
-        line += thing.short_description.str();
-        if (depth == 1 && thing.position != "none") line += " (" + thing.position + ")";
-        if (depth > 1) line += " (in the " + ObjectName(location) + ")";
+        line += thing.short_description.view();
+        if (depth == 1 && thing.position != "none") line.append(" (").append(thing.position.view()).append(")");
+        if (depth > 1) line.append(" (in the ").append(holder_name.view()).append(")");
         GameWrite(line);
         // The closing blank and line end are a write of their own: the paper
         // keeps the blank, the screen shows the line end (as for a blank line).

@@ -5,19 +5,13 @@
 
 #include "world/world.h"
 
-ContentsLists::ContentsLists(ObjectNumber top) : top_(top) {
+ContentsLists::ContentsLists(ObjectNumber top) : top_(top), last_noun_(std::min<int>(world.max_noun, kNounCapacity)) {
     first_.fill(kEnd);
     // Walking down and putting each thing in front leaves every list in number order.
-    int last = std::min<int>(world.max_noun, kNounCapacity);
-    for (int n = last; n >= kFirstNoun; --n) {
+    for (int n = last_noun_; n >= kFirstNoun; --n) {
         int slot = SlotOf(world.nouns[n - kFirstNoun].location);
         if (slot == kNoSlot) continue;
         next_[n - kFirstNoun] = first_[slot];
         first_[slot] = static_cast<int16_t>(n - kFirstNoun);
     }
-}
-
-int ContentsLists::SlotOf(ObjectNumber holder) const {
-    if (holder == top_) return kTopSlot;
-    return IsNoun(holder) ? holder - kFirstNoun : kNoSlot;
 }

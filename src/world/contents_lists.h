@@ -25,10 +25,15 @@ private:
     static constexpr int kNoSlot = kNounSlots + 1;
     static constexpr int16_t kEnd = -1;
 
-    int SlotOf(ObjectNumber holder) const;
+    // The top's list, a noun's own, or none for any other holder.
+    int SlotOf(ObjectNumber holder) const {
+        if (holder == top_) return kTopSlot;
+        return holder >= kFirstNoun && holder <= last_noun_ ? holder - kFirstNoun : kNoSlot;
+    }
     static ObjectNumber Number(int16_t slot) { return slot == kEnd ? 0 : static_cast<ObjectNumber>(slot + kFirstNoun); }
 
     ObjectNumber top_;
+    int last_noun_;
     std::array<int16_t, kNounSlots + 2> first_;
     std::array<int16_t, kNounSlots> next_;
 };
