@@ -89,6 +89,8 @@ void StartUndoHistory(std::size_t levels);
 // lives where): back to a fresh start (for tests), and to and from a snapshot.
 void ResetProgram();
 Snapshot TakeSnapshot();
+// The same into `into`, whose buffer is reused: every byte is written again.
+void TakeSnapshot(Snapshot& into);
 void RestoreSnapshot(const Snapshot& snapshot);
 
 void CreaturesTurn();

@@ -2,7 +2,9 @@
 // reached from here, reset by one call, and written to a snapshot and read
 // back from one (the undo history's).
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <random>
 #include <type_traits>
 
@@ -16,6 +18,52 @@
 
 namespace {
 
+// Fields of a record that lie side by side with no padding between, so that
+// a snapshot takes them as one block of bytes of a constant size.
+struct FieldBlock {
+    std::size_t offset, size;
+};
+
+// The block from the first field to the end of the last; it does not
+// compile unless each field begins where the one before it ends.
+consteval FieldBlock Adjacent(std::initializer_list<FieldBlock> fields) {
+    std::size_t end = fields.begin()->offset;
+    for (FieldBlock field : fields) {
+        if (field.offset != end) throw "a gap between the fields of a snapshot block";
+        end += field.size;
+    }
+    return {fields.begin()->offset, end - fields.begin()->offset};
+}
+
+static_assert(std::is_standard_layout_v<RoomRecord> && std::is_standard_layout_v<NounRecord> &&
+              std::is_standard_layout_v<CreatureRecord>);  // so that offsetof holds
+
+#define ROOM(field) FieldBlock{offsetof(RoomRecord, field), sizeof(RoomRecord::field)}
+#define NOUN(field) FieldBlock{offsetof(NounRecord, field), sizeof(NounRecord::field)}
+#define CREATURE(field) FieldBlock{offsetof(CreatureRecord, field), sizeof(CreatureRecord::field)}
+
+// The fields of the records that play changes, in blocks; a block also
+// carries the fields between them, which no play changes.
+constexpr FieldBlock kRoomExits = Adjacent({ROOM(exits), ROOM(special_exit), ROOM(visited)});
+constexpr FieldBlock kRoomCounts = Adjacent({ROOM(contents_count), ROOM(points), ROOM(light), ROOM(ends_game),
+                                             ROOM(wins_game)});
+constexpr FieldBlock kNounPositioned = NOUN(has_positioned);
+constexpr FieldBlock kNounReference = NOUN(position_ref);
+constexpr FieldBlock kNounPlace = Adjacent({NOUN(location), NOUN(weight), NOUN(size), NOUN(key), NOUN(pushable),
+                                            NOUN(pullable), NOUN(turnable), NOUN(playable), NOUN(readable),
+                                            NOUN(is_on), NOUN(closable), NOUN(is_open), NOUN(lockable),
+                                            NOUN(is_locked), NOUN(edible), NOUN(wearable), NOUN(drinkable),
+                                            NOUN(poisonous), NOUN(movable), NOUN(light_source), NOUN(can_shoot)});
+constexpr FieldBlock kNounCounts = Adjacent({NOUN(shots), NOUN(points), NOUN(contents_count)});
+constexpr FieldBlock kCreatureFollows = CREATURE(follows_player);
+constexpr FieldBlock kCreaturePlace = CREATURE(location);
+constexpr FieldBlock kCreatureCounts = Adjacent({CREATURE(points), CREATURE(contents_count), CREATURE(provocations),
+                                                 CREATURE(provocation_limit), CREATURE(patience), CREATURE(anger)});
+
+#undef ROOM
+#undef NOUN
+#undef CREATURE
+
 // Counts the bytes of a snapshot, so that the writer fills one buffer.
 struct SnapshotCounter {
     std::size_t size = 0;
@@ -27,10 +75,15 @@ struct SnapshotCounter {
     void Text(const FixedString<N>&) {
         size += N + 1;
     }
+    template <typename Record>
+    void Block(const Record&, FieldBlock block) {
+        size += block.size;
+    }
 };
 
 // Writes the parts in the walk's order; a text as its length and its
-// capacity of bytes, so that every snapshot of a game has the same layout.
+// capacity of bytes, zero past the length, so that every snapshot of a game
+// has the same layout and equal states give equal bytes.
 struct SnapshotWriter {
     uint8_t* out;
     template <typename T>
@@ -42,9 +95,14 @@ struct SnapshotWriter {
     template <std::size_t N>
     void Text(const FixedString<N>& text) {
         out[0] = static_cast<uint8_t>(text.size());
-        std::memcpy(out + 1, text.view().data(), text.size());
-        std::memset(out + 1 + text.size(), 0, N - text.size());
+        std::memset(out + 1, 0, N);  // of a constant size: a few stores, no call
+        if (!text.empty()) std::memcpy(out + 1, text.view().data(), text.size());
         out += N + 1;
+    }
+    template <typename Record>
+    void Block(const Record& record, FieldBlock block) {
+        std::memcpy(out, reinterpret_cast<const uint8_t*>(&record) + block.offset, block.size);
+        out += block.size;
     }
 };
 
@@ -66,40 +124,43 @@ struct SnapshotReader {
         text = std::string_view(reinterpret_cast<const char*>(bytes.data() + at + 1), length);
         at += N + 1;
     }
+    template <typename Record>
+    void Block(Record& record, FieldBlock block) {
+        if (at + block.size > bytes.size()) return;
+        std::memcpy(reinterpret_cast<uint8_t*>(&record) + block.offset, bytes.data() + at, block.size);
+        at += block.size;
+    }
 };
 
-// The fields of the records that play changes; the others come from the
-// game files and stay as loaded (as the saved games assume too).
+// The fields of the records that play changes (a room's exits, visited,
+// contents count and end bytes; a thing's place, position, contents count,
+// open/on/locked and shots; a creature's place, contents count, provocations,
+// anger and following); the others come from the game files and stay as
+// loaded (as the saved games assume too).
 template <typename Io>
 void WalkRecords(Io& io) {
-    for (int n = kFirstRoom; n <= world.max_room && n <= kRoomCapacity; ++n) {
+    // The last numbers read once: the snapshot's bytes could be the world's, for all the compiler knows.
+    const int last_room = std::min<int>(world.max_room, kRoomCapacity);
+    const int last_noun = std::min<int>(world.max_noun, kNounCapacity);
+    const int last_creature = std::min<int>(world.max_creature, kCreatureCapacity);
+    for (int n = kFirstRoom; n <= last_room; ++n) {
         RoomRecord& r = world.rooms[n];
-        io.Plain(r.exits);
-        io.Plain(r.visited);
-        io.Plain(r.contents_count);
-        io.Plain(r.ends_game);
-        io.Plain(r.wins_game);
+        io.Block(r, kRoomExits);
+        io.Block(r, kRoomCounts);
     }
-    for (int n = kFirstNoun; n <= world.max_noun && n <= kNounCapacity; ++n) {
+    for (int n = kFirstNoun; n <= last_noun; ++n) {
         NounRecord& r = world.nouns[n - kFirstNoun];
-        io.Plain(r.location);
-        io.Plain(r.contents_count);
-        io.Plain(r.is_open);
-        io.Plain(r.is_on);
-        io.Plain(r.is_locked);
-        io.Plain(r.can_shoot);
-        io.Plain(r.shots);
+        io.Block(r, kNounPlace);
+        io.Block(r, kNounCounts);
         io.Text(r.position);
-        io.Plain(r.has_positioned);
-        io.Plain(r.position_ref);
+        io.Block(r, kNounPositioned);
+        io.Block(r, kNounReference);
     }
-    for (int n = kFirstCreature; n <= world.max_creature && n <= kCreatureCapacity; ++n) {
+    for (int n = kFirstCreature; n <= last_creature; ++n) {
         CreatureRecord& r = world.creatures[n - kFirstCreature];
-        io.Plain(r.location);
-        io.Plain(r.contents_count);
-        io.Plain(r.provocations);
-        io.Plain(r.anger);
-        io.Plain(r.follows_player);
+        io.Block(r, kCreaturePlace);
+        io.Block(r, kCreatureCounts);
+        io.Block(r, kCreatureFollows);
     }
 }
 
@@ -191,12 +252,17 @@ void ResetProgram() {
     SeedRandom(kFirstRandomSeed);
 }
 
-Snapshot TakeSnapshot() {
+void TakeSnapshot(Snapshot& into) {
     SnapshotCounter counter;
     WalkGameState(counter);
-    Snapshot bytes(counter.size);
-    SnapshotWriter writer{bytes.data()};
+    into.resize(counter.size);
+    SnapshotWriter writer{into.data()};
     WalkGameState(writer);
+}
+
+Snapshot TakeSnapshot() {
+    Snapshot bytes;
+    TakeSnapshot(bytes);
     return bytes;
 }
 

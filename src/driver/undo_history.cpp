@@ -23,8 +23,11 @@ std::size_t TakeCount(const std::vector<uint8_t>& in, std::size_t& at) {
     return n;
 }
 
-// The first position from `at` on where a and b differ, within `common`.
+// The first position from `at` on where a and b differ, within `common`:
+// whole blocks compared by the library, then words, then bytes.
 std::size_t SkipEqual(const uint8_t* a, const uint8_t* b, std::size_t at, std::size_t common) {
+    constexpr std::size_t kBlock = 256;
+    while (at + kBlock <= common && std::memcmp(a + at, b + at, kBlock) == 0) at += kBlock;
     while (at + 8 <= common) {
         uint64_t x, y;
         std::memcpy(&x, a + at, 8);
@@ -51,10 +54,9 @@ std::size_t ChangedRunEnd(const uint8_t* a, const uint8_t* b, std::size_t at, st
     return size;
 }
 
-}  // namespace
-
-std::vector<uint8_t> SnapshotDelta(const Snapshot& from, const Snapshot& to) {
-    std::vector<uint8_t> delta;
+// Writes the delta from `from` to `to` over `delta`.
+void WriteSnapshotDelta(const Snapshot& from, const Snapshot& to, std::vector<uint8_t>& delta) {
+    delta.clear();
     PutCount(delta, to.size());
     std::size_t size = to.size(), common = std::min(from.size(), size);
     std::size_t at = 0;
@@ -68,6 +70,13 @@ std::vector<uint8_t> SnapshotDelta(const Snapshot& from, const Snapshot& to) {
                      to.begin() + static_cast<std::ptrdiff_t>(end));
         at = end;
     }
+}
+
+}  // namespace
+
+std::vector<uint8_t> SnapshotDelta(const Snapshot& from, const Snapshot& to) {
+    std::vector<uint8_t> delta;
+    WriteSnapshotDelta(from, to, delta);
     return delta;
 }
 
@@ -90,12 +99,17 @@ void SnapshotStack::SetLevels(std::size_t levels) {
     Clear();
 }
 
-void SnapshotStack::Push(UndoLevel level) {
+void SnapshotStack::Push(UndoLevel level) { Push(level.snapshot, std::move(level.line)); }
+
+void SnapshotStack::Push(Snapshot& snapshot, std::string line) {
     if (levels_ == 0) return;
-    if (has_newest_) deltas_.push_back(SnapshotDelta(level.snapshot, newest_));
-    newest_ = std::move(level.snapshot);
+    if (has_newest_) {
+        WriteSnapshotDelta(snapshot, newest_, delta_);
+        deltas_.emplace_back(delta_.begin(), delta_.end());  // kept at its size, not the scratch's
+    }
+    newest_.swap(snapshot);
     has_newest_ = true;
-    lines_.push_back(std::move(level.line));
+    lines_.push_back(std::move(line));
     while (size() > levels_) {
         deltas_.pop_front();
         lines_.pop_front();

@@ -29,6 +29,10 @@ public:
     explicit SnapshotStack(std::size_t levels) : levels_(levels) {}
     void SetLevels(std::size_t levels);
     void Push(UndoLevel level);
+    // The same for a snapshot in a buffer the caller keeps: it becomes the
+    // newest, and `snapshot` is given the buffer it replaces, to be written
+    // over by the next one (no buffer is made or freed turn by turn).
+    void Push(Snapshot& snapshot, std::string line);
     UndoLevel Pop();  // the newest; the stack must not be empty
     void Clear();
     std::size_t size() const { return has_newest_ ? deltas_.size() + 1 : 0; }
@@ -43,4 +47,5 @@ private:
     bool has_newest_ = false;
     std::deque<std::vector<uint8_t>> deltas_;  // deltas_[k] turns snapshot k+1 into k (0 the oldest)
     std::deque<std::string> lines_;            // lines_[k] belongs to snapshot k
+    std::vector<uint8_t> delta_;               // where a delta is made before it is kept
 };

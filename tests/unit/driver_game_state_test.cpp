@@ -89,6 +89,20 @@ TEST(GameState, ASnapshotRestoresWhatPlayChanged) {
     EXPECT_EQ(world.variables[25], -5);
 }
 
+TEST(GameState, ASnapshotWrittenOverAnOlderOneHasTheSameBytesAsANewOne) {
+    SmallWorld();
+    ChangeEverything();
+    Snapshot reused = TakeSnapshot();  // longer texts than the state below will hold
+    Noun(201).position = "ON";
+    driver.previous_line = "N";
+    parser.last_noun_word.clear();
+    TakeSnapshot(reused);
+    EXPECT_EQ(reused, TakeSnapshot());
+    Snapshot other_size(3, 0xFF);
+    TakeSnapshot(other_size);
+    EXPECT_EQ(other_size, TakeSnapshot());
+}
+
 TEST(GameState, ResetProgramForgetsTheGame) {
     SmallWorld();
     ChangeEverything();

@@ -57,6 +57,13 @@ TEST(UndoHistory, TheStackGivesBackItsSnapshotsNewestFirstAndForgetsTheOldest) {
         EXPECT_EQ(level.line, "LINE " + std::to_string(k));
     }
     EXPECT_TRUE(stack.empty());
+    Snapshot buffer = Bytes(64, 7);
+    stack.Push(buffer, "FIRST");
+    buffer = Bytes(64, 8);
+    stack.Push(buffer, "SECOND");
+    EXPECT_EQ(buffer, Bytes(64, 7)) << "the buffer of the snapshot it replaced comes back";
+    EXPECT_EQ(stack.Pop().snapshot, Bytes(64, 8));
+    EXPECT_EQ(stack.Pop().snapshot, Bytes(64, 7));
     stack.Push({Bytes(8, 1), "LOOK"});
     stack.Clear();
     EXPECT_EQ(stack.size(), 0u);
