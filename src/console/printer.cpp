@@ -10,6 +10,7 @@
 
 #include "console/channel.h"
 #include "console/console.h"
+#include "console/screen_lines.h"
 #include "base/cp437.h"
 #include "base/files.h"
 
@@ -22,38 +23,52 @@ namespace {
 class PaperLines {
 public:
     void Put(std::string_view text) {
-        for (char c : text) {
-            if (c == '\r') column_ = 0;
-            else if (c == '\n') EndLine();
-            else if (c == '\b') Backspace();
-            else if (c != '\a') Print(c);
+        while (!text.empty()) {
+            // Characters that only join the end of the line go on in one run.
+            bool plain = true;
+            std::size_t run = column_ == line_.size() ? JoiningRun(text, plain) : 0;
+            line_.append(text.data(), run);
+            column_ += run;
+            line_is_plain_ = line_is_plain_ && plain;
+            if (run == text.size()) return;
+            PutOne(text[run]);
+            text.remove_prefix(run + 1);
         }
     }
-    // Finished lines, and with `pending` the unfinished one too.
-    std::string Take(bool pending) {
-        if (pending && !line_.empty()) EndLine();
-        std::string out;
-        out.swap(done_);
-        return out;
+    // The finished lines not yet written out.
+    std::string_view Finished() const { return done_; }
+    void ForgetFinished() { done_.clear(); }
+    void EndPending() {
+        if (!line_.empty()) EndLine();
     }
     void Clear() {
         done_.clear();
         line_.clear();
         column_ = 0;
+        line_is_plain_ = true;
     }
 
 private:
+    void PutOne(char c) {
+        if (c == '\r') column_ = 0;
+        else if (c == '\n') EndLine();
+        else if (c == '\b') Backspace();
+        else if (c != '\a') Print(c);
+    }
     void EndLine() {
-        AppendUtf8FromCp437(done_, line_);
+        if (line_is_plain_) done_.append(line_);
+        else AppendUtf8FromCp437(done_, line_);
         done_ += '\n';
         line_.clear();
         column_ = 0;
+        line_is_plain_ = true;
     }
     void Backspace() {
         if (!line_.empty()) line_.pop_back();
         column_ = line_.size();
     }
     void Print(char c) {
+        if (PlainAsciiRun(std::string_view(&c, 1)) == 0) line_is_plain_ = false;
         if (column_ < line_.size()) {
             if (c != ' ') line_[column_] = c;
         } else {
@@ -65,19 +80,42 @@ private:
     std::string done_;
     std::string line_;  // PC bytes
     std::size_t column_ = 0;
+    bool line_is_plain_ = true;  // no byte of the line needs converting
 };
 
 struct Paper {
     std::FILE* file = nullptr;
     PaperLines lines;
 
+    // The lines the chunk finished go to the file at once; false on a write error.
+    bool Write(std::string_view chunk) {
+        lines.Put(chunk);
+        return lines.Finished().empty() || WriteFinished();
+    }
+    // Straight to the file's descriptor: the stream never buffers anything.
+    bool WriteFinished() {
+        std::string_view rest = lines.Finished();
+        while (!rest.empty()) {
+            ssize_t put = ::write(fileno(file), rest.data(), rest.size());
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                if (put == 0) errno = EIO;
+                lines.ForgetFinished();
+                return false;
+            }
+            rest.remove_prefix(static_cast<std::size_t>(put));
+        }
+        lines.ForgetFinished();
+        return true;
+    }
+
     ~Paper() { Close(); }
 
     // An unfinished line is ended, so the file stays a text file.
     void Close() {
         if (!file) return;
-        std::string rest = lines.Take(true);
-        if (!rest.empty()) std::fputs(rest.c_str(), file);
+        lines.EndPending();
+        WriteFinished();
         std::fclose(file);
         file = nullptr;
         lines.Clear();
@@ -152,10 +190,7 @@ void PrintChunk(std::string_view chunk) {
         PrinterFault();
         return;
     }
-    paper.lines.Put(chunk);
-    std::string lines = paper.lines.Take(false);
-    if (lines.empty()) return;
-    if (std::fputs(lines.c_str(), paper.file) < 0 || std::fflush(paper.file) != 0) PrinterFault();
+    if (!paper.Write(chunk)) PrinterFault();
 }
 
 void ResetPrinter() {
@@ -174,10 +209,7 @@ std::string OpenTranscriptFile(const std::string& path) {
 // A write error ends the transcript file with one line; the game goes on.
 void TranscribeChunk(std::string_view chunk) {
     if (!transcript.file) return;
-    transcript.lines.Put(chunk);
-    std::string lines = transcript.lines.Take(false);
-    if (lines.empty()) return;
-    if (std::fputs(lines.c_str(), transcript.file) >= 0 && std::fflush(transcript.file) == 0) return;
+    if (transcript.Write(chunk)) return;
     std::string warning = "*** Transcript stopped: " + transcript_path + ": " + std::strerror(errno) + " ***";
     std::fclose(transcript.file);
     transcript.file = nullptr;

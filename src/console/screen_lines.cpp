@@ -14,9 +14,8 @@ namespace {
 
 bool IsLineControl(char c) { return c == '\r' || c == '\a' || c == '\n' || c == '\b'; }
 
-// The length of the run of characters that only join the line, which `text`
-// begins with (plain ASCII goes eight bytes at a time), and whether it is all
-// plain ASCII, which every rendering shows as it is.
+}  // namespace
+
 std::size_t JoiningRun(std::string_view text, bool& plain) {
     std::size_t n = PlainAsciiRun(text);
     plain = true;
@@ -27,8 +26,6 @@ std::size_t JoiningRun(std::string_view text, bool& plain) {
     }
     return n;
 }
-
-}  // namespace
 
 void ScreenLines::Put(std::string_view text) {
     // A typed key's echo comes one character at a time.

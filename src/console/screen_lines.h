@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+// The length of the run of characters that only join a line (all but CR, LF,
+// BS and BEL) which `text` begins with; `plain` tells whether all of them are
+// plain ASCII, which every rendering shows as it is.
+std::size_t JoiningRun(std::string_view text, bool& plain);
+
 class ScreenLines {
 public:
     // PC text: CR shows nothing, LF ends the line, BS takes back the last

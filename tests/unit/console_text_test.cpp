@@ -93,6 +93,29 @@ TEST_F(GameTextTest, PaperGetsTypingAndBlankLinesButNotTheScreenLines) {
     EXPECT_EQ(TakeMemoryOutput(), "What Now? GO\n\nonly on screen\nYou are in the hall.\n");
 }
 
+TEST_F(GameTextTest, PaperShowsCodePage437AndOverprinting) {
+    struct Case {
+        const char* name;
+        void (*write)();
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"a glyph after a long plain run", [] { GameWriteLine("a long plain run, then \x82t\x82"); },
+         "a long plain run, then été\n"},
+        {"a glyph printed over a plain line", [] { GameWrite("plain line"); GameWrite("\r\x82"); GameWriteLine(); },
+         "élain line\n"},
+        {"a line in three writes", [] { GameWrite("one "); GameWrite("two "); GameWriteLine("three"); },
+         "one two three\n"},
+        {"the bell and a Backspace", [] { GameWriteLine("ding\a dong\b\bg"); }, "ding dog\n"},
+    };
+    for (const Case& c : cases) {
+        StartTranscript();
+        c.write();
+        EXPECT_EQ(Paper(), c.printed) << c.name;
+        std::filesystem::remove(paper_);
+    }
+}
+
 TEST_F(GameTextTest, PrinterNotReady) {
     console.printer_path = "/nonexistent-dir/paper.prn";
     EXPECT_FALSE(PrinterReady());
