@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -41,7 +42,12 @@ Word VerbName(int number) {
 }
 
 int VerbNumber(std::string_view word) {
-    for (int n = 0; n <= kLastVerbNumber; ++n)
-        if (VerbNames()[n] == word) return n;
-    return 0;
+    // The scripts ask for the number of the command's verb at every pass.
+    static const std::unordered_map<std::string_view, int> numbers = [] {
+        std::unordered_map<std::string_view, int> by_name;
+        for (int n = 0; n <= kLastVerbNumber; ++n) by_name.emplace(VerbNames()[n].view(), n);  // the first of a name
+        return by_name;
+    }();
+    auto found = numbers.find(word);
+    return found == numbers.end() ? 0 : found->second;
 }

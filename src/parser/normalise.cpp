@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "parser/parser.h"
 #include "base/words.h"
@@ -10,31 +12,31 @@
 namespace {
 
 struct Abbreviation {
-    const char* typed;
-    const char* verb;
+    std::string_view typed;
+    std::string_view verb;
 };
 
-constexpr std::array<Abbreviation, 17> kAbbreviations = {{
+// The one- and two-letter forms, tried on words that short: the first that fits.
+constexpr std::array<Abbreviation, 15> kShortForms = {{
     {"E", "EAST"}, {"S", "SOUTH"}, {"N", "NORTH"}, {"W", "WEST"}, {"U", "UP"},
     {"D", "DOWN"}, {"L", "LOOK"}, {"I", "INVENTORY"}, {"H", "HELP"}, {"Q", "QUIT"},
     {"EX", "EXAMINE"}, {"NE", "NORTHEAST"}, {"SE", "SOUTHEAST"}, {"NW", "NORTHWEST"},
     {"SW", "SOUTHWEST"},
-    {"EXT", "EXTINGUISH"}, {"LEAVE", "EXIT"},
 }};
+// The longer forms, tried after the short ones whatever the word's length.
+constexpr std::array<Abbreviation, 2> kLongForms = {{{"EXT", "EXTINGUISH"}, {"LEAVE", "EXIT"}}};
 
 void ExpandAbbreviation(Word& word) {
-    // One- and two-letter forms first, then the longer ones whatever the length.
-    for (const auto& a : kAbbreviations) {
-        std::string_view typed = a.typed;
-        if (typed.size() <= 2 && !typed.empty() && word == typed) {
-            word = a.verb;
-            break;
+    if (word.size() <= 2) {
+        for (const auto& a : kShortForms) {
+            if (word == a.typed) {
+                word = a.verb;
+                break;
+            }
         }
     }
-    for (const auto& a : kAbbreviations) {
-        std::string_view typed = a.typed;
-        if (typed.size() > 2 && word == typed) word = a.verb;
-    }
+    for (const auto& a : kLongForms)
+        if (word == a.typed) word = a.verb;
 }
 
 // Unused choice slots are empty and match nothing.
@@ -49,21 +51,21 @@ bool IsOneOf(const Word& word, const std::array<std::string_view, N>& choices) {
 struct PhraseRow {
     std::array<std::string_view, 4> first;
     std::array<std::string_view, 2> second;  // none: any second word
-    const char* typed;                       // null: the word as typed
-    const char* verb;
+    std::string_view typed;                  // empty: the word as typed
+    std::string_view verb;
 };
 
-const PhraseRow kPhraseRows[] = {
+constexpr PhraseRow kPhraseRows[] = {
     {{"PICK"}, {"UP"}, "PICK UP", "GET"},
     {{"TAKE"}, {"OFF"}, "TAKE OFF", "REMOVE"},
-    {{"GET", "TAKE"}, {}, nullptr, "GET"},
-    {{"DUMP", "CAST", "THROW"}, {}, nullptr, "THROW"},
-    {{"SHOUT", "YELL", "SCREAM"}, {}, nullptr, "YELL"},
-    {{"CHECK", "INSPECT", "EXAMINE"}, {}, nullptr, "EXAMINE"},
-    {{"FIGHT", "HIT", "ATTACK", "KILL"}, {}, nullptr, "ATTACK"},
-    {{"TOUCH", "PUSH"}, {}, nullptr, "PUSH"},
-    {{"FIRE", "SHOOT"}, {}, nullptr, "FIRE"},
-    {{"SHUT", "CLOSE"}, {}, nullptr, "CLOSE"},
+    {{"GET", "TAKE"}, {}, "", "GET"},
+    {{"DUMP", "CAST", "THROW"}, {}, "", "THROW"},
+    {{"SHOUT", "YELL", "SCREAM"}, {}, "", "YELL"},
+    {{"CHECK", "INSPECT", "EXAMINE"}, {}, "", "EXAMINE"},
+    {{"FIGHT", "HIT", "ATTACK", "KILL"}, {}, "", "ATTACK"},
+    {{"TOUCH", "PUSH"}, {}, "", "PUSH"},
+    {{"FIRE", "SHOOT"}, {}, "", "FIRE"},
+    {{"SHUT", "CLOSE"}, {}, "", "CLOSE"},
     {{"LOOK"}, {"IN", "AT"}, "LOOK AT", "EXAMINE"},
     {{"GO"}, {"INTO", "IN"}, "GO INTO", "ENTER"},
     {{"TALK"}, {"TO"}, "TALK TO", "TELL"},
@@ -71,18 +73,35 @@ const PhraseRow kPhraseRows[] = {
     {{"PUT"}, {"DOWN"}, "PUT DOWN", "DROP"},
     {{"PUT"}, {"ON"}, "PUT ON", "WEAR"},
     {{"PUT"}, {"OUT"}, "PUT OUT", "EXTINGUISH"},
-    {{"PLACE", "PUT"}, {}, nullptr, "PUT"},
+    {{"PLACE", "PUT"}, {}, "", "PUT"},
 };
+
+using PhraseRows = std::vector<const PhraseRow*>;
+
+// The rows that list the word among their first words, in table order; null
+// for a word no row lists, which is most of the words typed.
+const PhraseRows* RowsListing(std::string_view word) {
+    static const std::unordered_map<std::string_view, PhraseRows> rows_by_word = [] {
+        std::unordered_map<std::string_view, PhraseRows> rows;
+        for (const PhraseRow& row : kPhraseRows)
+            for (std::string_view choice : row.first)
+                if (!choice.empty()) rows[choice].push_back(&row);
+        return rows;
+    }();
+    auto found = rows_by_word.find(word);
+    return found == rows_by_word.end() ? nullptr : &found->second;
+}
 
 // Applies the first row that fits; a two-word verb loses its second word.
 void ApplyPhraseRows(WordList& words, Word& typed_verb) {
     Word& first = words.words[0];
-    for (const PhraseRow& row : kPhraseRows) {
-        bool two_words = !row.second[0].empty();
-        if (!IsOneOf(first, row.first)) continue;
-        if (two_words && !IsOneOf(words.at(2), row.second)) continue;
-        typed_verb = row.typed ? Word(row.typed) : first;
-        first = row.verb;
+    const PhraseRows* rows = RowsListing(first.view());
+    if (!rows) return;
+    for (const PhraseRow* row : *rows) {
+        bool two_words = !row->second[0].empty();
+        if (two_words && !IsOneOf(words.at(2), row->second)) continue;
+        typed_verb = row->typed.empty() ? first : Word(row->typed);
+        first = row->verb;
         if (two_words) words.Delete(2);
         return;
     }
@@ -111,7 +130,7 @@ bool NormaliseVerb(WordList& words, const Word& previous_verb, Word& typed_verb)
         ExpandAbbreviation(words.words[0]);
         ApplyPhraseRows(words, typed_verb);
         ApplyGameSynonyms(words, typed_verb);
-        if (words.words[0] == "CHANGE_LOCATION") words.words[0] = "CHANGE_LOCATIONS";
+        if (words.words[0] == std::string_view("CHANGE_LOCATION")) words.words[0] = std::string_view("CHANGE_LOCATIONS");
     }
     bool is_verb = IsVerbWord(words.at(1).view());
     if (!is_verb) typed_verb = previous_verb;

@@ -65,12 +65,25 @@ ObjectNumber AskAmongCandidates(const Word& word) {
     return chosen;
 }
 
+// Whether the word is already as UpperTrim leaves it, and fits in a word:
+// what the parser hands on always is.
+bool IsTrimmedUpperWord(std::string_view word) {
+    if (word.empty() || word.size() > Word::capacity || word.front() == ' ' || word.back() == ' ') return false;
+    return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The word as resolution compares it: without the blanks around it, in upper case, cut to a word.
+Word ResolutionWord(std::string_view word) {
+    if (IsTrimmedUpperWord(word)) return Word(word);
+    Line trimmed(word);
+    UpperTrim(trimmed);
+    return Word(trimmed);
+}
+
 }  // namespace
 
 ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force) {
-    Line trimmed(word);
-    UpperTrim(trimmed);
-    const Word w = trimmed;
+    const Word w = ResolutionWord(word);
     parser.ambiguous_match = false;
     if (w.empty()) return 0;
     // Words already resolved for this command keep their answer.
@@ -94,9 +107,7 @@ ObjectNumber ResolveCreature(std::string_view word) {
     // this command already or a word some creature answers to; any other word
     // is not resolved at all. What the skipped resolution would leave of the
     // candidates is read only after a ResolveNoun of its own.
-    Line trimmed(word);
-    UpperTrim(trimmed);
-    const Word w = trimmed;
+    const Word w = ResolutionWord(word);
     bool resolved = (w == parser.command.noun_word && parser.command.noun_number != 0) ||
                     (w == parser.command.object_word && parser.command.object_number != 0);
     if (!resolved && !IsCreatureWord(w.view())) {

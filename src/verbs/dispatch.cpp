@@ -11,8 +11,9 @@ VerbsState verbs;
 void CheckThingsPresent(const Word& noun, const Word& object) {
     for (const Word* word : {&noun, &object}) {
         ObjectNumber n = ResolveNoun(*word);
+        if (n == 0) continue;
         Word lower = LowerCased(*word);
-        if (lower == "door" || lower == "doors" || n == 0) continue;
+        if (lower == "door" || lower == "doors") continue;
         if (!IsPresent(n)) {
             GameWriteLine("What " + lower + "?  There " + IsAre(n) + " no " + lower + " here.");
             verbs.command_pending = false;

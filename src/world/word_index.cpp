@@ -4,9 +4,11 @@
 #include "world/word_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,15 +20,36 @@ struct WordEntry {
     VerbFacts verb;
 };
 
-struct WordHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view word) const noexcept { return std::hash<std::string_view>{}(word); }
+// The words a build collects, each with its entry.
+using WordEntries = std::unordered_map<std::string, WordEntry>;
+
+// The words as an open-addressed table: a short hash, a probe or two and one
+// comparison per lookup.
+struct WordTable {
+    std::vector<std::string> words;
+    std::vector<WordEntry> entries;  // beside words, index for index
+    std::vector<int> slots;          // indexes into words, -1 for a free slot; a power of two long
+};
+
+// A turn asks about the same word several times running (the verb at the
+// normalisation, the sentence, the dispatch and the room description; the
+// noun at the analysis, the resolution and the presence check), so the last
+// two answers are kept before the table.
+struct RecentLookup {
+    std::array<char, 24> letters{};  // a longer word is not kept
+    std::size_t size = 0;
+    const WordEntry* entry = nullptr;
+    bool Is(std::string_view word) const {
+        return word.size() == size && std::memcmp(letters.data(), word.data(), size) == 0;
+    }
 };
 
 struct WordIndex {
     uint64_t built_for = 0;  // the names version it was built from; 0 before the first build
     int16_t max_noun = 0, max_creature = 0;
-    std::unordered_map<std::string, WordEntry, WordHash, std::equal_to<>> words;
+    WordTable table;
+    std::array<RecentLookup, 2> recent;
+    std::size_t recent_count = 0, next_recent = 0;
 };
 
 // Moves on every change of a name, a synonym list or a whole table; never
@@ -56,30 +79,67 @@ void AddRecord(std::vector<ObjectNumber>& records, ObjectNumber n) {
 }
 
 template <typename Record>
-void IndexRecord(const Record& record, ObjectNumber n, std::vector<ObjectNumber> WordEntry::*part) {
-    auto add = [n, part](std::string_view word) { AddRecord(word_index.words[std::string(word)].*part, n); };
+void IndexRecord(WordEntries& words, const Record& record, ObjectNumber n, std::vector<ObjectNumber> WordEntry::*part) {
+    auto add = [&words, n, part](std::string_view word) { AddRecord(words[std::string(word)].*part, n); };
     if (record.has_synonyms) ForEachListedWord(record.synonyms.view(), add);
     else if (!record.name.empty()) add(record.name.view());
 }
 
-void IndexVerbTable() {
+void IndexVerbTable(WordEntries& words) {
     for (int i = 0; i <= kLastVerbNumber; ++i) {
-        VerbFacts& facts = word_index.words[world.verb_names[i].str()].verb;
+        VerbFacts& facts = words[world.verb_names[i].str()].verb;
         if (facts.number < 0) facts.number = i;
         if (i >= 1 && i <= 13) facts.direction = true;
     }
     for (int i = 1; i <= kLastVerbNumber; ++i)
         ForEachListedWord(world.verb_synonyms[i].view(),
-                          [i](std::string_view word) { word_index.words[std::string(word)].verb.highest_listing = i; });
+                          [&words, i](std::string_view word) { words[std::string(word)].verb.highest_listing = i; });
+}
+
+// FNV-1a, its high half folded into the low one that picks the slot.
+std::size_t WordHash(std::string_view word) {
+    uint64_t hash = 14695981039346656037ull;
+    for (char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
+bool SameWord(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// The slot of the word in the table, or of the free slot where it would go.
+std::size_t SlotOf(const WordTable& table, std::string_view word) {
+    const std::size_t mask = table.slots.size() - 1;
+    std::size_t at = WordHash(word) & mask;
+    while (table.slots[at] >= 0 && !SameWord(table.words[static_cast<std::size_t>(table.slots[at])], word))
+        at = (at + 1) & mask;
+    return at;
+}
+
+// At most half the slots are taken, so every probe ends at a free slot soon.
+WordTable Tabled(WordEntries& collected) {
+    WordTable table;
+    std::size_t size = 16;
+    while (size < 2 * collected.size()) size *= 2;
+    table.slots.assign(size, -1);
+    for (auto& [word, entry] : collected) {
+        table.slots[SlotOf(table, word)] = static_cast<int>(table.words.size());
+        table.words.push_back(word);
+        table.entries.push_back(std::move(entry));
+    }
+    return table;
 }
 
 void BuildWordIndex() {
-    word_index.words.clear();
+    WordEntries collected;
     for (int n = kFirstNoun; n <= LastThing(); ++n)
-        IndexRecord(Noun(n), static_cast<ObjectNumber>(n), &WordEntry::things);
+        IndexRecord(collected, Noun(n), static_cast<ObjectNumber>(n), &WordEntry::things);
     for (int n = kFirstCreature; n <= LastCreature(); ++n)
-        IndexRecord(Creature(n), static_cast<ObjectNumber>(n), &WordEntry::creatures);
-    IndexVerbTable();
+        IndexRecord(collected, Creature(n), static_cast<ObjectNumber>(n), &WordEntry::creatures);
+    IndexVerbTable(collected);
+    word_index.table = Tabled(collected);
+    word_index.recent_count = 0;
+    word_index.next_recent = 0;
     word_index.built_for = names_version;
     word_index.max_noun = world.max_noun;
     word_index.max_creature = world.max_creature;
@@ -91,8 +151,19 @@ const WordEntry* Entry(std::string_view word) {
     if (word_index.built_for != names_version || word_index.max_noun != world.max_noun ||
         word_index.max_creature != world.max_creature)
         BuildWordIndex();
-    auto found = word_index.words.find(word);
-    return found == word_index.words.end() ? nullptr : &found->second;
+    for (std::size_t i = 0; i < word_index.recent_count; ++i)
+        if (word_index.recent[i].Is(word)) return word_index.recent[i].entry;
+    const WordTable& table = word_index.table;
+    int found = table.slots[SlotOf(table, word)];
+    const WordEntry* entry = found < 0 ? nullptr : &table.entries[static_cast<std::size_t>(found)];
+    RecentLookup& slot = word_index.recent[word_index.next_recent];
+    if (word.size() > slot.letters.size()) return entry;
+    std::memcpy(slot.letters.data(), word.data(), word.size());
+    slot.size = word.size();
+    slot.entry = entry;
+    word_index.next_recent = (word_index.next_recent + 1) % word_index.recent.size();
+    if (word_index.recent_count < word_index.recent.size()) ++word_index.recent_count;
+    return entry;
 }
 
 // The index holds words without blanks; a word with one inside ("GOLD KEY")
