@@ -33,6 +33,7 @@ public:
 
 private:
     void RenderInto(std::string& out, std::string_view pc_text) const;
+    bool PutWholePlainLine(std::string_view text);
     void EndLine(std::string_view rest, bool rest_is_plain);
 
     std::string done_;    // finished lines, UTF-8, each ending "\n"
