@@ -1,6 +1,10 @@
 // The small word and line operations that the whole program shares.
 #include "base/words.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdint>
 
 #include "base/letter_case.h"
@@ -62,4 +66,24 @@ void ReplaceAll(std::string_view pattern, std::string_view replacement, Line& te
         from = single_pass ? at + with.size() : 0;
     }
     text = working;
+}
+
+bool HoldsEither(std::string_view text, char a, char b) {
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, the last group overlapping the one before.
+    if (text.size() >= 16) {
+        __m128i first = _mm_set1_epi8(a), second = _mm_set1_epi8(b);
+        for (;; at += 16) {
+            if (at + 16 > text.size()) at = text.size() - 16;
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+            __m128i found = _mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second));
+            if (_mm_movemask_epi8(found) != 0) return true;
+            if (at + 16 == text.size()) return false;
+        }
+    }
+#endif
+    for (; at < text.size(); ++at)
+        if (text[at] == a || text[at] == b) return true;
+    return false;
 }

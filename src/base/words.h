@@ -20,5 +20,7 @@ int16_t FirstNumber(std::string_view line);
 Word FirstWord(std::string_view line);
 Line RestAfterFirstWord(std::string_view line);
 void ReplaceAll(std::string_view pattern, std::string_view replacement, Line& text, bool lower_case);
+// Whether `text` holds the character `a` or the character `b` anywhere.
+bool HoldsEither(std::string_view text, char a, char b);
 // Whether c is a word character ("-", digits, letters, "_").
 bool IsWordCharacter(char c);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "console/console.h"
 #include "text/placeholders.h"
@@ -63,9 +65,22 @@ std::string_view ReadDescriptionLine(long record) {
     return std::string_view(bytes + 1, length);
 }
 
-// One line of a text, with its placeholders filled in when it may hold any.
-void WriteDescriptionLine(std::string_view text) {
-    if (!MayHoldPlaceholders(text)) {
+// Whether each record may hold a placeholder, found the first time it is
+// shown: the file does not change during play, and most lines show many times.
+enum class Placeholders : uint8_t { kNotLookedAt, kNone, kMaybe };
+std::vector<Placeholders> record_placeholders;  // one for each record of the open file
+
+bool RecordMayHoldPlaceholders(long record, std::string_view text) {
+    if (static_cast<std::size_t>(record) >= record_placeholders.size()) return MayHoldPlaceholders(text);
+    Placeholders& known = record_placeholders[static_cast<std::size_t>(record)];
+    if (known == Placeholders::kNotLookedAt) known = MayHoldPlaceholders(text) ? Placeholders::kMaybe : Placeholders::kNone;
+    return known == Placeholders::kMaybe;
+}
+
+// Record `record` as a line of a text, with its placeholders filled in when it may hold any.
+void WriteDescriptionLine(long record) {
+    std::string_view text = ReadDescriptionLine(record);
+    if (!RecordMayHoldPlaceholders(record, text)) {
         GameWriteLine(text);
         return;
     }
@@ -91,6 +106,7 @@ bool OpenDescriptionFile(const std::string& path) {
     }
     text_state.description_file = file;
     world.description_records = size / static_cast<long>(kDescriptionLineSize);
+    record_placeholders.assign(static_cast<std::size_t>(world.description_records), Placeholders::kNotLookedAt);
     description_path = found;
     return true;
 }
@@ -108,6 +124,7 @@ void CloseDescriptionFile() {
     text_state.description_file = nullptr;
     world.description_records = 0;
     block.count = 0;
+    std::vector<Placeholders>().swap(record_placeholders);
 }
 
 DescriptionRef DescriptionRefOf(std::string_view kind, int number) {
@@ -142,7 +159,7 @@ void Describe(std::string_view kind, int number) {
     } else {
         for (long i = 0; i < ref.line_count; ++i) {
             PauseIfPageFull();
-            WriteDescriptionLine(ReadDescriptionLine(ref.first_line + i));
+            WriteDescriptionLine(ref.first_line + i);
             console.pager.Count(1);
         }
     }

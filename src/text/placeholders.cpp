@@ -63,7 +63,7 @@ void FillCommandWords(Line& line) {
 }  // namespace
 
 bool MayHoldPlaceholders(std::string_view line) {
-    return line.find('#') != std::string_view::npos || line.find('$') != std::string_view::npos;
+    return HoldsEither(line, '#', '$');
 }
 
 void SubstitutePlaceholders(Line& line) {

@@ -149,6 +149,15 @@ TEST_F(DescribeTest, TextsAnywhereInALongFileShowTheirOwnLines) {
     }
 }
 
+TEST_F(DescribeTest, ALineShownAgainIsFilledInAgain) {
+    world.messages[1] = UseLines({"#VAR1# coins", "no coins"});
+    for (int16_t coins : {3, -40, 3}) {
+        world.variables[1] = coins;
+        Describe("MESSAGE", 1);
+        EXPECT_EQ(Output(), std::to_string(coins) + " coins\nno coins\n");
+    }
+}
+
 using DescribeDeathTest = DescribeTest;
 
 TEST_F(DescribeDeathTest, AReferencePastTheEndOfTheFileEndsTheGame) {

@@ -76,6 +76,20 @@ TEST(TextHelpers, ReplaceAll) {
     EXPECT_EQ(full.size(), 80u);
 }
 
+TEST(TextHelpers, HoldsEitherFindsTheCharacterAnywhere) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::string text(length, 'x');
+        EXPECT_FALSE(HoldsEither(text, '#', '$')) << "length " << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (char c : {'#', '$'}) {
+                text[at] = c;
+                EXPECT_TRUE(HoldsEither(text, '#', '$')) << c << " at " << at << " of " << length;
+                text[at] = 'x';
+            }
+        }
+    }
+}
+
 TEST(TextHelpers, NamesAndAdjectives) {
     fixture::FreshGame();
     fixture::Size(3, 200, 300);
