@@ -78,7 +78,8 @@ bool TakeKey(int c, Line& line) {
         return false;
     default: {
         char typed = static_cast<char>(c);
-        GameEcho(std::string(1, console.echo_upper_case ? Upper(typed) : typed));
+        char shown = console.echo_upper_case ? Upper(typed) : typed;
+        GameEcho(std::string_view(&shown, 1));
         if (c == 13) {
             GameEcho(" \r\n");
             return true;

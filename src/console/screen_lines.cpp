@@ -27,23 +27,21 @@ std::size_t JoiningRun(std::string_view text, bool& plain) {
     return n;
 }
 
-// The most common write takes a short way: a whole line of plain text with its CR LF.
-bool ScreenLines::PutWholePlainLine(std::string_view text) {
-    if (!line_.empty() || !text.ends_with("\r\n")) return false;
-    std::string_view line = text.substr(0, text.size() - 2);
-    if (PlainAsciiRun(line) != line.size()) return false;
-    done_.append(line);
-    done_ += '\n';
-    return true;
+// The most common write, a whole line of plain text with its CR LF, takes a
+// short way; everything else goes by runs between the line controls.
+void ScreenLines::PutText(std::string_view text) {
+    if (line_.empty() && text.ends_with("\r\n")) {
+        std::string_view line = text.substr(0, text.size() - 2);
+        if (PlainAsciiRun(line) == line.size()) {
+            done_.append(line);
+            done_ += '\n';
+            return;
+        }
+    }
+    PutRuns(text);
 }
 
-void ScreenLines::Put(std::string_view text) {
-    // A typed key's echo comes one character at a time.
-    if (text.size() == 1 && !IsLineControl(text[0])) {
-        line_.push_back(text[0]);
-        return;
-    }
-    if (PutWholePlainLine(text)) return;
+void ScreenLines::PutRuns(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
         bool plain = false;

@@ -15,7 +15,14 @@ class ScreenLines {
 public:
     // PC text: CR shows nothing, LF ends the line, BS takes back the last
     // character of the line, BEL shows nothing.
-    void Put(std::string_view text);
+    void Put(std::string_view text) {
+        // A typed key's echo comes one character at a time.
+        if (text.size() == 1 && text[0] != '\r' && text[0] != '\a' && text[0] != '\n' && text[0] != '\b') {
+            line_ += text[0];
+            return;
+        }
+        PutText(text);
+    }
     // The text not yet handed out: the finished lines and, with `pending`,
     // the unfinished line so far (which then can no longer be taken back).
     std::string Take(bool pending);
@@ -33,7 +40,8 @@ public:
 
 private:
     void RenderInto(std::string& out, std::string_view pc_text) const;
-    bool PutWholePlainLine(std::string_view text);
+    void PutText(std::string_view text);
+    void PutRuns(std::string_view text);
     void EndLine(std::string_view rest, bool rest_is_plain);
 
     std::string done_;    // finished lines, UTF-8, each ending "\n"
