@@ -1,6 +1,7 @@
 // Tidies a typed line before it is split into commands, and finds the
 // creature a line may be addressed to ("bob, give me the key").
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "parser/parser.h"
@@ -9,7 +10,7 @@
 void CleanInput(Line& line) {
     // Order matters: commas become " AND " before doubled blanks and doubled
     // ANDs are folded away.
-    static const std::array<std::pair<const char*, const char*>, 8> kRewrites = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kRewrites = {{
         {",", " AND "},
         {";", " AND "},
         {"  ", " "},

@@ -15,7 +15,10 @@ struct WordList {
     int count = 0;
     bool too_many = false;  // the text held more than 12 words; the rest was dropped
     // Word i (1-based); slots past the count, and past 12, read as empty.
-    const Word& at(int i) const;
+    const Word& at(int i) const {
+        static const Word kEmpty;
+        return i >= 1 && i <= count && i <= static_cast<int>(words.size()) ? words[i - 1] : kEmpty;
+    }
     void Delete(int i);
 };
 

@@ -68,31 +68,28 @@ ObjectNumber AskAmongCandidates(const Word& word) {
 // Whether the word is already as UpperTrim leaves it, and fits in a word:
 // what the parser hands on always is.
 bool IsTrimmedUpperWord(std::string_view word) {
-    if (word.empty() || word.size() > Word::capacity || word.front() == ' ' || word.back() == ' ') return false;
+    if (word.empty()) return true;
+    if (word.size() > Word::capacity || word.front() == ' ' || word.back() == ' ') return false;
     return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // The word as resolution compares it: without the blanks around it, in upper case, cut to a word.
 Word ResolutionWord(std::string_view word) {
-    if (IsTrimmedUpperWord(word)) return Word(word);
     Line trimmed(word);
     UpperTrim(trimmed);
     return Word(trimmed);
 }
 
-}  // namespace
-
-ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force) {
-    const Word w = ResolutionWord(word);
+ObjectNumber ResolveTrimmedNoun(std::string_view w, const ParsedCommand& in_force) {
     parser.ambiguous_match = false;
     if (w.empty()) return 0;
     // Words already resolved for this command keep their answer.
-    if (w == in_force.noun_word && in_force.noun_number != 0) return in_force.noun_number;
-    if (w == in_force.object_word && in_force.object_number != 0) return in_force.object_number;
+    if (in_force.noun_word == w && in_force.noun_number != 0) return in_force.noun_number;
+    if (in_force.object_word == w && in_force.object_number != 0) return in_force.object_number;
 
     // The records the word names, in scan order: the first whose adjective is
     // the one typed decides at once.
-    const NamedRecords named = RecordsNamedBy(w.view());
+    const NamedRecords named = RecordsNamedBy(w);
     for (std::size_t i = 0; i < named.size(); ++i)
         if (RecordAdjective(named[i]) == parser.current_adjective) return named[i];
     if (named.size() == 0) return 0;
@@ -100,22 +97,33 @@ ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force) {
     return ChooseWithinReach(named);
 }
 
-ObjectNumber ResolveNoun(std::string_view word) { return ResolveNoun(word, parser.command); }
-
-ObjectNumber ResolveCreature(std::string_view word) {
+ObjectNumber ResolveTrimmedCreature(std::string_view w, std::string_view word) {
     // The resolution can end on a creature only through a word resolved for
     // this command already or a word some creature answers to; any other word
     // is not resolved at all. What the skipped resolution would leave of the
     // candidates is read only after a ResolveNoun of its own.
-    const Word w = ResolutionWord(word);
-    bool resolved = (w == parser.command.noun_word && parser.command.noun_number != 0) ||
-                    (w == parser.command.object_word && parser.command.object_number != 0);
-    if (!resolved && !IsCreatureWord(w.view())) {
+    bool resolved = (parser.command.noun_word == w && parser.command.noun_number != 0) ||
+                    (parser.command.object_word == w && parser.command.object_number != 0);
+    if (!resolved && !IsCreatureWord(w)) {
         parser.ambiguous_match = false;
         return 0;
     }
     ObjectNumber n = ResolveNoun(word);
     return IsCreature(n) ? n : 0;
+}
+
+}  // namespace
+
+ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force) {
+    if (IsTrimmedUpperWord(word)) return ResolveTrimmedNoun(word, in_force);
+    return ResolveTrimmedNoun(ResolutionWord(word).view(), in_force);
+}
+
+ObjectNumber ResolveNoun(std::string_view word) { return ResolveNoun(word, parser.command); }
+
+ObjectNumber ResolveCreature(std::string_view word) {
+    if (IsTrimmedUpperWord(word)) return ResolveTrimmedCreature(word, word);
+    return ResolveTrimmedCreature(ResolutionWord(word).view(), word);
 }
 
 void AskWhich(Which which, ParsedCommand& command) {

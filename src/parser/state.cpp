@@ -5,12 +5,6 @@ ParserState parser;
 
 void ResetParser() { parser = ParserState{}; }
 
-const Word& WordList::at(int i) const {
-    static const Word kEmpty;
-    if (i < 1 || i > count || i > static_cast<int>(words.size())) return kEmpty;
-    return words[i - 1];
-}
-
 // Removes word i; the words after it move up one place.
 void WordList::Delete(int i) {
     if (i < 1 || i > count) return;

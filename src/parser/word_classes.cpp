@@ -7,10 +7,12 @@
 
 namespace {
 
+// The tables hold no empty word, so a word of the same length has a first
+// letter to compare before the whole.
 template <std::size_t N>
 bool InTable(std::string_view word, const std::array<std::string_view, N>& table) {
     for (std::string_view entry : table)
-        if (word == entry) return true;
+        if (word.size() == entry.size() && word[0] == entry[0] && word == entry) return true;
     return false;
 }
 
