@@ -61,7 +61,8 @@ void RunScripts(Word& verb, Word& noun, Word& object) {
         ++scan.p;
         if (scan.p > last) return;
         const CommandRecord& command = world.commands[scan.p];
-        if (Matches(command, scan)) {
+        // A program that would stop at its first condition is skipped: it would do nothing.
+        if (Matches(command, scan) && !FailsAtFirstCondition(command, scan)) {
             if (scan.trace) TraceConsidering(scan.p, command);
             if (RunProgram(command, scan, redirections) == ProgramEnd::kLeaveCall) return;
         }

@@ -26,6 +26,10 @@ enum class ProgramEnd {
 
 // Runs the token program of command p; `redirections` counts the call's Reroutes.
 ProgramEnd RunProgram(const CommandRecord& command, ScriptScan& scan, int& redirections);
+// True when the program of `command` would end at its first token: a condition
+// that only looks at the game, found false, with no Or after it. The program
+// then does nothing, and need not be run. Always false while tracing.
+bool FailsAtFirstCondition(const CommandRecord& command, ScriptScan& scan);
 enum class RerouteResult {
     kIgnored,     // no redirection target follows: the program goes on
     kRedirected,  // the scan goes on in the new block

@@ -19,6 +19,30 @@ void ReportIllegalToken(int16_t slot, int p) {
     GameWriteLine("ERROR: Illegal Token # " + std::to_string(slot) + " in CMD # " + std::to_string(p));
 }
 
+// One token as the program reads it from slot k: a Not before it, its code
+// and the arguments that follow it.
+struct Token {
+    bool negated = false;
+    int16_t slot = 0;
+    int code = 0;
+    int arguments = 0;
+    int16_t a = 0, b = 0;
+    int next = 0;  // the slot after the token and its arguments
+};
+
+Token ReadToken(const CommandRecord& command, int k) {
+    Token token;
+    token.slot = Slot(command, k);
+    token.negated = CodeOf(token.slot) == kNot;
+    if (token.negated) token.slot = Slot(command, ++k);
+    token.code = CodeOf(token.slot);
+    token.arguments = TokenArguments(token.code);
+    token.a = token.arguments >= 1 ? Slot(command, k + 1) : 0;
+    token.b = token.arguments >= 2 ? Slot(command, k + 2) : 0;
+    token.next = k + token.arguments + 1;
+    return token;
+}
+
 // The state of the Or chain while the program runs.
 struct OrChain {
     bool in_or = false;
@@ -33,14 +57,10 @@ ProgramEnd RunProgram(const CommandRecord& command, ScriptScan& scan, int& redir
     scan.ok = true;
     OrChain chain;
     while (scan.ok && k <= kTokenCount) {
-        int16_t slot = Slot(command, k);
-        bool negated = CodeOf(slot) == kNot;
-        if (negated) slot = Slot(command, ++k);
-        int code = CodeOf(slot);
-        int arguments = TokenArguments(code);
-        int16_t a = arguments >= 1 ? Slot(command, k + 1) : 0;
-        int16_t b = arguments >= 2 ? Slot(command, k + 2) : 0;
-        if (scan.trace) TraceToken(negated, slot, arguments, a, b);
+        const Token token = ReadToken(command, k);
+        const int code = token.code;
+        const int16_t a = token.a, b = token.b;
+        if (scan.trace) TraceToken(token.negated, token.slot, token.arguments, a, b);
         if (code <= kLastCondition) {
             scan.ok = RunCondition(code, a, b, scan);
         } else if (code == kReroute) {
@@ -51,10 +71,10 @@ ProgramEnd RunProgram(const CommandRecord& command, ScriptScan& scan, int& redir
         } else if (code > kOr && code <= kLastToken) {
             RunAction(code, a, b, scan);
         } else {
-            ReportIllegalToken(slot, scan.p);
+            ReportIllegalToken(token.slot, scan.p);
         }
-        if (negated) scan.ok = !scan.ok;
-        k += arguments + 1;
+        if (token.negated) scan.ok = !scan.ok;
+        k = token.next;
         int next = k <= kTokenCount ? CodeAt(command, k) : 0;
         if (chain.in_or) {
             chain.group = chain.group && scan.ok;
@@ -75,4 +95,13 @@ ProgramEnd RunProgram(const CommandRecord& command, ScriptScan& scan, int& redir
         }
     }
     return ProgramEnd::kGoOn;
+}
+
+bool FailsAtFirstCondition(const CommandRecord& command, ScriptScan& scan) {
+    if (scan.trace) return false;  // the trace shows the program run token by token
+    const Token first = ReadToken(command, 1);
+    if (first.code > kLastCondition || !ConditionOnlyLooks(first.code)) return false;
+    // Before an Or a failed condition leaves the program running.
+    if (CodeAt(command, first.next) == kOr) return false;
+    return RunCondition(first.code, first.a, first.b, scan) == first.negated;
 }

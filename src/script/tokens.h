@@ -20,6 +20,9 @@ struct ScriptScan {
 
 // A condition (codes 0..89): its truth. May ask the player (PlayerSaysYes, PlayerSaysNo).
 bool RunCondition(int code, int16_t a, int16_t b, ScriptScan& scan);
+// A condition that asks the player nothing and draws no random number: asked
+// twice in a row, it answers the same and leaves no trace.
+bool ConditionOnlyLooks(int code);
 // An action (codes 92..171 except Reroute, 127, which the scan itself handles).
 void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan);
 

@@ -64,6 +64,33 @@ TEST_F(Program, NotThingHeldIsTrueWhenThePlayerLacksTheThing) {
     EXPECT_FALSE(world.flags[9]);
 }
 
+// A first condition is asked when its command is reached, once, whether it holds or not.
+TEST_F(Program, EachFirstConditionIsAskedOnceWhenItsCommandIsReached) {
+    Fresh("yes\nno\n");
+    Add(0, "ANY", "ANY", "ANY", {kPlayerSaysYes, kRaiseFlag, 9});
+    Add(0, "ANY", "ANY", "ANY", {kPlayerSaysYes, kRaiseFlag, 8});
+    Add(0, "ANY", "ANY", "ANY", {kPercentChance, 50, kRaiseFlag, 7});
+    Add(0, "ANY", "ANY", "ANY", {kPercentChance, 50, kRaiseFlag, 6});
+    // Moved by an earlier command of the same call, the lamp is held when the last one asks.
+    Add(0, "ANY", "ANY", "ANY", {kThingHeld, 201, kRaiseFlag, 5});
+    Add(0, "ANY", "ANY", "ANY", {kPlaceAt, 201, kCarried});
+    Add(0, "ANY", "ANY", "ANY", {kThingHeld, 201, kRaiseFlag, 4});
+    Noun(201).location = kHall;
+    std::mt19937 before = RandomGenerator();
+    std::string shown = Run("ANY");
+    std::mt19937 after = RandomGenerator();
+    RandomGenerator() = before;
+    bool draws[] = {50 > RandomBelow(100), 50 > RandomBelow(100)};
+    EXPECT_EQ(RandomGenerator(), after);  // two draws, one for each chance
+    EXPECT_EQ(shown, "Please answer Yes or No: YES\nPlease answer Yes or No: NO\n");
+    EXPECT_TRUE(world.flags[9]);
+    EXPECT_FALSE(world.flags[8]);
+    EXPECT_EQ(world.flags[7], draws[0]);
+    EXPECT_EQ(world.flags[6], draws[1]);
+    EXPECT_FALSE(world.flags[5]);
+    EXPECT_TRUE(world.flags[4]);
+}
+
 // Two matching commands; the first ends as the case says, the second raises flag 9.
 TEST_F(Program, EndingTokensStopTheProgramTheScanAndTheAnswer) {
     struct Case {
