@@ -18,21 +18,22 @@ bool BeginsWithBlankLine(std::string_view chunk) {
     return chunk.size() >= 3 && chunk[0] == ' ' && chunk[1] == '\r' && chunk[2] == '\n';
 }
 
+void Show(ConsoleDevice& device, std::string_view shown, bool echo) {
+    if (echo) device.WriteEcho(shown);
+    else device.Write(shown);
+}
+
+void ShowAfterBlankLine(ConsoleDevice& device, std::string_view chunk, bool echo) {
+    char with_line_end[kBufferSize] = {'\r', '\n'};
+    chunk.substr(3).copy(with_line_end + 2, chunk.size() - 3);
+    Show(device, std::string_view(with_line_end, chunk.size() - 1), echo);
+}
+
 void HandOnChunk(std::string_view chunk, bool echo) {
     if (ConsoleDevice* device = console.device.get()) {
-        std::string_view shown = chunk;
-        char with_line_end[kBufferSize];
-        if (BeginsWithBlankLine(chunk)) {
-            shown = std::string_view(with_line_end, chunk.size() - 1);
-            with_line_end[0] = '\r';
-            with_line_end[1] = '\n';
-            chunk.substr(3).copy(with_line_end + 2, chunk.size() - 3);
-        }
-        if (echo) {
-            device->WriteEcho(shown);
-        } else {
-            device->Write(shown);
-        }
+        if (chunk.size() == 3 && BeginsWithBlankLine(chunk)) Show(*device, "\r\n", echo);
+        else if (BeginsWithBlankLine(chunk)) ShowAfterBlankLine(*device, chunk, echo);
+        else Show(*device, chunk, echo);
     }
     if (console.transcript_on) PrintChunk(chunk);
     TranscribeChunk(chunk);
