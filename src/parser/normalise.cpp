@@ -110,16 +110,13 @@ void ApplyPhraseRows(WordList& words, Word& typed_verb) {
 // The game's own synonyms (the highest verb position that lists the word
 // wins), then the room's verb, which wins over them.
 void ApplyGameSynonyms(WordList& words, Word& typed_verb) {
-    const Word w = words.at(1);
-    if (int listing = VerbFactsOf(w.view()).highest_listing; listing > 0) {
-        typed_verb = w;
-        words.words[0] = world.verb_names[listing];
-    }
+    Word& first = words.words[0];
     const RoomRecord& room = Room(world.current_room);
-    if (OccursIn(w.view(), room.local_synonyms.view())) {
-        typed_verb = w;
-        words.words[0] = room.local_verb;
-    }
+    int listing = VerbFactsOf(first.view()).highest_listing;
+    bool room_lists = OccursIn(first.view(), room.local_synonyms.view());
+    if (listing == 0 && !room_lists) return;
+    typed_verb = first;
+    first = room_lists ? room.local_verb : world.verb_names[listing];
 }
 
 }  // namespace

@@ -161,8 +161,8 @@ void UseRecordName(Word& word, ObjectNumber n) {
 // Word k, when some thing (or else some creature) named by word k + 1 has it
 // as its adjective, is taken out of the list and returned.
 Word StripAdjective(WordList& words, int k) {
-    const Word next = words.at(k + 1);
-    const Word adjective = words.at(k);
+    const Word& next = words.at(k + 1);
+    const Word& adjective = words.at(k);
     if (next.empty() || adjective.empty()) return Word();
     const NamedRecords named = RecordsNamedBy(next.view());
     bool fits = std::any_of(named.things.begin(), named.things.end(),
@@ -170,8 +170,9 @@ Word StripAdjective(WordList& words, int k) {
                 std::any_of(named.creatures.begin(), named.creatures.end(),
                             [&](ObjectNumber n) { return Creature(n).adjective == adjective; });
     if (!fits) return Word();
+    Word stripped = adjective;  // before the words move up over it
     words.Delete(k);
-    return adjective;
+    return stripped;
 }
 
 bool FindPrepositionAndObject(std::string_view text, Word& preposition, Word& object) {

@@ -23,9 +23,9 @@ WordList SplitWords(std::string_view text) {
     };
     skip_separators();
     while (list.count < static_cast<int>(list.words.size()) && p < text.size()) {
-        Word& word = list.words[list.count++];
-        do word += text[p++];
-        while (p < text.size() && ContinuesWord(text[p]));
+        std::size_t start = p++;
+        while (p < text.size() && ContinuesWord(text[p])) ++p;
+        list.words[list.count++] = text.substr(start, p - start);  // cut to a word's length
         skip_separators();
     }
     if (p < text.size()) {
