@@ -9,8 +9,8 @@
 
 namespace {
 
-bool WithPlayerAndHostile(const CreatureRecord& creature) {
-    return creature.location == world.current_room && creature.hostile;
+bool WithPlayerAndHostile(const CreatureRecord& creature, ObjectNumber here) {
+    return creature.location == here && creature.hostile;
 }
 
 // Lost patience: one more turn of anger, an attack once patience is used up,
@@ -30,10 +30,11 @@ void CreaturesTurn() {
     for (int16_t& counter : world.counters)
         if (counter > 0) counter = Add16(counter, 1);
     const int last = std::min<int>(world.max_creature, kCreatureCapacity);
+    const ObjectNumber here = world.current_room;  // no attack or warning moves the player
     for (int n = kFirstCreature; n <= last; ++n) {
         const ObjectNumber c = static_cast<ObjectNumber>(n);
         CreatureRecord& creature = world.creatures[n - kFirstCreature];
-        if (!WithPlayerAndHostile(creature)) {
+        if (!WithPlayerAndHostile(creature, here)) {
             creature.anger = 0;  // elsewhere or friendly: it forgets
         } else if (RoomIsLit() && creature.provocations >= creature.provocation_limit) {
             CreatureAttacks(c);

@@ -109,10 +109,6 @@ bool RunCondition(int code, int16_t a, int16_t b, ScriptScan&) {
     return NumberCondition(code, a, b);
 }
 
-bool ConditionOnlyLooks(int code) {
-    return code != kPlayerSaysYes && code != kPlayerSaysNo && code != kPercentChance && code != kVariableBelowRandom;
-}
-
 namespace {
 
 // Codes 13 to 31: a thing or creature named by its number.

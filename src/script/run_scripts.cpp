@@ -31,7 +31,7 @@ int ChooseBlock(const Word& verb) {
     return block;
 }
 
-bool WordMatches(const Word& pattern, const Word& given) { return pattern == "ANY" || pattern == given; }
+inline bool WordMatches(const Word& pattern, const Word& given) { return pattern == "ANY" || pattern == given; }
 
 // Redirection targets are never matched; other commands match word by word.
 bool Matches(const CommandRecord& command, const ScriptScan& scan) {

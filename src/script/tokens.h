@@ -22,7 +22,9 @@ struct ScriptScan {
 bool RunCondition(int code, int16_t a, int16_t b, ScriptScan& scan);
 // A condition that asks the player nothing and draws no random number: asked
 // twice in a row, it answers the same and leaves no trace.
-bool ConditionOnlyLooks(int code);
+inline bool ConditionOnlyLooks(int code) {
+    return code != kPlayerSaysYes && code != kPlayerSaysNo && code != kPercentChance && code != kVariableBelowRandom;
+}
 // An action (codes 92..171 except Reroute, 127, which the scan itself handles).
 void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan);
 
