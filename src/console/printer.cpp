@@ -23,6 +23,7 @@ namespace {
 class PaperLines {
 public:
     void Put(std::string_view text) {
+        if (line_.empty() && AppendWholePlainLine(done_, text)) return;
         while (!text.empty()) {
             // Characters that only join the end of the line go on in one run.
             bool plain = true;

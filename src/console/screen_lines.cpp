@@ -30,15 +30,17 @@ std::size_t JoiningRun(std::string_view text, bool& plain) {
 // The most common write, a whole line of plain text with its CR LF, takes a
 // short way; everything else goes by runs between the line controls.
 void ScreenLines::PutText(std::string_view text) {
-    if (line_.empty() && text.ends_with("\r\n")) {
-        std::string_view line = text.substr(0, text.size() - 2);
-        if (PlainAsciiRun(line) == line.size()) {
-            done_.append(line);
-            done_ += '\n';
-            return;
-        }
-    }
+    if (line_.empty() && AppendWholePlainLine(done_, text)) return;
     PutRuns(text);
+}
+
+bool AppendWholePlainLine(std::string& lines, std::string_view text) {
+    if (!text.ends_with("\r\n")) return false;
+    std::string_view line = text.substr(0, text.size() - 2);
+    if (PlainAsciiRun(line) != line.size()) return false;
+    lines.append(line);
+    lines += '\n';
+    return true;
 }
 
 void ScreenLines::PutRuns(std::string_view text) {
