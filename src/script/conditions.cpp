@@ -13,11 +13,17 @@ constexpr int kTableSize = 26;  // counters and variables
 
 bool IsThing(int n) { return IsNoun(n) || IsCreature(n); }
 
+// Where a thing is, from the scan's memo when the call keeps one.
+ObjectNumber Where(int n, ScriptScan& scan) {
+    auto thing = static_cast<ObjectNumber>(n);
+    return scan.locations ? scan.locations->Of(thing) : ObjectLocation(thing);
+}
+
 // Location tests look at things and creatures only; any other number names nothing there.
-bool LocatedAt(int n, ObjectNumber place) { return IsThing(n) && ObjectLocation(static_cast<ObjectNumber>(n)) == place; }
+bool LocatedAt(int n, ObjectNumber place, ScriptScan& scan) { return IsThing(n) && Where(n, scan) == place; }
 bool Reachable(int n) { return IsThing(n) && IsPresent(static_cast<ObjectNumber>(n)); }
 bool RawlyAt(int n, ObjectNumber place) { return IsThing(n) && RawLocation(static_cast<ObjectNumber>(n)) == place; }
-bool Exists(int n) { return IsThing(n) && ObjectLocation(static_cast<ObjectNumber>(n)) != kNowhere; }
+bool Exists(int n, ScriptScan& scan) { return IsThing(n) && Where(n, scan) != kNowhere; }
 
 // A noun's field, false for a number that is no noun whichever way it is asked.
 bool NounField(int n, bool NounRecord::*field, bool wanted) { return IsNoun(n) && Noun(n).*field == wanted; }
@@ -66,13 +72,13 @@ bool VariableBelowRandom(int16_t variable, int16_t limit) {
 
 bool AddresseeReachable() { return IsCreature(parser.command.name_number) && IsPresent(parser.command.name_number); }
 
-bool ObjectCondition(int code, int16_t a, int16_t b);
-bool NounCondition(int code, int16_t a);
+bool ObjectCondition(int code, int16_t a, int16_t b, ScriptScan& scan);
+bool NounCondition(int code, int16_t a, ScriptScan& scan);
 bool NumberCondition(int code, int16_t a, int16_t b);
 
 }  // namespace
 
-bool RunCondition(int code, int16_t a, int16_t b, ScriptScan&) {
+bool RunCondition(int code, int16_t a, int16_t b, ScriptScan& scan) {
     const ObjectNumber here = world.current_room;
     switch (code) {
     case kPlayerInRoom: return here == a;
@@ -104,24 +110,24 @@ bool RunCondition(int code, int16_t a, int16_t b, ScriptScan&) {
     case kObjectReachable: return Reachable(parser.command.object_number);
     default: break;
     }
-    if (code >= kThingReachable && code <= kThingMovable) return ObjectCondition(code, a, b);
-    if (code >= kNounReachable && code <= kNounLighterThan) return NounCondition(code, a);
+    if (code >= kThingReachable && code <= kThingMovable) return ObjectCondition(code, a, b, scan);
+    if (code >= kNounReachable && code <= kNounLighterThan) return NounCondition(code, a, scan);
     return NumberCondition(code, a, b);
 }
 
 namespace {
 
 // Codes 13 to 31: a thing or creature named by its number.
-bool ObjectCondition(int code, int16_t a, int16_t b) {
+bool ObjectCondition(int code, int16_t a, int16_t b, ScriptScan& scan) {
     switch (code) {
     case kThingReachable: return Reachable(a);
-    case kThingWorn: return LocatedAt(a, kWorn);
-    case kThingHeld: return LocatedAt(a, kCarried);
-    case kThingGone: return LocatedAt(a, kNowhere);
-    case kThingExists: return Exists(a);
-    case kThingHere: return LocatedAt(a, world.current_room);
+    case kThingWorn: return LocatedAt(a, kWorn, scan);
+    case kThingHeld: return LocatedAt(a, kCarried, scan);
+    case kThingGone: return LocatedAt(a, kNowhere, scan);
+    case kThingExists: return Exists(a, scan);
+    case kThingHere: return LocatedAt(a, world.current_room, scan);
     case kThingAt: return RawlyAt(a, b);
-    case kThingsShareLocation: return IsThing(a) && IsThing(b) && ObjectLocation(a) == ObjectLocation(b);
+    case kThingsShareLocation: return IsThing(a) && IsThing(b) && Where(a, scan) == Where(b, scan);
     case kThingSwitchedOn: return NounField(a, &NounRecord::is_on, true);
     case kThingSwitchedOff: return NounField(a, &NounRecord::is_on, false);
     case kCreatureFollows: return IsCreature(a) && Creature(a).follows_player;
@@ -138,15 +144,15 @@ bool ObjectCondition(int code, int16_t a, int16_t b) {
 }
 
 // Codes 32 to 54: the noun of the command.
-bool NounCondition(int code, int16_t a) {
+bool NounCondition(int code, int16_t a, ScriptScan& scan) {
     const int noun = parser.command.noun_number;
     switch (code) {
     case kNounReachable: return Reachable(noun);
-    case kNounWorn: return LocatedAt(noun, kWorn);
-    case kNounHeld: return LocatedAt(noun, kCarried);
-    case kNounGone: return LocatedAt(noun, kNowhere);
-    case kNounExists: return Exists(noun);
-    case kNounHere: return LocatedAt(noun, world.current_room);
+    case kNounWorn: return LocatedAt(noun, kWorn, scan);
+    case kNounHeld: return LocatedAt(noun, kCarried, scan);
+    case kNounGone: return LocatedAt(noun, kNowhere, scan);
+    case kNounExists: return Exists(noun, scan);
+    case kNounHere: return LocatedAt(noun, world.current_room, scan);
     case kNounAt: return RawlyAt(noun, a);
     case kNounSwitchedOn: return NounField(noun, &NounRecord::is_on, true);
     case kNounSwitchedOff: return NounField(noun, &NounRecord::is_on, false);

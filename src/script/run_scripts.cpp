@@ -45,6 +45,8 @@ bool Matches(const CommandRecord& command, const ScriptScan& scan) {
 void RunScripts(Word& verb, Word& noun, Word& object) {
     int block_number = ChooseBlock(verb);
     ScriptScan scan;
+    LocationMemo locations;
+    scan.locations = &locations;
     scan.verb = &verb;
     scan.noun = &noun;
     scan.object = &object;

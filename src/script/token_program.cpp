@@ -70,6 +70,8 @@ ProgramEnd RunProgram(const CommandRecord& command, ScriptScan& scan, int& redir
             if (result == RerouteResult::kRedirected) return ProgramEnd::kGoOn;
         } else if (code > kOr && code <= kLastToken) {
             RunAction(code, a, b, scan);
+            // An action may move, open or close anything: what was remembered is gone.
+            if (scan.locations) scan.locations->Forget();
         } else {
             ReportIllegalToken(token.slot, scan.p);
         }

@@ -6,6 +6,7 @@
 
 #include "format/tokens.h"
 #include "script/script.h"
+#include "world/location_memo.h"
 
 // The state of one RunScripts call that the tokens can steer.
 struct ScriptScan {
@@ -16,6 +17,8 @@ struct ScriptScan {
     int end = 0;             // the last command of the block; an ending token sets it to p
     bool ok = true;          // false ends this command's program
     bool trace = false;      // flag 0 was set when the call began
+    // Where things are, remembered between the call's actions; none outside a call.
+    LocationMemo* locations = nullptr;
 };
 
 // A condition (codes 0..89): its truth. May ask the player (PlayerSaysYes, PlayerSaysNo).

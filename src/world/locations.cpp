@@ -1,5 +1,6 @@
 // Where things are: holders followed through open containers, reach, loads, counts.
 #include "world/containment.h"
+#include "world/location_memo.h"
 #include "world/world.h"
 
 namespace {
@@ -14,18 +15,40 @@ ObjectNumber StoredLocation(ObjectNumber n) {
     return 0;
 }
 
+// Only an open noun is looked through; a creature holding a thing stops the walk.
+bool IsLookedThrough(ObjectNumber h) { return IsNoun(h) && world.nouns[h - kFirstNoun].is_open; }
+
 }  // namespace
 
 ObjectNumber ObjectLocation(ObjectNumber n) {
     if (n == 0) return 0;
     ObjectNumber h = StoredLocation(n);
-    // Only an open noun is looked through; a creature holding a thing stops the walk.
-    for (int step = 0; step < kMaxChain && IsNoun(h); ++step) {
-        const NounRecord& holder = world.nouns[h - kFirstNoun];
-        if (!holder.is_open) break;
-        h = holder.location;
-    }
+    for (int step = 0; step < kMaxChain && IsLookedThrough(h); ++step) h = world.nouns[h - kFirstNoun].location;
     return h;
+}
+
+ObjectNumber LocationMemo::Of(ObjectNumber n) {
+    if (!IsNoun(n)) return ObjectLocation(n);
+    const int index = n - kFirstNoun;
+    if (state_[index] == kUnknown) Learn(index);
+    return answer_[index];
+}
+
+// ObjectLocation's walk, finished early by a holder whose walk is known to end:
+// the thing's walk goes on exactly as the holder's, and no chain that ends is
+// longer than there are nouns, so the step limit never cuts it short.
+void LocationMemo::Learn(int index) {
+    ObjectNumber h = world.nouns[index].location;
+    for (int step = 0; step < kMaxChain && IsLookedThrough(h); ++step) {
+        const int holder = h - kFirstNoun;
+        if (state_[holder] == kEnds) {
+            h = answer_[holder];
+            break;
+        }
+        h = world.nouns[holder].location;
+    }
+    state_[index] = IsLookedThrough(h) ? kGoesRound : kEnds;
+    answer_[index] = h;
 }
 
 bool IsPresent(ObjectNumber n) {

@@ -1,7 +1,10 @@
 // Where things are: nested containers, worn things, creatures, counts.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fixture.h"
+#include "world/location_memo.h"
 #include "world/world.h"
 
 namespace {
@@ -83,6 +86,46 @@ TEST_F(Locations, RuntimeCycleIsBounded) {
     EXPECT_EQ(CarriedWeight(), 0);
     EXPECT_TRUE(WouldContain(200, 201));
     EXPECT_FALSE(WouldContain(202, 5));
+}
+
+// The memo answers as the walk does, whatever order the things are asked in:
+// through open and closed containers, held, worn, with a creature, into a cycle.
+TEST_F(Locations, ALocationMemoAnswersAsTheWalk) {
+    fixture::Size(40, 216, 300);
+    Place(200, 5, true);
+    Place(201, 200, true);
+    Place(202, 201, false);
+    Place(203, 202, true);
+    Place(204, 203);
+    Place(205, kCarried, true);
+    Place(206, 205);
+    Place(207, kWorn, true);
+    Place(208, 207);
+    Creature(300).location = 5;
+    Place(209, 300, true);
+    Place(210, 209);
+    Place(211, 213, true);  // 211, 212 and 213 inside one another, all open
+    Place(212, 211, true);
+    Place(213, 212, true);
+    Place(214, 211, true);  // leads into the cycle
+    Place(215, 214);
+    Place(216, 250, true);  // a holder that is no noun
+    std::vector<ObjectNumber> numbers;
+    for (int n = 200; n <= 216; ++n) numbers.push_back(static_cast<ObjectNumber>(n));
+    std::vector<std::vector<ObjectNumber>> orders = {numbers, {numbers.rbegin(), numbers.rend()},
+                                                     {215, 204, 210, 212, 201, 214, 206, 213, 203}};
+    for (const auto& order : orders) {
+        LocationMemo memo;
+        for (int round = 0; round < 2; ++round)
+            for (ObjectNumber n : order) EXPECT_EQ(memo.Of(n), ObjectLocation(n)) << n << " round " << round;
+        for (ObjectNumber n : {0, 1, 5, 150, 300, 1000}) EXPECT_EQ(memo.Of(n), ObjectLocation(n)) << n;
+    }
+    LocationMemo memo;
+    EXPECT_EQ(memo.Of(204), 202);
+    MoveThing(202, kCarried);
+    Noun(202).is_open = true;
+    memo.Forget();
+    EXPECT_EQ(memo.Of(204), kCarried);
 }
 
 TEST_F(Locations, NumbersNamingNothingReadBlankAndIgnoreWrites) {

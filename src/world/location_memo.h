@@ -1,0 +1,29 @@
+// Where things are, as ObjectLocation answers it, remembered while nothing
+// moves. A run of script conditions asks about many things, often things
+// inside one another: each walk up the holders stops at the first holder whose
+// walk is already known. The holder of a memo must Forget it whenever anything
+// may have moved, opened or closed; the script scan keeps one for a single call
+// and forgets it after every action.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "format/records.h"
+
+class LocationMemo {
+public:
+    LocationMemo() { Forget(); }
+    void Forget() { state_.fill(kUnknown); }
+    // The same answer as ObjectLocation(n).
+    ObjectNumber Of(ObjectNumber n);
+
+private:
+    // A walk that ends can finish another's; one still going round a cycle cannot.
+    enum State : uint8_t { kUnknown, kEnds, kGoesRound };
+    static constexpr int kNouns = kNounCapacity - kFirstNoun + 1;
+    void Learn(int index);
+
+    std::array<State, kNouns> state_;
+    std::array<ObjectNumber, kNouns> answer_;
+};
