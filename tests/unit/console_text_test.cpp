@@ -38,13 +38,15 @@ protected:
     std::string paper_;
 };
 
+// Some writes to GameText and what they should give.
+struct WriteCase {
+    const char* name;
+    void (*write)();
+    const char* expected;
+};
+
 TEST_F(GameTextTest, ScreenShowsLines) {
-    struct Case {
-        const char* name;
-        void (*write)();
-        const char* shown;
-    };
-    const Case cases[] = {
+    const WriteCase cases[] = {
         {"blank line is an empty line", [] { GameWrite("a"); GameBlankLine(); GameBlankLine(); }, "a\n\n"},
         {"CR shows nothing, LF ends", [] { GameWrite("ab\rc\r\nd\n"); }, "abc\nd\n"},
         {"BS blank BS takes one back", [] { GameWrite("What Now? AB"); GameWrite("\b \b"); GameWriteLine(); }, "What Now? A\n"},
@@ -56,10 +58,10 @@ TEST_F(GameTextTest, ScreenShowsLines) {
         {"BS after a long run and a glyph", [] { GameWriteLine("a long run of text \x82\b\bX"); }, "a long run of textX\n"},
         {"glyph after a long run", [] { GameWriteLine("twelve chars\x82 and \a" "bell"); }, "twelve charsé and bell\n"},
     };
-    for (const Case& c : cases) {
+    for (const WriteCase& c : cases) {
         InstallMemoryConsole();
         c.write();
-        EXPECT_EQ(TakeMemoryOutput(), c.shown) << c.name;
+        EXPECT_EQ(TakeMemoryOutput(), c.expected) << c.name;
     }
 }
 
@@ -94,12 +96,7 @@ TEST_F(GameTextTest, PaperGetsTypingAndBlankLinesButNotTheScreenLines) {
 }
 
 TEST_F(GameTextTest, PaperShowsCodePage437AndOverprinting) {
-    struct Case {
-        const char* name;
-        void (*write)();
-        const char* printed;
-    };
-    const Case cases[] = {
+    const WriteCase cases[] = {
         {"a glyph after a long plain run", [] { GameWriteLine("a long plain run, then \x82t\x82"); },
          "a long plain run, then été\n"},
         {"a glyph printed over a plain line", [] { GameWrite("plain line"); GameWrite("\r\x82"); GameWriteLine(); },
@@ -108,10 +105,10 @@ TEST_F(GameTextTest, PaperShowsCodePage437AndOverprinting) {
          "one two three\n"},
         {"the bell and a Backspace", [] { GameWriteLine("ding\a dong\b\bg"); }, "ding dog\n"},
     };
-    for (const Case& c : cases) {
+    for (const WriteCase& c : cases) {
         StartTranscript();
         c.write();
-        EXPECT_EQ(Paper(), c.printed) << c.name;
+        EXPECT_EQ(Paper(), c.expected) << c.name;
         std::filesystem::remove(paper_);
     }
 }
