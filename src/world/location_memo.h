@@ -16,12 +16,18 @@ public:
     LocationMemo() { Forget(); }
     void Forget() { state_.fill(kUnknown); }
     // The same answer as ObjectLocation(n).
-    ObjectNumber Of(ObjectNumber n);
+    ObjectNumber Of(ObjectNumber n) {
+        // Only a noun of the game is ever learned, so a known answer needs no other test.
+        const auto index = static_cast<unsigned>(n - kFirstNoun);
+        if (index < kNouns && state_[index] != kUnknown) return answer_[index];
+        return Find(n);
+    }
 
 private:
     // A walk that ends can finish another's; one still going round a cycle cannot.
     enum State : uint8_t { kUnknown, kEnds, kGoesRound };
-    static constexpr int kNouns = kNounCapacity - kFirstNoun + 1;
+    static constexpr unsigned kNouns = kNounCapacity - kFirstNoun + 1;
+    ObjectNumber Find(ObjectNumber n);
     void Learn(int index);
 
     std::array<State, kNouns> state_;

@@ -27,11 +27,10 @@ ObjectNumber ObjectLocation(ObjectNumber n) {
     return h;
 }
 
-ObjectNumber LocationMemo::Of(ObjectNumber n) {
+ObjectNumber LocationMemo::Find(ObjectNumber n) {
     if (!IsNoun(n)) return ObjectLocation(n);
-    const int index = n - kFirstNoun;
-    if (state_[index] == kUnknown) Learn(index);
-    return answer_[index];
+    Learn(n - kFirstNoun);
+    return answer_[n - kFirstNoun];
 }
 
 // ObjectLocation's walk, finished early by a holder whose walk is known to end:
@@ -39,7 +38,12 @@ ObjectNumber LocationMemo::Of(ObjectNumber n) {
 // longer than there are nouns, so the step limit never cuts it short.
 void LocationMemo::Learn(int index) {
     ObjectNumber h = world.nouns[index].location;
-    for (int step = 0; step < kMaxChain && IsLookedThrough(h); ++step) {
+    State state = kEnds;
+    for (int step = 0; IsLookedThrough(h); ++step) {
+        if (step == kMaxChain) {
+            state = kGoesRound;
+            break;
+        }
         const int holder = h - kFirstNoun;
         if (state_[holder] == kEnds) {
             h = answer_[holder];
@@ -47,7 +51,7 @@ void LocationMemo::Learn(int index) {
         }
         h = world.nouns[holder].location;
     }
-    state_[index] = IsLookedThrough(h) ? kGoesRound : kEnds;
+    state_[index] = state;
     answer_[index] = h;
 }
 
