@@ -26,10 +26,48 @@ enum class ProgramEnd {
 
 // Runs the token program of command p; `redirections` counts the call's Reroutes.
 ProgramEnd RunProgram(const CommandRecord& command, ScriptScan& scan, int& redirections);
+// The program's slots are 1 to kTokenCount; past the last one every slot reads 0.
+inline int16_t Slot(const CommandRecord& command, int k) { return k <= kTokenCount ? command.tokens[k] : 0; }
+
+// The low byte of a slot chooses the token; the high byte takes no part.
+inline int CodeOf(int16_t slot) { return static_cast<uint16_t>(slot) & 0xFF; }
+inline int CodeAt(const CommandRecord& command, int k) { return CodeOf(Slot(command, k)); }
+
+// One token as the program reads it from slot k: a Not before it, its code
+// and the arguments that follow it.
+struct Token {
+    bool negated = false;
+    int16_t slot = 0;
+    int code = 0;
+    int arguments = 0;
+    int16_t a = 0, b = 0;
+    int next = 0;  // the slot after the token and its arguments
+};
+
+inline Token ReadToken(const CommandRecord& command, int k) {
+    Token token;
+    token.slot = Slot(command, k);
+    token.negated = CodeOf(token.slot) == kNot;
+    if (token.negated) token.slot = Slot(command, ++k);
+    token.code = CodeOf(token.slot);
+    token.arguments = TokenArguments(token.code);
+    token.a = token.arguments >= 1 ? Slot(command, k + 1) : 0;
+    token.b = token.arguments >= 2 ? Slot(command, k + 2) : 0;
+    token.next = k + token.arguments + 1;
+    return token;
+}
+
 // True when the program of `command` would end at its first token: a condition
 // that only looks at the game, found false, with no Or after it. The program
 // then does nothing, and need not be run. Always false while tracing.
-bool FailsAtFirstCondition(const CommandRecord& command, ScriptScan& scan);
+inline bool FailsAtFirstCondition(const CommandRecord& command, ScriptScan& scan) {
+    if (scan.trace) return false;  // the trace shows the program run token by token
+    const Token first = ReadToken(command, 1);
+    if (first.code > kLastCondition || !ConditionOnlyLooks(first.code)) return false;
+    // Before an Or a failed condition leaves the program running.
+    if (CodeAt(command, first.next) == kOr) return false;
+    return RunCondition(first.code, first.a, first.b, scan) == first.negated;
+}
 enum class RerouteResult {
     kIgnored,     // no redirection target follows: the program goes on
     kRedirected,  // the scan goes on in the new block
