@@ -79,6 +79,9 @@ bool NumberCondition(int code, int16_t a, int16_t b);
 }  // namespace
 
 bool RunCondition(int code, int16_t a, int16_t b, ScriptScan& scan) {
+    // The tests of a named thing and of the command's noun come first: scripts ask them most.
+    if (code >= kThingReachable && code <= kThingMovable) return ObjectCondition(code, a, b, scan);
+    if (code >= kNounReachable && code <= kNounLighterThan) return NounCondition(code, a, scan);
     const ObjectNumber here = world.current_room;
     switch (code) {
     case kPlayerInRoom: return here == a;
@@ -110,8 +113,6 @@ bool RunCondition(int code, int16_t a, int16_t b, ScriptScan& scan) {
     case kObjectReachable: return Reachable(parser.command.object_number);
     default: break;
     }
-    if (code >= kThingReachable && code <= kThingMovable) return ObjectCondition(code, a, b, scan);
-    if (code >= kNounReachable && code <= kNounLighterThan) return NounCondition(code, a, scan);
     return NumberCondition(code, a, b);
 }
 

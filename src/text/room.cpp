@@ -16,9 +16,11 @@ constexpr int kMaxDepth = kNounCapacity - kFirstNoun + 2;
 
 void CountLine() { console.pager.Count(1); }
 
+// The lamp's own switches first: only a lit light needs the walk up its holders.
 bool IsLitLightAtHand(ObjectNumber n) {
+    if (!Noun(n).is_on || !Noun(n).light_source) return false;
     ObjectNumber at = ObjectLocation(n);
-    return (at == world.current_room || at == kCarried) && Noun(n).is_on && Noun(n).light_source;
+    return at == world.current_room || at == kCarried;
 }
 
 void WriteRoomName(const RoomRecord& room) { GameWriteLine("<< " + room.name + " >>"); }
