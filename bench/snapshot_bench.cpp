@@ -1,6 +1,7 @@
-// What undo costs on the largest game: one snapshot of the whole game state
-// taken and kept in a full history of 100 levels, and the bytes that history
-// holds when every line moved a thing.
+// What undo costs on the largest game: the state before a line kept in a
+// full history of 100 levels (the newest snapshot brought up to the state in
+// place, as each turn does), and the bytes that history holds when every
+// line moved a thing.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -24,15 +25,12 @@ void PlayALine(int k) {
 void TakeUndoSnapshot(benchmark::State& state) {
     if (!LoadMaximal(state)) return;
     SnapshotStack history(100);
-    std::size_t size = 0;
     int k = 0;
     for (auto _ : state) {
         PlayALine(k++);
-        Snapshot snapshot = TakeSnapshot();
-        size = snapshot.size();
-        history.Push({std::move(snapshot), "GET THING3"});
+        history.PushUpdate(UpdateSnapshot, "GET THING3");
     }
-    state.counters["snapshot_bytes"] = static_cast<double>(size);
+    state.counters["snapshot_bytes"] = static_cast<double>(TakeSnapshot().size());
     state.counters["history_bytes_100"] = static_cast<double>(history.HeldBytes());
     CloseDescriptionFile();
 }

@@ -91,6 +91,9 @@ void ResetProgram();
 Snapshot TakeSnapshot();
 // The same into `into`, whose buffer is reused: every byte is written again.
 void TakeSnapshot(Snapshot& into);
+// Brings `snapshot`, one of this game's, up to the state now in place, and
+// tells `back` what it held where it changed (any other is written whole).
+void UpdateSnapshot(Snapshot& snapshot, SnapshotDeltaWriter& back);
 void RestoreSnapshot(const Snapshot& snapshot);
 
 void CreaturesTurn();

@@ -3,13 +3,12 @@
 // back from one (the undo history's).
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
-#include <initializer_list>
 #include <random>
 #include <type_traits>
 
 #include "console/console.h"
 #include "driver/driver.h"
+#include "driver/snapshot_io.h"
 #include "parser/parser.h"
 #include "script/tokens.h"
 #include "text/text.h"
@@ -17,23 +16,6 @@
 #include "world/world.h"
 
 namespace {
-
-// Fields of a record that lie side by side with no padding between, so that
-// a snapshot takes them as one block of bytes of a constant size.
-struct FieldBlock {
-    std::size_t offset, size;
-};
-
-// The block from the first field to the end of the last; it does not
-// compile unless each field begins where the one before it ends.
-consteval FieldBlock Adjacent(std::initializer_list<FieldBlock> fields) {
-    std::size_t end = fields.begin()->offset;
-    for (FieldBlock field : fields) {
-        if (field.offset != end) throw "a gap between the fields of a snapshot block";
-        end += field.size;
-    }
-    return {fields.begin()->offset, end - fields.begin()->offset};
-}
 
 static_assert(std::is_standard_layout_v<RoomRecord> && std::is_standard_layout_v<NounRecord> &&
               std::is_standard_layout_v<CreatureRecord>);  // so that offsetof holds
@@ -60,77 +42,15 @@ constexpr FieldBlock kCreaturePlace = CREATURE(location);
 constexpr FieldBlock kCreatureCounts = Adjacent({CREATURE(points), CREATURE(contents_count), CREATURE(provocations),
                                                  CREATURE(provocation_limit), CREATURE(patience), CREATURE(anger)});
 
+// The random generator in two blocks: a draw moves only the position at its
+// end, the table before it changes only when it is used up.
+constexpr std::size_t kRandomTail = sizeof(std::size_t);
+constexpr FieldBlock kRandomTable = {0, sizeof(std::mt19937) - kRandomTail};
+constexpr FieldBlock kRandomPosition = {sizeof(std::mt19937) - kRandomTail, kRandomTail};
+
 #undef ROOM
 #undef NOUN
 #undef CREATURE
-
-// Counts the bytes of a snapshot, so that the writer fills one buffer.
-struct SnapshotCounter {
-    std::size_t size = 0;
-    template <typename T>
-    void Plain(const T& value) {
-        size += sizeof value;
-    }
-    template <std::size_t N>
-    void Text(const FixedString<N>&) {
-        size += N + 1;
-    }
-    template <typename Record>
-    void Block(const Record&, FieldBlock block) {
-        size += block.size;
-    }
-};
-
-// Writes the parts in the walk's order; a text as its length and its
-// capacity of bytes, zero past the length, so that every snapshot of a game
-// has the same layout and equal states give equal bytes.
-struct SnapshotWriter {
-    uint8_t* out;
-    template <typename T>
-    void Plain(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        std::memcpy(out, &value, sizeof value);
-        out += sizeof value;
-    }
-    template <std::size_t N>
-    void Text(const FixedString<N>& text) {
-        out[0] = static_cast<uint8_t>(text.size());
-        std::memset(out + 1, 0, N);  // of a constant size: a few stores, no call
-        if (!text.empty()) std::memcpy(out + 1, text.view().data(), text.size());
-        out += N + 1;
-    }
-    template <typename Record>
-    void Block(const Record& record, FieldBlock block) {
-        std::memcpy(out, reinterpret_cast<const uint8_t*>(&record) + block.offset, block.size);
-        out += block.size;
-    }
-};
-
-// Reads them back in the same order.
-struct SnapshotReader {
-    const Snapshot& bytes;
-    std::size_t at = 0;
-    template <typename T>
-    void Plain(T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        if (at + sizeof value > bytes.size()) return;
-        std::memcpy(&value, bytes.data() + at, sizeof value);
-        at += sizeof value;
-    }
-    template <std::size_t N>
-    void Text(FixedString<N>& text) {
-        if (at + N + 1 > bytes.size()) return;
-        std::size_t length = std::min<std::size_t>(bytes[at], N);
-        text = std::string_view(reinterpret_cast<const char*>(bytes.data() + at + 1), length);
-        at += N + 1;
-    }
-    template <typename Record>
-    void Block(Record& record, FieldBlock block) {
-        if (at + block.size > bytes.size()) return;
-        std::memcpy(reinterpret_cast<uint8_t*>(&record) + block.offset, bytes.data() + at, block.size);
-        at += block.size;
-    }
-};
 
 // The fields of the records that play changes (a room's exits, visited,
 // contents count and end bytes; a thing's place, position, contents count,
@@ -227,7 +147,8 @@ void WalkTurnLoop(Io& io) {
     for (int16_t* colour : {&console.text_colour, &console.background_colour, &console.input_colour,
                             &console.status_colour, &console.status_background})
         io.Plain(*colour);
-    io.Plain(RandomGenerator());
+    io.Block(RandomGenerator(), kRandomTable);
+    io.Block(RandomGenerator(), kRandomPosition);
 }
 
 template <typename Io>
@@ -258,6 +179,20 @@ void TakeSnapshot(Snapshot& into) {
     into.resize(counter.size);
     SnapshotWriter writer{into.data()};
     WalkGameState(writer);
+}
+
+void UpdateSnapshot(Snapshot& snapshot, SnapshotDeltaWriter& back) {
+    SnapshotCounter counter;
+    WalkGameState(counter);
+    if (snapshot.size() != counter.size) {  // none yet, or another game's: written whole
+        Snapshot older = snapshot;
+        TakeSnapshot(snapshot);
+        back.Between(snapshot, older);
+        return;
+    }
+    back.Start(snapshot.data(), snapshot.size());
+    SnapshotUpdater updater{snapshot.data(), back};
+    WalkGameState(updater);
 }
 
 Snapshot TakeSnapshot() {

@@ -56,7 +56,6 @@ std::string KnownCommands() {
 // The states before the last command lines, and those /undo took back.
 struct History {
     SnapshotStack undo{100}, redo{100};
-    Snapshot next;  // the buffer the next line's snapshot is written into, the same turn after turn
 };
 History history;
 
@@ -136,8 +135,7 @@ bool IsPlayerCommand(std::string_view line) {
 
 void RememberForUndo(std::string_view line) {
     if (history.undo.levels() == 0) return;  // --undo=0: no snapshot at all
-    TakeSnapshot(history.next);
-    history.undo.Push(history.next, std::string(Trimmed(line)));
+    history.undo.PushUpdate(UpdateSnapshot, std::string(Trimmed(line)));
     if (!history.redo.empty()) history.redo.Clear();
 }
 

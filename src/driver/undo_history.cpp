@@ -94,6 +94,59 @@ void ApplySnapshotDelta(Snapshot& snapshot, const std::vector<uint8_t>& delta) {
     }
 }
 
+void SnapshotDeltaWriter::Start(uint8_t* snapshot, std::size_t size) {
+    snapshot_ = snapshot;
+    if (run_.size() < size) run_.resize(size);  // no run is longer than the snapshot
+    run_size_ = 0;
+    delta_.clear();
+    PutCount(delta_, size);
+    skipped_from_ = 0;
+}
+
+void SnapshotDeltaWriter::Rewrite(uint8_t* at, const uint8_t* now, std::size_t size) {
+    for (std::size_t k = SkipEqual(at, now, 0, size); k < size; k = SkipEqual(at, now, k, size)) {
+        std::size_t end = k + 1;
+        while (end < size && at[end] != now[end]) ++end;
+        Changed(static_cast<std::size_t>(at + k - snapshot_), at + k, end - k);
+        std::memcpy(at + k, now + k, end - k);
+        k = end;
+    }
+}
+
+// The bytes before `at` are written already, those after it not yet.
+void SnapshotDeltaWriter::Changed(std::size_t at, const uint8_t* old, std::size_t count) {
+    if (run_size_ != 0 && at - run_end_ < kGap) {
+        std::memcpy(run_.data() + run_size_, snapshot_ + run_end_, at - run_end_);  // unchanged, so as they were
+        run_size_ += at - run_end_;
+    } else {
+        CloseRun();
+        run_start_ = at;
+    }
+    std::memcpy(run_.data() + run_size_, old, count);
+    run_size_ += count;
+    run_end_ = at + count;
+}
+
+void SnapshotDeltaWriter::CloseRun() {
+    if (run_size_ == 0) return;
+    PutCount(delta_, run_start_ - skipped_from_);
+    PutCount(delta_, run_size_);
+    delta_.insert(delta_.end(), run_.begin(), run_.begin() + static_cast<std::ptrdiff_t>(run_size_));
+    skipped_from_ = run_end_;
+    run_size_ = 0;
+}
+
+const std::vector<uint8_t>& SnapshotDeltaWriter::Finish() {
+    CloseRun();
+    return delta_;
+}
+
+const std::vector<uint8_t>& SnapshotDeltaWriter::Between(const Snapshot& newer, const Snapshot& older) {
+    run_size_ = 0;
+    WriteSnapshotDelta(newer, older, delta_);
+    return delta_;
+}
+
 void SnapshotStack::SetLevels(std::size_t levels) {
     levels_ = levels;
     Clear();
@@ -108,6 +161,21 @@ void SnapshotStack::Push(Snapshot& snapshot, std::string line) {
         deltas_.emplace_back(delta_.begin(), delta_.end());  // kept at its size, not the scratch's
     }
     newest_.swap(snapshot);
+    KeepNewest(std::move(line));
+}
+
+void SnapshotStack::PushUpdate(void (*update)(Snapshot& newest, SnapshotDeltaWriter& back), std::string line) {
+    if (levels_ == 0) return;
+    if (!has_newest_) newest_.clear();
+    update(newest_, back_);
+    if (has_newest_) {
+        const std::vector<uint8_t>& back = back_.Finish();
+        deltas_.emplace_back(back.begin(), back.end());
+    }
+    KeepNewest(std::move(line));
+}
+
+void SnapshotStack::KeepNewest(std::string line) {
     has_newest_ = true;
     lines_.push_back(std::move(line));
     while (size() > levels_) {

@@ -103,6 +103,46 @@ TEST(GameState, ASnapshotWrittenOverAnOlderOneHasTheSameBytesAsANewOne) {
     EXPECT_EQ(other_size, TakeSnapshot());
 }
 
+// What the undo history does each turn: the newest snapshot brought up to
+// the state in place has the bytes of a new one, and the delta made on the
+// way is the one between the two, so it leads back.
+TEST(GameState, ASnapshotUpdatedInPlaceIsANewOneAndItsDeltaLeadsBack) {
+    struct Case {
+        const char* what;
+        void (*play)();
+    } cases[] = {
+        {"nothing", [] {}},
+        {"everything", ChangeEverything},
+        {"shorter texts, a thing moved", [] {
+             Noun(201).position = "ON";
+             driver.previous_line = "N";
+             parser.last_noun_word.clear();
+             MoveThing(201, kCarried);
+         }},
+        {"the random table used up", [] {
+             for (int k = 0; k < 1000; ++k) RandomBelow(6);
+         }},
+    };
+    for (const Case& c : cases) {
+        SmallWorld();
+        ChangeEverything();
+        const Snapshot older = TakeSnapshot();
+        c.play();
+        Snapshot updated = older;
+        SnapshotDeltaWriter back;
+        UpdateSnapshot(updated, back);
+        EXPECT_EQ(updated, TakeSnapshot()) << c.what;
+        EXPECT_EQ(back.Finish(), SnapshotDelta(updated, older)) << c.what;
+    }
+    Snapshot other_game(3, 0xFF);
+    const Snapshot before = other_game;
+    SnapshotDeltaWriter back;
+    UpdateSnapshot(other_game, back);
+    EXPECT_EQ(other_game, TakeSnapshot());
+    ApplySnapshotDelta(other_game, back.Finish());
+    EXPECT_EQ(other_game, before);
+}
+
 TEST(GameState, ResetProgramForgetsTheGame) {
     SmallWorld();
     ChangeEverything();

@@ -72,4 +72,34 @@ TEST(UndoHistory, TheStackGivesBackItsSnapshotsNewestFirstAndForgetsTheOldest) {
     EXPECT_TRUE(none.empty());
 }
 
+// Levels pushed by bringing the newest snapshot up to date in place.
+TEST(UndoHistory, LevelsPushedInPlaceComeBackAsTheyWere) {
+    static Snapshot state;
+    auto update = [](Snapshot& newest, SnapshotDeltaWriter& back) {
+        if (newest.size() != state.size()) {
+            Snapshot older = newest;
+            newest = state;
+            back.Between(newest, older);
+            return;
+        }
+        back.Start(newest.data(), newest.size());
+        back.Rewrite(newest.data(), state.data(), state.size());
+    };
+    SnapshotStack stack(3);
+    for (uint8_t k = 1; k <= 5; ++k) {
+        state = Bytes(64, k);
+        state[k] = 0;
+        stack.PushUpdate(update, "LINE " + std::to_string(k));
+    }
+    EXPECT_EQ(stack.size(), 3u);
+    for (uint8_t k = 5; k >= 3; --k) {
+        Snapshot expected = Bytes(64, k);
+        expected[k] = 0;
+        UndoLevel level = stack.Pop();
+        EXPECT_EQ(level.snapshot, expected) << int(k);
+        EXPECT_EQ(level.line, "LINE " + std::to_string(k));
+    }
+    EXPECT_TRUE(stack.empty());
+}
+
 }  // namespace
