@@ -40,7 +40,7 @@ struct RecentLookup {
     std::size_t size = 0;
     const WordEntry* entry = nullptr;
     bool Is(std::string_view word) const {
-        return word.size() == size && std::memcmp(letters.data(), word.data(), size) == 0;
+        return word.size() == size && (size == 0 || std::memcmp(letters.data(), word.data(), size) == 0);
     }
 };
 
@@ -104,7 +104,7 @@ std::size_t WordHash(std::string_view word) {
 }
 
 bool SameWord(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
 // The slot of the word in the table, or of the free slot where it would go.
@@ -158,7 +158,7 @@ const WordEntry* Entry(std::string_view word) {
     const WordEntry* entry = found < 0 ? nullptr : &table.entries[static_cast<std::size_t>(found)];
     RecentLookup& slot = word_index.recent[word_index.next_recent];
     if (word.size() > slot.letters.size()) return entry;
-    std::memcpy(slot.letters.data(), word.data(), word.size());
+    if (!word.empty()) std::memcpy(slot.letters.data(), word.data(), word.size());
     slot.size = word.size();
     slot.entry = entry;
     word_index.next_recent = (word_index.next_recent + 1) % word_index.recent.size();
