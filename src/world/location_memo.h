@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "format/records.h"
+#include "world/world.h"
 
 class LocationMemo {
 public:
@@ -27,9 +28,35 @@ private:
     // A walk that ends can finish another's; one still going round a cycle cannot.
     enum State : uint8_t { kUnknown, kEnds, kGoesRound };
     static constexpr unsigned kNouns = kNounCapacity - kFirstNoun + 1;
-    ObjectNumber Find(ObjectNumber n);
+    ObjectNumber Find(ObjectNumber n) {
+        if (!IsNoun(n)) return ObjectLocation(n);
+        Learn(n - kFirstNoun);
+        return answer_[n - kFirstNoun];
+    }
     void Learn(int index);
 
     std::array<State, kNouns> state_;
-    std::array<ObjectNumber, kNouns> answer_;
+    std::array<ObjectNumber, kNouns> answer_{};
 };
+
+// ObjectLocation's walk, finished early by a holder whose walk is known to end:
+// the thing's walk goes on exactly as the holder's, and no chain that ends is
+// longer than there are nouns, so the step limit never cuts it short.
+inline void LocationMemo::Learn(int index) {
+    ObjectNumber h = world.nouns[index].location;
+    State state = kEnds;
+    for (int step = 0; IsLookedThrough(h); ++step) {
+        if (step == kMaxHolderChain) {
+            state = kGoesRound;
+            break;
+        }
+        const int holder = h - kFirstNoun;
+        if (state_[holder] == kEnds) {
+            h = answer_[holder];
+            break;
+        }
+        h = world.nouns[holder].location;
+    }
+    state_[index] = state;
+    answer_[index] = h;
+}

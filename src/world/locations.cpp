@@ -1,22 +1,16 @@
 // Where things are: holders followed through open containers, reach, loads, counts.
 #include "world/containment.h"
-#include "world/location_memo.h"
 #include "world/world.h"
 
 namespace {
 
-// Every walk up a chain of holders stops after this many steps, so a cycle
-// made at run time can neither hang the game nor overflow the stack.
-constexpr int kMaxChain = kNounCapacity - kFirstNoun + 2;
+constexpr int kMaxChain = kMaxHolderChain;
 
 ObjectNumber StoredLocation(ObjectNumber n) {
     if (IsNoun(n)) return world.nouns[n - kFirstNoun].location;
     if (IsCreature(n)) return world.creatures[n - kFirstCreature].location;
     return 0;
 }
-
-// Only an open noun is looked through; a creature holding a thing stops the walk.
-bool IsLookedThrough(ObjectNumber h) { return IsNoun(h) && world.nouns[h - kFirstNoun].is_open; }
 
 }  // namespace
 
@@ -25,34 +19,6 @@ ObjectNumber ObjectLocation(ObjectNumber n) {
     ObjectNumber h = StoredLocation(n);
     for (int step = 0; step < kMaxChain && IsLookedThrough(h); ++step) h = world.nouns[h - kFirstNoun].location;
     return h;
-}
-
-ObjectNumber LocationMemo::Find(ObjectNumber n) {
-    if (!IsNoun(n)) return ObjectLocation(n);
-    Learn(n - kFirstNoun);
-    return answer_[n - kFirstNoun];
-}
-
-// ObjectLocation's walk, finished early by a holder whose walk is known to end:
-// the thing's walk goes on exactly as the holder's, and no chain that ends is
-// longer than there are nouns, so the step limit never cuts it short.
-void LocationMemo::Learn(int index) {
-    ObjectNumber h = world.nouns[index].location;
-    State state = kEnds;
-    for (int step = 0; IsLookedThrough(h); ++step) {
-        if (step == kMaxChain) {
-            state = kGoesRound;
-            break;
-        }
-        const int holder = h - kFirstNoun;
-        if (state_[holder] == kEnds) {
-            h = answer_[holder];
-            break;
-        }
-        h = world.nouns[holder].location;
-    }
-    state_[index] = state;
-    answer_[index] = h;
 }
 
 bool IsPresent(ObjectNumber n) {

@@ -85,6 +85,11 @@ inline DescriptionRef& CreatureTextOf(int n) {
 }
 
 // Location operations.
+// Every walk up a chain of holders stops after this many steps, so a cycle
+// made at run time can neither hang the game nor overflow the stack.
+constexpr int kMaxHolderChain = kNounCapacity - kFirstNoun + 2;
+// Only an open noun is looked through; a creature holding a thing stops the walk.
+inline bool IsLookedThrough(ObjectNumber h) { return IsNoun(h) && world.nouns[h - kFirstNoun].is_open; }
 ObjectNumber ObjectLocation(ObjectNumber n);
 bool IsPresent(ObjectNumber n);
 ObjectNumber UltimateHolder(ObjectNumber n);
