@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kMaxChain = kMaxHolderChain;
-
 ObjectNumber StoredLocation(ObjectNumber n) {
     if (IsNoun(n)) return world.nouns[n - kFirstNoun].location;
     if (IsCreature(n)) return world.creatures[n - kFirstCreature].location;
@@ -17,7 +15,7 @@ ObjectNumber StoredLocation(ObjectNumber n) {
 ObjectNumber ObjectLocation(ObjectNumber n) {
     if (n == 0) return 0;
     ObjectNumber h = StoredLocation(n);
-    for (int step = 0; step < kMaxChain && IsLookedThrough(h); ++step) h = world.nouns[h - kFirstNoun].location;
+    for (int step = 0; step < kMaxHolderChain && IsLookedThrough(h); ++step) h = world.nouns[h - kFirstNoun].location;
     return h;
 }
 
@@ -27,7 +25,7 @@ bool IsPresent(ObjectNumber n) {
 }
 
 ObjectNumber UltimateHolder(ObjectNumber n) {
-    for (int step = 0; step < kMaxChain && n >= kFirstNoun && n != kWorn; ++step) {
+    for (int step = 0; step < kMaxHolderChain && n >= kFirstNoun && n != kWorn; ++step) {
         if (!IsNoun(n) && !IsCreature(n)) return 0;
         n = ObjectLocation(n);
     }
