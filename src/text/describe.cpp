@@ -65,16 +65,20 @@ std::string_view ReadDescriptionLine(long record) {
     return std::string_view(bytes + 1, length);
 }
 
-// Whether each record may hold a placeholder, found the first time it is
-// shown: the file does not change during play, and most lines show many times.
-enum class Placeholders : uint8_t { kNotLookedAt, kNone, kMaybe };
-std::vector<Placeholders> record_placeholders;  // one for each record of the open file
+// The records found to hold no placeholder the first time they were shown:
+// the file does not change during play, and most lines show many times. A bit
+// a record, so the largest game's 20,000 records take 2.5 KB; the rare line
+// with a placeholder character is looked at each time.
+std::vector<uint64_t> known_plain;  // a bit for every record of the open file
 
 bool RecordMayHoldPlaceholders(long record, std::string_view text) {
-    if (static_cast<std::size_t>(record) >= record_placeholders.size()) return MayHoldPlaceholders(text);
-    Placeholders& known = record_placeholders[static_cast<std::size_t>(record)];
-    if (known == Placeholders::kNotLookedAt) known = MayHoldPlaceholders(text) ? Placeholders::kMaybe : Placeholders::kNone;
-    return known == Placeholders::kMaybe;
+    auto n = static_cast<std::size_t>(record);
+    bool counted = n / 64 < known_plain.size();
+    uint64_t bit = uint64_t{1} << (n % 64);
+    if (counted && (known_plain[n / 64] & bit)) return false;
+    if (MayHoldPlaceholders(text)) return true;
+    if (counted) known_plain[n / 64] |= bit;
+    return false;
 }
 
 // Record `record` as a line of a text, with its placeholders filled in when it may hold any.
@@ -106,7 +110,7 @@ bool OpenDescriptionFile(const std::string& path) {
     }
     text_state.description_file = file;
     world.description_records = size / static_cast<long>(kDescriptionLineSize);
-    record_placeholders.assign(static_cast<std::size_t>(world.description_records), Placeholders::kNotLookedAt);
+    known_plain.assign(static_cast<std::size_t>(world.description_records) / 64 + 1, 0);
     description_path = found;
     return true;
 }
@@ -124,7 +128,7 @@ void CloseDescriptionFile() {
     text_state.description_file = nullptr;
     world.description_records = 0;
     block.count = 0;
-    std::vector<Placeholders>().swap(record_placeholders);
+    std::vector<uint64_t>().swap(known_plain);
 }
 
 DescriptionRef DescriptionRefOf(std::string_view kind, int number) {
