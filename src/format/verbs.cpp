@@ -42,7 +42,9 @@ Word VerbName(int number) {
 }
 
 int VerbNumber(std::string_view word) {
-    // The scripts ask for the number of the command's verb at every pass.
+    // The scripts ask at every pass: once for the command's verb, once for
+    // ANY (entry 0), which needs no table.
+    if (word == "ANY") return 0;
     static const std::unordered_map<std::string_view, int> numbers = [] {
         std::unordered_map<std::string_view, int> by_name;
         for (int n = 0; n <= kLastVerbNumber; ++n) by_name.emplace(VerbNames()[n].view(), n);  // the first of a name
