@@ -1,6 +1,7 @@
 // The undo history's compact snapshots: deltas of runs of changed bytes.
 #include "driver/undo_history.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -96,7 +97,6 @@ void ApplySnapshotDelta(Snapshot& snapshot, const std::vector<uint8_t>& delta) {
 
 void SnapshotDeltaWriter::Start(uint8_t* snapshot, std::size_t size) {
     snapshot_ = snapshot;
-    if (run_.size() < size) run_.resize(size);  // no run is longer than the snapshot
     run_size_ = 0;
     delta_.clear();
     PutCount(delta_, size);
@@ -115,6 +115,7 @@ void SnapshotDeltaWriter::Rewrite(uint8_t* at, const uint8_t* now, std::size_t s
 
 // The bytes before `at` are written already, those after it not yet.
 void SnapshotDeltaWriter::Changed(std::size_t at, const uint8_t* old, std::size_t count) {
+    if (run_.size() < run_size_ + kGap + count) run_.resize(std::max(2 * run_.size(), run_size_ + kGap + count));
     if (run_size_ != 0 && at - run_end_ < kGap) {
         std::memcpy(run_.data() + run_size_, snapshot_ + run_end_, at - run_end_);  // unchanged, so as they were
         run_size_ += at - run_end_;
@@ -205,7 +206,7 @@ void SnapshotStack::Clear() {
 }
 
 std::size_t SnapshotStack::HeldBytes() const {
-    std::size_t held = newest_.capacity();
+    std::size_t held = newest_.capacity() + back_.HeldBytes();
     for (const std::vector<uint8_t>& delta : deltas_) held += delta.capacity();
     for (const std::string& line : lines_) held += line.capacity();
     return held;

@@ -29,6 +29,7 @@ public:
     const std::vector<uint8_t>& Finish();
     // The delta between two whole snapshots, for a buffer that held another game's.
     const std::vector<uint8_t>& Between(const Snapshot& newer, const Snapshot& older);
+    std::size_t HeldBytes() const { return delta_.capacity() + run_.capacity(); }
 
 private:
     void Changed(std::size_t at, const uint8_t* old, std::size_t count);
