@@ -43,6 +43,9 @@ public:
     virtual void Tone(int frequency, int milliseconds) = 0;
     // Gives the terminal back in its normal state (idempotent).
     virtual void Restore() = 0;
+    // Whether a key is already waiting, so that ReadKey will not wait; a device
+    // that cannot tell says no.
+    virtual bool KeyWaiting() { return false; }
     // A command line has been read to its end (for the recorded sessions).
     virtual void LineFinished() {}
     // The device that shows and reads, behind any that only passes them on.

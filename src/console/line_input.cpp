@@ -35,6 +35,28 @@ int NextKey() {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+bool KeyWaiting() { return !console.input_ended && console.device && console.device->KeyWaiting(); }
+
+// The echoes of typed keys: while the next key is already waiting, they are
+// kept and go out together as one write, which shows and prints as they
+// would one by one; anything else written, and every wait for a key, comes
+// after them.
+class TypedEcho {
+public:
+    void Add(char shown) {
+        keys_[size_++] = shown;
+        if (size_ == sizeof keys_ || !KeyWaiting()) Flush();
+    }
+    void Flush() {
+        if (size_ > 0) GameEcho(std::string_view(keys_, size_));
+        size_ = 0;
+    }
+
+private:
+    char keys_[80];
+    std::size_t size_ = 0;
+};
+
 // The end of the input ends the line as Enter would, shown the same way.
 void EndAtEndOfInput() {
     GameWrite("\r");
@@ -56,7 +78,8 @@ bool TakeCommandKey(int scan_code, Line& line) {
 }
 
 // One key of a command line: true when it finished the line.
-bool TakeKey(int c, Line& line) {
+bool TakeKey(int c, Line& line, TypedEcho& echo) {
+    if (c == '?' || c == '-' || c == '+' || c == 8) echo.Flush();
     switch (c) {
     case '?':
         ExplainKeys();
@@ -79,8 +102,9 @@ bool TakeKey(int c, Line& line) {
     default: {
         char typed = static_cast<char>(c);
         char shown = console.echo_upper_case ? Upper(typed) : typed;
-        GameEcho(std::string_view(&shown, 1));
+        echo.Add(shown);
         if (c == 13) {
+            echo.Flush();
             GameEcho(" \r\n");
             return true;
         }
@@ -96,8 +120,10 @@ Line ReadCommandLine() {
     ShowBlockCursor();
     InputColours();
     Line line;
+    TypedEcho echo;
     for (bool finished = false; !finished;) {
         int c = NextKey();
+        if ((c == 27 && console.command_keys_enabled) || c < 0) echo.Flush();
         if (c == 27 && console.command_keys_enabled) {
             int scan_code = NextKey();
             if (scan_code >= 0) {
@@ -110,7 +136,7 @@ Line ReadCommandLine() {
             EndAtEndOfInput();
             break;
         }
-        finished = TakeKey(c, line);
+        finished = TakeKey(c, line, echo);
     }
     HideCursor();
     TextColours();

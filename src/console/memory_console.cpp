@@ -11,6 +11,7 @@ public:
     std::string TakeOutput() { return lines_.Take(true); }
 
 protected:
+    bool ByteWaiting() const override { return next_ < keys_.size(); }
     int NextByte() override {
         if (next_ >= keys_.size()) return -1;
         return static_cast<unsigned char>(keys_[next_++]);

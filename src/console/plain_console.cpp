@@ -27,6 +27,7 @@ public:
     void Restore() override { Flush(true); }
 
 protected:
+    bool ByteWaiting() const override { return next_ < buffer_.size(); }
     int NextByte() override {
         if (next_ < buffer_.size()) {
             Flush(false);

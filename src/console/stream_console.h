@@ -14,6 +14,7 @@ public:
         if (echoes_) Write(text);
     }
     int ReadKey() override;
+    bool KeyWaiting() override { return ByteWaiting(); }
     bool ReadLine(std::string& line) override;
     void SelectWindow(Window) override {}
     void ClearWindow() override {}
@@ -31,6 +32,8 @@ public:
 protected:
     // The next byte of the keyboard stream, or -1 when it has ended.
     virtual int NextByte() = 0;
+    // Whether NextByte has a byte without waiting.
+    virtual bool ByteWaiting() const = 0;
 
     ScreenLines lines_;
     bool echoes_ = true;

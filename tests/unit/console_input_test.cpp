@@ -2,6 +2,10 @@
 // meaning of their own, the 80-character limit, the RETURN pause, and the
 // end of the input.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "console/console.h"
 #include "world/world.h"
@@ -99,6 +103,29 @@ TEST_F(LineInputTest, EndOfInputEndsTheLineAndEveryLaterRead) {
     WaitForReturn();
     EXPECT_EQ(TakeMemoryOutput(),
               "What Now? LOOK\nSure? \n\n                    -- Hit <RETURN> to continue --\n\n");
+}
+
+TEST_F(LineInputTest, TypingAheadShowsAndPrintsAsTypedKeyByKey) {
+    // Keys that are all there at once: the screen and the paper still get
+    // every key, the Backspaces and the keys that act at once in their place.
+    std::string paper = ::testing::TempDir() + "line_input_" + std::to_string(getpid()) + ".prn";
+    std::remove(paper.c_str());
+    console.printer_path = paper;
+    InstallMemoryConsole("loox\bk at\x7f\x7f\x7fnorth-x y\n");
+    StartTranscript();
+    GameWrite("What Now? ");
+    EXPECT_EQ(ReadCommandLine().str(), "UP");
+    GameWrite("What Now? ");
+    EXPECT_EQ(ReadCommandLine().str(), "X Y");
+    StopTranscript();
+    EXPECT_EQ(TakeMemoryOutput(), "What Now? LOOKNORTHUP\nWhat Now? X Y\n");
+    std::FILE* file = std::fopen(paper.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    char printed[200] = {};
+    std::size_t size = std::fread(printed, 1, sizeof printed - 1, file);
+    std::fclose(file);
+    std::remove(paper.c_str());
+    EXPECT_EQ(std::string(printed, size), "What Now? LOOKNORTHUP\nWhat Now? X Y\n");
 }
 
 }  // namespace
