@@ -111,8 +111,8 @@ uint64_t NonPlainBytes(uint64_t bytes) {
     return (below_blank | above_tilde) & (kEveryByte * 0x80);
 }
 
-// The place of the first byte outside 32..126 among the eight (sixteen)
-// bytes at `bytes`, or 8 (16) when all are plain.
+// The place of the first byte outside 32..126 among the eight (sixteen,
+// thirty-two) bytes at `bytes`, or 8 (16, 32) when all are plain.
 std::size_t FirstNonPlainOf8(const char* bytes) {
     if constexpr (std::endian::native != std::endian::little) {
         std::size_t n = 0;
@@ -125,15 +125,33 @@ std::size_t FirstNonPlainOf8(const char* bytes) {
     return found ? static_cast<std::size_t>(std::countr_zero(found)) / 8 : 8;
 }
 
-std::size_t FirstNonPlainOf16(const char* bytes) {
 #if defined(__SSE2__)
-    // As signed bytes, plain ASCII is above 31 and below 127.
+// A bit for each of the sixteen bytes that is plain: as signed bytes, plain
+// ASCII is above 31 and below 127.
+unsigned PlainBitsOf16(const char* bytes) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     __m128i plain = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(31)), _mm_cmplt_epi8(v, _mm_set1_epi8(127)));
-    return static_cast<std::size_t>(std::countr_one(static_cast<unsigned>(_mm_movemask_epi8(plain))));
+    return static_cast<unsigned>(_mm_movemask_epi8(plain));
+}
+#endif
+
+std::size_t FirstNonPlainOf16(const char* bytes) {
+#if defined(__SSE2__)
+    return static_cast<std::size_t>(std::countr_one(PlainBitsOf16(bytes)));
 #else
     std::size_t first = FirstNonPlainOf8(bytes);
     return first < 8 ? first : 8 + FirstNonPlainOf8(bytes + 8);
+#endif
+}
+
+// A line of text is mostly 32 bytes or more: two groups of sixteen a step.
+std::size_t FirstNonPlainOf32(const char* bytes) {
+#if defined(__SSE2__)
+    uint32_t plain = PlainBitsOf16(bytes) | (PlainBitsOf16(bytes + 16) << 16);
+    return static_cast<std::size_t>(std::countr_one(plain));
+#else
+    std::size_t first = FirstNonPlainOf16(bytes);
+    return first < 16 ? first : 16 + FirstNonPlainOf16(bytes + 16);
 #endif
 }
 
@@ -152,6 +170,7 @@ std::size_t PlainRunByGroups(std::string_view text) {
 }  // namespace
 
 std::size_t PlainAsciiRun(std::string_view text) {
+    if (text.size() >= 32) return PlainRunByGroups<32, FirstNonPlainOf32>(text);
     if (text.size() >= 16) return PlainRunByGroups<16, FirstNonPlainOf16>(text);
     if (text.size() >= 8) return PlainRunByGroups<8, FirstNonPlainOf8>(text);
     std::size_t n = 0;

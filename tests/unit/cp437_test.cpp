@@ -23,7 +23,7 @@ std::string AsciiByteByByte(std::string_view text) {
 TEST(Cp437, EveryNonPlainByteIsFoundAtEveryPlaceOfARun) {
     // The edges of the plain range and bytes whose neighbours carry or borrow.
     const char odd[] = {'\x00', '\x01', '\x0D', '\x1F', '\x7F', '\x80', '\x82', '\xDA', '\xFF'};
-    for (std::size_t length = 0; length <= 40; ++length) {
+    for (std::size_t length = 0; length <= 72; ++length) {
         for (std::size_t at = 0; at <= length; ++at) {
             for (char c : odd) {
                 std::string text = std::string(length, '~');
