@@ -127,7 +127,7 @@ bool NormaliseVerb(WordList& words, const Word& previous_verb, Word& typed_verb)
         ExpandAbbreviation(words.words[0]);
         ApplyPhraseRows(words, typed_verb);
         ApplyGameSynonyms(words, typed_verb);
-        if (words.words[0] == std::string_view("CHANGE_LOCATION")) words.words[0] = std::string_view("CHANGE_LOCATIONS");
+        if (words.words[0] == "CHANGE_LOCATION") words.words[0] = "CHANGE_LOCATIONS";
     }
     bool is_verb = IsVerbWord(words.at(1).view());
     if (!is_verb) typed_verb = previous_verb;

@@ -10,25 +10,34 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
 
+// One word of the game: where its letters and its records are kept, and
+// what the verb table says of it.
 struct WordEntry {
-    std::vector<ObjectNumber> things, creatures;
+    uint32_t letters_at = 0, size = 0;  // in WordTable::letters
+    uint32_t records_at = 0;            // its things, then its creatures, in WordTable::records
+    uint32_t things = 0, creatures = 0;
     VerbFacts verb;
 };
 
-// The words a build collects, each with its entry.
-using WordEntries = std::unordered_map<std::string, WordEntry>;
-
 // The words as an open-addressed table: a short hash, a probe or two and one
-// comparison per lookup.
+// comparison per lookup. The letters and the records of all the words are
+// kept in two runs, a few kilobytes for the largest game.
 struct WordTable {
-    std::vector<std::string> words;
-    std::vector<WordEntry> entries;  // beside words, index for index
-    std::vector<int> slots;          // indexes into words, -1 for a free slot; a power of two long
+    std::string letters;
+    std::vector<ObjectNumber> records;
+    std::vector<WordEntry> entries;
+    std::vector<int> slots;  // indexes into entries, -1 for a free slot; a power of two long
+    std::string_view WordOf(const WordEntry& entry) const {
+        return std::string_view(letters).substr(entry.letters_at, entry.size);
+    }
+    NamedRecords RecordsOf(const WordEntry& entry) const {
+        const ObjectNumber* first = records.data() + entry.records_at;
+        return {{first, entry.things}, {first + entry.things, entry.creatures}};
+    }
 };
 
 // A turn asks about the same word several times running (the verb at the
@@ -74,28 +83,6 @@ void ForEachListedWord(std::string_view list, Visit visit) {
     }
 }
 
-void AddRecord(std::vector<ObjectNumber>& records, ObjectNumber n) {
-    if (records.empty() || records.back() != n) records.push_back(n);  // a synonym listed twice
-}
-
-template <typename Record>
-void IndexRecord(WordEntries& words, const Record& record, ObjectNumber n, std::vector<ObjectNumber> WordEntry::*part) {
-    auto add = [&words, n, part](std::string_view word) { AddRecord(words[std::string(word)].*part, n); };
-    if (record.has_synonyms) ForEachListedWord(record.synonyms.view(), add);
-    else if (!record.name.empty()) add(record.name.view());
-}
-
-void IndexVerbTable(WordEntries& words) {
-    for (int i = 0; i <= kLastVerbNumber; ++i) {
-        VerbFacts& facts = words[world.verb_names[i].str()].verb;
-        if (facts.number < 0) facts.number = i;
-        if (i >= 1 && i <= 13) facts.direction = true;
-    }
-    for (int i = 1; i <= kLastVerbNumber; ++i)
-        ForEachListedWord(world.verb_synonyms[i].view(),
-                          [&words, i](std::string_view word) { words[std::string(word)].verb.highest_listing = i; });
-}
-
 // FNV-1a, its high half folded into the low one that picks the slot.
 std::size_t WordHash(std::string_view word) {
     uint64_t hash = 14695981039346656037ull;
@@ -111,33 +98,108 @@ bool SameWord(std::string_view a, std::string_view b) {
 std::size_t SlotOf(const WordTable& table, std::string_view word) {
     const std::size_t mask = table.slots.size() - 1;
     std::size_t at = WordHash(word) & mask;
-    while (table.slots[at] >= 0 && !SameWord(table.words[static_cast<std::size_t>(table.slots[at])], word))
+    while (table.slots[at] >= 0 &&
+           !SameWord(table.WordOf(table.entries[static_cast<std::size_t>(table.slots[at])]), word))
         at = (at + 1) & mask;
     return at;
 }
 
-// At most half the slots are taken, so every probe ends at a free slot soon.
-WordTable Tabled(WordEntries& collected) {
-    WordTable table;
-    std::size_t size = 16;
-    while (size < 2 * collected.size()) size *= 2;
-    table.slots.assign(size, -1);
-    for (auto& [word, entry] : collected) {
-        table.slots[SlotOf(table, word)] = static_cast<int>(table.words.size());
-        table.words.push_back(word);
-        table.entries.push_back(std::move(entry));
+// The number of the word's entry, which is added when the table has none yet.
+std::size_t EntryFor(WordTable& table, std::string_view word) {
+    std::size_t slot = SlotOf(table, word);
+    if (table.slots[slot] < 0) {
+        table.slots[slot] = static_cast<int>(table.entries.size());
+        WordEntry entry;
+        entry.letters_at = static_cast<uint32_t>(table.letters.size());
+        entry.size = static_cast<uint32_t>(word.size());
+        table.letters.append(word);
+        table.entries.push_back(entry);
     }
-    return table;
+    return static_cast<std::size_t>(table.slots[slot]);
+}
+
+// A word a thing or creature answers to, in the order the records are visited.
+struct Naming {
+    std::string_view word;
+    ObjectNumber n;
+    bool creature;
+};
+
+template <typename Record>
+void CollectNamings(const Record& record, ObjectNumber n, bool creature, std::vector<Naming>& namings) {
+    auto add = [&](std::string_view word) { namings.push_back({word, n, creature}); };
+    if (record.has_synonyms) ForEachListedWord(record.synonyms.view(), add);
+    else if (!record.name.empty()) add(record.name.view());
+}
+
+std::vector<Naming> AllNamings() {
+    std::vector<Naming> namings;
+    for (int n = kFirstNoun; n <= LastThing(); ++n)
+        CollectNamings(Noun(n), static_cast<ObjectNumber>(n), false, namings);
+    for (int n = kFirstCreature; n <= LastCreature(); ++n)
+        CollectNamings(Creature(n), static_cast<ObjectNumber>(n), true, namings);
+    return namings;
+}
+
+void IndexVerbTable(WordTable& table) {
+    for (int i = 0; i <= kLastVerbNumber; ++i) {
+        VerbFacts& facts = table.entries[EntryFor(table, world.verb_names[i].view())].verb;
+        if (facts.number < 0) facts.number = i;
+        if (i >= 1 && i <= 13) facts.direction = true;
+    }
+    for (int i = 1; i <= kLastVerbNumber; ++i) {
+        ForEachListedWord(world.verb_synonyms[i].view(), [&table, i](std::string_view word) {
+            table.entries[EntryFor(table, word)].verb.highest_listing = i;
+        });
+    }
+}
+
+// Room for every word the table can be given, at most half the slots taken,
+// so that every probe ends at a free slot soon.
+std::size_t SlotCount(std::size_t namings) {
+    std::size_t words = namings + kLastVerbNumber + 1;
+    for (int i = 1; i <= kLastVerbNumber; ++i)
+        ForEachListedWord(world.verb_synonyms[i].view(), [&words](std::string_view) { ++words; });
+    std::size_t size = 16;
+    while (size < 2 * words) size *= 2;
+    return size;
+}
+
+// Each word's records in one run, things then creatures, each in the order
+// visited; a record that lists a word twice is there once.
+void IndexRecords(WordTable& table, const std::vector<Naming>& namings) {
+    std::vector<std::size_t> entry_of(namings.size());
+    std::vector<ObjectNumber> last_record;
+    for (std::size_t i = 0; i < namings.size(); ++i) {
+        std::size_t e = entry_of[i] = EntryFor(table, namings[i].word);
+        last_record.resize(table.entries.size(), 0);
+        if (last_record[e] == namings[i].n) entry_of[i] = SIZE_MAX;
+        last_record[e] = namings[i].n;
+        if (entry_of[i] != SIZE_MAX) ++(namings[i].creature ? table.entries[e].creatures : table.entries[e].things);
+    }
+    uint32_t at = 0;
+    for (WordEntry& entry : table.entries) {
+        entry.records_at = at;
+        at += entry.things + entry.creatures;
+    }
+    table.records.assign(at, 0);
+    std::vector<uint32_t> things_placed(table.entries.size(), 0), creatures_placed(table.entries.size(), 0);
+    for (std::size_t i = 0; i < namings.size(); ++i) {
+        if (entry_of[i] == SIZE_MAX) continue;
+        const WordEntry& entry = table.entries[entry_of[i]];
+        uint32_t place =
+            namings[i].creature ? entry.things + creatures_placed[entry_of[i]]++ : things_placed[entry_of[i]]++;
+        table.records[entry.records_at + place] = namings[i].n;
+    }
 }
 
 void BuildWordIndex() {
-    WordEntries collected;
-    for (int n = kFirstNoun; n <= LastThing(); ++n)
-        IndexRecord(collected, Noun(n), static_cast<ObjectNumber>(n), &WordEntry::things);
-    for (int n = kFirstCreature; n <= LastCreature(); ++n)
-        IndexRecord(collected, Creature(n), static_cast<ObjectNumber>(n), &WordEntry::creatures);
-    IndexVerbTable(collected);
-    word_index.table = Tabled(collected);
+    const std::vector<Naming> namings = AllNamings();
+    WordTable table;
+    table.slots.assign(SlotCount(namings.size()), -1);
+    IndexRecords(table, namings);
+    IndexVerbTable(table);
+    word_index.table = std::move(table);
     word_index.recent_count = 0;
     word_index.next_recent = 0;
     word_index.built_for = names_version;
@@ -223,7 +285,7 @@ bool NamesRecord(std::string_view word, ObjectNumber n) {
 NamedRecords RecordsNamedBy(std::string_view word) {
     if (!Indexed(word)) return ScanRecordsNamedBy(word);
     const WordEntry* entry = word.empty() ? nullptr : Entry(word);
-    NamedRecords named = entry ? NamedRecords{entry->things, entry->creatures} : NamedRecords{};
+    NamedRecords named = entry ? word_index.table.RecordsOf(*entry) : NamedRecords{};
     if (check_against_scans) {
         NamedRecords scanned = ScanRecordsNamedBy(word);
         if (!SameRecords(named.things, scanned.things) || !SameRecords(named.creatures, scanned.creatures))
