@@ -175,8 +175,9 @@ void TerminalConsole::LineFeed() {
         ++y_;
         return;
     }
-    cells_.erase(cells_.begin() + top_);
-    cells_.push_back(BlankRow());
+    // The rows move up by one and the top one, blanked, becomes the bottom one.
+    std::rotate(cells_.begin() + top_, cells_.begin() + top_ + 1, cells_.end());
+    std::fill(cells_.back().begin(), cells_.back().end(), Blank());
     if (!shown_) return;
     wbkgdset(stdscr, ' ' | COLOR_PAIR(pair_) | attributes_);
     scrollok(stdscr, TRUE);
@@ -187,6 +188,7 @@ void TerminalConsole::LineFeed() {
 
 void TerminalConsole::Keep(std::string_view text) {
     kept_.Put(text);
+    if (!kept_.HasFinished()) return;
     std::string lines = kept_.Take(false);
     for (std::size_t start = 0; start < lines.size();) {
         std::size_t end = lines.find('\n', start);
