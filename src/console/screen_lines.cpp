@@ -50,7 +50,7 @@ void ScreenLines::PutRuns(std::string_view text) {
         std::size_t end = at + JoiningRun(text.substr(at), plain);
         std::string_view run = text.substr(at, end - at);
         if (end == text.size()) {
-            line_.append(run);
+            Join(run, plain);
             return;
         }
         at = end + 1;
@@ -61,22 +61,34 @@ void ScreenLines::PutRuns(std::string_view text) {
                 ++at;
                 EndLine(run, plain);
             } else {
-                line_.append(run);
+                Join(run, plain);
             }
             break;
         case '\a':
-            line_.append(run);
+            Join(run, plain);
             break;
         case '\n':
             EndLine(run, plain);
             break;
         case '\b':
-            line_.append(run);
+            Join(run, plain);
             if (!line_.empty()) line_.pop_back();
             if (given_ > line_.size()) given_ = line_.size();
             break;
         }
     }
+}
+
+void ScreenLines::Join(std::string_view run, bool plain) {
+    line_.append(run);
+    line_is_plain_ = line_is_plain_ && plain;
+}
+
+// The unfinished line not yet handed out; plain ASCII as it stands.
+void ScreenLines::RenderLineInto(std::string& out) const {
+    std::string_view rest = std::string_view(line_).substr(given_);
+    if (line_is_plain_) out.append(rest);
+    else RenderInto(out, rest);
 }
 
 // The unfinished line, with `rest` at its end, goes to the finished lines; a
@@ -86,9 +98,10 @@ void ScreenLines::EndLine(std::string_view rest, bool rest_is_plain) {
         if (rest_is_plain) done_.append(rest);
         else RenderInto(done_, rest);
     } else {
-        line_.append(rest);
-        RenderInto(done_, std::string_view(line_).substr(given_));
+        Join(rest, rest_is_plain);
+        RenderLineInto(done_);
         line_.clear();
+        line_is_plain_ = true;
     }
     done_ += '\n';
     given_ = 0;
@@ -98,7 +111,7 @@ void ScreenLines::TakeInto(std::string& out, bool pending) {
     out.clear();
     std::swap(out, done_);
     if (pending) {
-        RenderInto(out, std::string_view(line_).substr(given_));
+        RenderLineInto(out);
         given_ = line_.size();
     }
 }
@@ -115,4 +128,5 @@ void ScreenLines::Clear() {
     done_.clear();
     line_.clear();
     given_ = 0;
+    line_is_plain_ = true;
 }

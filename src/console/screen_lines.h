@@ -24,6 +24,7 @@ public:
         // A typed key's echo comes one character at a time.
         if (text.size() == 1 && text[0] != '\r' && text[0] != '\a' && text[0] != '\n' && text[0] != '\b') {
             line_ += text[0];
+            line_is_plain_ = line_is_plain_ && text[0] >= 32 && text[0] < 127;
             return;
         }
         PutText(text);
@@ -48,9 +49,12 @@ private:
     void PutText(std::string_view text);
     void PutRuns(std::string_view text);
     void EndLine(std::string_view rest, bool rest_is_plain);
+    void Join(std::string_view run, bool plain);
+    void RenderLineInto(std::string& out) const;
 
     std::string done_;    // finished lines, UTF-8, each ending "\n"
     std::string line_;    // the unfinished line, PC bytes
     std::size_t given_ = 0;  // bytes of line_ already handed out
+    bool line_is_plain_ = true;  // no byte of line_ needs converting
     bool ascii_ = false;
 };

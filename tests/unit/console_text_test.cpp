@@ -57,6 +57,8 @@ TEST_F(GameTextTest, ScreenShowsLines) {
         {"CR and LF in two writes", [] { GameWrite("first half and\r"); GameWrite("\n"); }, "first half and\n"},
         {"BS after a long run and a glyph", [] { GameWriteLine("a long run of text \x82\b\bX"); }, "a long run of textX\n"},
         {"glyph after a long run", [] { GameWriteLine("twelve chars\x82 and \a" "bell"); }, "twelve charsé and bell\n"},
+        {"a glyph in the first of two writes", [] { GameWrite("caf\x82"); GameWriteLine(" open"); }, "café open\n"},
+        {"a glyph in the unfinished line", [] { GameWriteLine("done"); GameWrite("caf\x82"); }, "done\ncafé"},
     };
     for (const WriteCase& c : cases) {
         InstallMemoryConsole();
