@@ -13,14 +13,8 @@ constexpr int kTableSize = 26;  // counters and variables
 
 bool IsThing(int n) { return IsNoun(n) || IsCreature(n); }
 
-// Where a thing is, from the scan's memo when the call keeps one.
-inline ObjectNumber Where(int n, ScriptScan& scan) {
-    auto thing = static_cast<ObjectNumber>(n);
-    return scan.locations ? scan.locations->Of(thing) : ObjectLocation(thing);
-}
-
-// Location tests look at things and creatures only; any other number names nothing there.
-inline bool LocatedAt(int n, ObjectNumber place, ScriptScan& scan) { return IsThing(n) && Where(n, scan) == place; }
+inline ObjectNumber Where(int n, ScriptScan& scan) { return WhereIs(n, scan); }
+inline bool LocatedAt(int n, ObjectNumber place, ScriptScan& scan) { return ThingLocatedAt(n, place, scan); }
 bool Reachable(int n) { return IsThing(n) && IsPresent(static_cast<ObjectNumber>(n)); }
 bool RawlyAt(int n, ObjectNumber place) { return IsThing(n) && RawLocation(static_cast<ObjectNumber>(n)) == place; }
 bool Exists(int n, ScriptScan& scan) { return IsThing(n) && Where(n, scan) != kNowhere; }

@@ -20,8 +20,6 @@ int PositionBefore(int16_t start) { return std::clamp(start - 1, 0, LastCommand(
 
 namespace {
 
-constexpr int16_t kFirstTargetNumber = 2000;
-
 // The block of an addressed creature (or anybody, everybody), else of the verb.
 int ChooseBlock(const Word& verb) {
     ParsedCommand& p = parser.command;
@@ -31,13 +29,12 @@ int ChooseBlock(const Word& verb) {
     return block;
 }
 
-inline bool WordMatches(const Word& pattern, const Word& given) { return pattern == "ANY" || pattern == given; }
-
-// Redirection targets are never matched; other commands match word by word.
-bool Matches(const CommandRecord& command, const ScriptScan& scan) {
-    if (command.verb_number >= kFirstTargetNumber) return false;
-    return WordMatches(command.object, *scan.object) && WordMatches(command.noun, *scan.noun) &&
-           WordMatches(command.verb, *scan.verb);
+// Redirection targets are never matched; other commands match word by word,
+// a word of ANY matching whatever was given.
+inline bool Matches(const CommandFacts& facts, const CommandRecord& command, const ScriptScan& scan) {
+    if (facts.target) return false;
+    return (facts.object_any || command.object == *scan.object) && (facts.noun_any || command.noun == *scan.noun) &&
+           (facts.verb_any || command.verb == *scan.verb);
 }
 
 }  // namespace
@@ -57,14 +54,16 @@ void RunScripts(Word& verb, Word& noun, Word& object) {
     scan.end = block.end;
     scan.p = PositionBefore(block.start);
     int redirections = 0;
-    // The table is loaded before play, so its end stays where it is during the scan.
+    // The table is loaded before play, so its end and its facts stay as they are during the scan.
     const int last = LastCommand();
+    const CommandFacts* facts = CurrentCommandFacts();
     while (true) {
         ++scan.p;
         if (scan.p > last) return;
         const CommandRecord& command = world.commands[scan.p];
+        const CommandFacts& command_facts = facts[scan.p];
         // A program that would stop at its first condition is skipped: it would do nothing.
-        if (Matches(command, scan) && !FailsAtFirstCondition(command, scan)) {
+        if (Matches(command_facts, command, scan) && !FailsAtFirstCondition(command_facts, scan)) {
             if (scan.trace) TraceConsidering(scan.p, command);
             if (RunProgram(command, scan, redirections) == ProgramEnd::kLeaveCall) return;
         }

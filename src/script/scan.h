@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "script/command_facts.h"
 #include "script/tokens.h"
 
 // Entries of the command index for one verb number; an end below 0 means none.
@@ -57,16 +58,26 @@ inline Token ReadToken(const CommandRecord& command, int k) {
     return token;
 }
 
-// True when the program of `command` would end at its first token: a condition
+// The first condition of a command whose facts say it decides: the tests
+// scripts ask most are answered here, the others by RunCondition.
+inline bool FirstConditionHolds(const CommandFacts& facts, ScriptScan& scan) {
+    switch (facts.code) {
+    case kThingHeld: return ThingLocatedAt(facts.a, kCarried, scan);
+    case kThingWorn: return ThingLocatedAt(facts.a, kWorn, scan);
+    case kThingGone: return ThingLocatedAt(facts.a, kNowhere, scan);
+    case kThingHere: return ThingLocatedAt(facts.a, world.current_room, scan);
+    case kPlayerInRoom: return world.current_room == facts.a;
+    case kFlagSet: return facts.a >= 0 && facts.a < 256 && world.flags[facts.a];
+    default: return RunCondition(facts.code, facts.a, facts.b, scan);
+    }
+}
+
+// True when the program of a command would end at its first token: a condition
 // that only looks at the game, found false, with no Or after it. The program
 // then does nothing, and need not be run. Always false while tracing.
-inline bool FailsAtFirstCondition(const CommandRecord& command, ScriptScan& scan) {
-    if (scan.trace) return false;  // the trace shows the program run token by token
-    const Token first = ReadToken(command, 1);
-    if (first.code > kLastCondition || !ConditionOnlyLooks(first.code)) return false;
-    // Before an Or a failed condition leaves the program running.
-    if (CodeAt(command, first.next) == kOr) return false;
-    return RunCondition(first.code, first.a, first.b, scan) == first.negated;
+inline bool FailsAtFirstCondition(const CommandFacts& facts, ScriptScan& scan) {
+    if (scan.trace || !facts.first_decides) return false;  // the trace shows the program run token by token
+    return FirstConditionHolds(facts, scan) == facts.negated;
 }
 enum class RerouteResult {
     kIgnored,     // no redirection target follows: the program goes on

@@ -21,6 +21,16 @@ struct ScriptScan {
     LocationMemo* locations = nullptr;
 };
 
+// Where a thing is, as ObjectLocation answers it, from the scan's memo when the call keeps one.
+inline ObjectNumber WhereIs(int n, ScriptScan& scan) {
+    auto thing = static_cast<ObjectNumber>(n);
+    return scan.locations ? scan.locations->Of(thing) : ObjectLocation(thing);
+}
+// Location tests look at things and creatures only; any other number names nothing there.
+inline bool ThingLocatedAt(int n, ObjectNumber place, ScriptScan& scan) {
+    return (IsNoun(n) || IsCreature(n)) && WhereIs(n, scan) == place;
+}
+
 // A condition (codes 0..89): its truth. May ask the player (PlayerSaysYes, PlayerSaysNo).
 bool RunCondition(int code, int16_t a, int16_t b, ScriptScan& scan);
 // A condition that asks the player nothing and draws no random number: asked

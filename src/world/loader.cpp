@@ -56,6 +56,7 @@ std::string LoadWorldFiles(const std::string& base_name, std::string& descriptio
         ResetPlayGlobals();
         std::string fault = ReadGameFiles(files.base, world);
         NamesChanged();  // every name, synonym list and verb synonym is the new game's
+        CommandsChanged();
         if (!fault.empty()) throw LoadError{fault};
         world.current_room = world.start_room;
         CheckNoCycles(files);

@@ -4,7 +4,15 @@
 
 WorldState world;
 
+namespace {
+uint64_t commands_version = 1;
+}  // namespace
+
+void CommandsChanged() { ++commands_version; }
+uint64_t CommandsVersion() { return commands_version; }
+
 void ResetWorld() {
     world = WorldState{};
     NamesChanged();
+    CommandsChanged();
 }

@@ -49,6 +49,13 @@ extern WorldState world;
 // Back to a fresh program: every record empty, every global at its initial value.
 void ResetWorld();
 
+// The command records are written only before play: by the loader, a fresh
+// world and the tests' world builder, each of which then calls CommandsChanged.
+// The version never goes back, so a table derived from one game's commands
+// never passes for another's.
+void CommandsChanged();
+uint64_t CommandsVersion();
+
 // Range tests by the number's own kind, against the loaded game's counts.
 inline bool IsRoom(int n) { return n >= kFirstRoom && n <= world.max_room && n <= kRoomCapacity; }
 inline bool IsNoun(int n) { return n >= kFirstNoun && n <= world.max_noun && n <= kNounCapacity; }

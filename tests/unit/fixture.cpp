@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "driver/driver.h"
 #include "parser/parser.h"
+#include "script/command_facts.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
 #include "world/word_index.h"
@@ -19,6 +20,7 @@ void FreshGame(std::string keys) {
     InstallMemoryConsole(std::move(keys));
     // The tests write records by hand: every word lookup is checked against a scan.
     CheckWordIndexAgainstScans(true);
+    CheckCommandFactsAgainstRecords(true);
 }
 
 void Size(int last_room, int last_noun, int last_creature) {
@@ -85,6 +87,7 @@ namespace {
 int Append(int block, const CommandRecord& command) {
     int n = ++world.command_count;
     world.commands[n] = command;
+    CommandsChanged();
     if (world.command_end[block] < 0) world.command_start[block] = static_cast<int16_t>(n);
     world.command_end[block] = static_cast<int16_t>(n);
     return n;
@@ -107,6 +110,11 @@ int Command(int block, const char* verb, const char* noun, const char* object,
     int k = 1;
     for (int16_t slot : tokens) command.tokens[k++] = slot;
     return Append(block, command);
+}
+
+CommandRecord& EditedCommand(int n) {
+    CommandsChanged();
+    return world.commands[n];
 }
 
 int Target(int block, int new_block, const char* verb, const char* noun, const char* object) {

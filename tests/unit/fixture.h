@@ -49,6 +49,9 @@ void NoCommands();
 // the other. Returns the command's number.
 int Command(int block, const char* verb, const char* noun, const char* object,
             std::initializer_list<int16_t> tokens);
+// A command's record for a test that writes its slots itself; the scan's
+// facts of the commands are rebuilt before the next scan reads them.
+CommandRecord& EditedCommand(int n);
 // Appends the redirection target of the command just before, in the same block.
 int Target(int block, int new_block, const char* verb, const char* noun, const char* object);
 

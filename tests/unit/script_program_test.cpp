@@ -38,7 +38,7 @@ TEST_F(Program, ConditionsNotAndOrDecideWhetherTheActionRuns) {
         std::vector<int16_t> slots;
         for (const auto& item : c.items) slots.insert(slots.end(), item.begin(), item.end());
         slots.insert(slots.end(), {kRaiseFlag, 9});
-        CommandRecord& command = world.commands[Add(0, "ANY", "ANY", "ANY", {})];
+        CommandRecord& command = fixture::EditedCommand(Add(0, "ANY", "ANY", "ANY", {}));
         for (std::size_t k = 0; k < slots.size(); ++k) command.tokens[k + 1] = slots[k];
         for (int16_t flag : c.set) world.flags[flag] = true;
         Run("ANY");
@@ -134,7 +134,7 @@ TEST_F(Program, UnknownTokensAreReportedAndPlayGoesOn) {
 
 TEST_F(Program, SlotsBeyondThirtyReadAsZero) {
     // A one-argument action in slot 30 takes its argument from the empty slot 31.
-    CommandRecord& command = world.commands[Add(0, "ANY", "ANY", "ANY", {})];
+    CommandRecord& command = fixture::EditedCommand(Add(0, "ANY", "ANY", "ANY", {}));
     command.tokens[1] = 147;  // ForceRoomDescription, no arguments
     for (int k = 2; k <= 28; k += 2) {
         command.tokens[k] = kRaiseFlag;

@@ -1,0 +1,70 @@
+// The command facts table: built from the records at the first scan after
+// the commands changed, and checked against them in the tests.
+#include "script/command_facts.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "script/scan.h"
+
+namespace {
+
+constexpr int16_t kFirstTargetNumber = 2000;
+
+struct FactsTable {
+    uint64_t built_for = 0;  // the commands version it was built from; 0 before the first build
+    int count = -1;
+    std::array<CommandFacts, kCommandCapacity + 1> facts{};
+};
+
+FactsTable table;
+bool check_against_records = false;
+
+CommandFacts FactsFrom(const CommandRecord& command) {
+    CommandFacts facts;
+    facts.target = command.verb_number >= kFirstTargetNumber;
+    facts.verb_any = command.verb == "ANY";
+    facts.noun_any = command.noun == "ANY";
+    facts.object_any = command.object == "ANY";
+    const Token first = ReadToken(command, 1);
+    // Before an Or a failed condition leaves the program running.
+    facts.first_decides = first.code <= kLastCondition && ConditionOnlyLooks(first.code) &&
+                          CodeAt(command, first.next) != kOr;
+    if (!facts.first_decides) return facts;
+    facts.negated = first.negated;
+    facts.code = static_cast<uint8_t>(first.code);
+    facts.a = first.a;
+    facts.b = first.b;
+    return facts;
+}
+
+void Build() {
+    table.count = LastCommand();
+    for (int p = 0; p <= table.count; ++p) table.facts[p] = FactsFrom(world.commands[p]);
+    table.built_for = CommandsVersion();
+}
+
+bool Stale() {
+    return table.built_for != CommandsVersion() || table.count != LastCommand();
+}
+
+void CheckAgainstRecords() {
+    for (int p = 0; p <= table.count; ++p) {
+        if (table.facts[p] == FactsFrom(world.commands[p])) continue;
+        std::fprintf(stderr, "command facts: command %d differs from its record; a command was written "
+                     "without CommandsChanged\n", p);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+const CommandFacts* CurrentCommandFacts() {
+    if (Stale()) Build();
+    if (check_against_records) CheckAgainstRecords();
+    return table.facts.data();
+}
+
+void CheckCommandFactsAgainstRecords(bool on) { check_against_records = on; }

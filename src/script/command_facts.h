@@ -1,0 +1,32 @@
+// What the scan needs to know of each command before it runs one: whether it
+// can match at all, which of its words are ANY, and its first condition when
+// that alone can end the program. Derived from the command records, which
+// change only before play, and rebuilt whenever CommandsChanged moved on.
+#pragma once
+
+#include <cstdint>
+
+#include "base/fixed_string.h"
+
+struct CommandFacts {
+    bool target = false;  // a redirection target: never matched
+    bool verb_any = false, noun_any = false, object_any = false;
+    // The program's first token is a condition that only looks at the game
+    // and no Or follows it: found false, it ends the program before anything ran.
+    bool first_decides = false;
+    bool negated = false;  // a Not stands before that condition
+    uint8_t code = 0;
+    int16_t a = 0, b = 0;
+
+    bool AllAny() const { return verb_any && noun_any && object_any; }
+    bool operator==(const CommandFacts&) const = default;
+};
+
+// The facts of commands 0 .. the last one, indexed by command number; valid
+// until the command records change again.
+const CommandFacts* CurrentCommandFacts();
+
+// For the tests, whose worlds are built by hand: every call of
+// CurrentCommandFacts compares the whole table with the records, and a
+// difference stops the program naming the command.
+void CheckCommandFactsAgainstRecords(bool on);
