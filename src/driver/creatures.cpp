@@ -9,10 +9,6 @@
 
 namespace {
 
-bool WithPlayerAndHostile(const CreatureRecord& creature, ObjectNumber here) {
-    return creature.location == here && creature.hostile;
-}
-
 // Lost patience: one more turn of anger, an attack once patience is used up,
 // and a warning on the two turns before.
 void LoseTemper(ObjectNumber n) {
@@ -24,25 +20,33 @@ void LoseTemper(ObjectNumber n) {
         GameWriteLine("  The " + LowerCased(creature.name) + " seems to be getting angrier!");
 }
 
+// A hostile creature with the player: it attacks when provoked enough,
+// else loses patience, each only in a lit room.
+void TurnWithPlayer(ObjectNumber c, CreatureRecord& creature) {
+    if (RoomIsLit() && creature.provocations >= creature.provocation_limit) {
+        CreatureAttacks(c);
+    } else if (creature.patience > 0 && RoomIsLit()) {
+        LoseTemper(c);
+    } else {
+        creature.anger = 0;  // endlessly patient or in the dark: it forgets
+    }
+}
+
 }  // namespace
 
 void CreaturesTurn() {
     for (int16_t& counter : world.counters)
         if (counter > 0) counter = Add16(counter, 1);
-    const int last = std::min<int>(world.max_creature, kCreatureCapacity);
+    const int count = std::max(0, std::min<int>(world.max_creature, kCreatureCapacity) - kFirstCreature + 1);
     const ObjectNumber here = world.current_room;  // no attack or warning moves the player
-    for (int n = kFirstCreature; n <= last; ++n) {
-        const ObjectNumber c = static_cast<ObjectNumber>(n);
-        CreatureRecord& creature = world.creatures[n - kFirstCreature];
-        if (!WithPlayerAndHostile(creature, here)) {
-            creature.anger = 0;  // elsewhere or friendly: it forgets
-        } else if (RoomIsLit() && creature.provocations >= creature.provocation_limit) {
-            CreatureAttacks(c);
-        } else if (creature.patience > 0 && RoomIsLit()) {
-            LoseTemper(c);
-        } else {
-            creature.anger = 0;  // endlessly patient or in the dark: it forgets
+    // Most creatures are elsewhere: the walk over them does no more than clear their anger.
+    CreatureRecord* const first = world.creatures.data();
+    for (CreatureRecord* creature = first; creature < first + count; ++creature) {
+        if (creature->location != here || !creature->hostile) {
+            creature->anger = 0;  // elsewhere or friendly: it forgets
+            continue;
         }
+        TurnWithPlayer(static_cast<ObjectNumber>(kFirstCreature + (creature - first)), *creature);
     }
 }
 

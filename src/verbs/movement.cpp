@@ -1,5 +1,6 @@
 // The player's movement: direction words, closed ways, blocking creatures,
 // followers, and the special passage.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -36,12 +37,14 @@ void SayWayShut(const Word& direction) {
 // The hostile creature in the current room that would bar the way; of
 // several, the highest numbered. 0 when there is none.
 ObjectNumber BlockingCreature() {
-    ObjectNumber blocker = 0;
-    for (int c = kFirstCreature; c <= world.max_creature; ++c) {
-        const CreatureRecord& creature = Creature(c);
-        if (creature.location == world.current_room && creature.hostile) blocker = static_cast<ObjectNumber>(c);
+    // Numbers beyond the records would give blank records, which bar nothing.
+    const int last = std::min<int>(world.max_creature, kCreatureCapacity);
+    const ObjectNumber here = world.current_room;
+    for (int c = last; c >= kFirstCreature; --c) {
+        const CreatureRecord& creature = world.creatures[c - kFirstCreature];
+        if (creature.location == here && creature.hostile) return static_cast<ObjectNumber>(c);
     }
-    return blocker;
+    return 0;
 }
 
 }  // namespace

@@ -1,20 +1,24 @@
 // GET ALL, WEAR ALL, DROP ALL and REMOVE ALL: one ordinary handler call per thing.
+#include <algorithm>
+
 #include "console/console.h"
 #include "parser/parser.h"
 #include "verbs/verbs.h"
 
 namespace {
 
-using Selector = bool (*)(const NounRecord&);
 using Handler = void (*)(const Word&);
 
 // Hands every selected noun, in number order, to the single-thing handler.
 // The parsed noun is set to each thing first so that the handler's own
 // resolution finds exactly this one, even among things of the same name.
+// Numbers beyond the records would give blank records, which nothing selects.
+template <typename Selector>
 void ForEachSelected(Selector selects, Handler handle, std::string_view none_message) {
     bool any = false;
-    for (int n = kFirstNoun; n <= world.max_noun; ++n) {
-        const NounRecord& noun = Noun(n);
+    const int last = std::min<int>(world.max_noun, kNounCapacity);
+    for (int n = kFirstNoun; n <= last; ++n) {
+        const NounRecord& noun = world.nouns[n - kFirstNoun];
         if (!selects(noun)) continue;
         any = true;
         parser.command.noun_number = static_cast<ObjectNumber>(n);

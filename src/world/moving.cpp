@@ -1,5 +1,7 @@
 // Moving things and creatures: the holders' contents counts kept, where a
 // thing was placed forgotten, and the creatures that follow the player.
+#include <algorithm>
+
 #include "world/world.h"
 
 namespace {
@@ -54,8 +56,10 @@ void SetLocation(ObjectNumber n, ObjectNumber place) {
 }
 
 void MoveFollowers(ObjectNumber from, ObjectNumber to) {
-    for (int c = kFirstCreature; c <= world.max_creature; ++c) {
-        CreatureRecord& creature = Creature(c);
+    // Numbers beyond the records would give blank records, which follow nobody.
+    const int count = std::min<int>(world.max_creature, kCreatureCapacity) - kFirstCreature + 1;
+    for (int i = 0; i < count; ++i) {
+        CreatureRecord& creature = world.creatures[i];
         if (creature.location == from && creature.follows_player) creature.location = to;
     }
 }
