@@ -1,6 +1,5 @@
 // The player's movement: direction words, closed ways, blocking creatures,
 // followers, and the special passage.
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -34,16 +33,11 @@ void SayWayShut(const Word& direction) {
     else GameWriteLine("You can't go " + LowerCased(direction.view()) + " from here!");
 }
 
-// The hostile creature in the current room that would bar the way; of
-// several, the highest numbered. 0 when there is none.
-ObjectNumber BlockingCreature() {
-    // Numbers beyond the records would give blank records, which bar nothing.
-    const int last = std::min<int>(world.max_creature, kCreatureCapacity);
-    const ObjectNumber here = world.current_room;
-    for (int c = last; c >= kFirstCreature; --c) {
-        const CreatureRecord& creature = world.creatures[c - kFirstCreature];
-        if (creature.location == here && creature.hostile) return static_cast<ObjectNumber>(c);
-    }
+// The hostile creature among those in the current room that would bar the
+// way; of several, the highest numbered. 0 when there is none.
+ObjectNumber BlockingCreature(const CreatureGroup& here) {
+    for (int i = here.count - 1; i >= 0; --i)
+        if (Creature(here.numbers[i]).hostile) return here.numbers[i];
     return 0;
 }
 
@@ -60,11 +54,13 @@ void MoveInDirection(const Word& direction) {
         SayWayShut(direction);
         return;
     }
-    if (ObjectNumber blocker = BlockingCreature(); blocker != 0 && RoomIsLit()) {
+    // One look at the creatures here finds both the one barring the way and those that follow.
+    const CreatureGroup here = CreaturesAt(world.current_room);
+    if (ObjectNumber blocker = BlockingCreature(here); blocker != 0 && RoomIsLit()) {
         GameWriteLine("The " + LowerCased(Creature(blocker).name.view()) + " blocks your way and will not let you leave!");
         return;
     }
-    MoveFollowers(world.current_room, value);
+    MoveFollowers(here, value);
     world.current_room = value;
 }
 

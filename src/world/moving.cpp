@@ -55,11 +55,20 @@ void SetLocation(ObjectNumber n, ObjectNumber place) {
     }
 }
 
-void MoveFollowers(ObjectNumber from, ObjectNumber to) {
-    // Numbers beyond the records would give blank records, which follow nobody.
+CreatureGroup CreaturesAt(ObjectNumber place) {
+    CreatureGroup group;
+    // Numbers beyond the records would give blank records, which are nowhere.
     const int count = std::min<int>(world.max_creature, kCreatureCapacity) - kFirstCreature + 1;
-    for (int i = 0; i < count; ++i) {
-        CreatureRecord& creature = world.creatures[i];
-        if (creature.location == from && creature.follows_player) creature.location = to;
+    for (int i = 0; i < count; ++i)
+        if (world.creatures[i].location == place) group.numbers[group.count++] = static_cast<ObjectNumber>(kFirstCreature + i);
+    return group;
+}
+
+void MoveFollowers(const CreatureGroup& at_from, ObjectNumber to) {
+    for (int i = 0; i < at_from.count; ++i) {
+        CreatureRecord& creature = world.creatures[at_from.numbers[i] - kFirstCreature];
+        if (creature.follows_player) creature.location = to;
     }
 }
+
+void MoveFollowers(ObjectNumber from, ObjectNumber to) { MoveFollowers(CreaturesAt(from), to); }

@@ -123,8 +123,16 @@ bool CanPlace(ObjectNumber n, ObjectNumber place);
 // The scripts' move: a noun as MoveThing and its place forgotten, a creature
 // (never counted) only given its new location; a move CanPlace refuses is ignored.
 void SetLocation(ObjectNumber n, ObjectNumber place);
+// The creatures whose records say they are at one place, in number order.
+struct CreatureGroup {
+    std::array<ObjectNumber, kCreatureCapacity - kFirstCreature + 1> numbers;  // the first `count` are set
+    int count = 0;
+};
+CreatureGroup CreaturesAt(ObjectNumber place);
 // Every creature at `from` that follows the player goes to `to`.
 void MoveFollowers(ObjectNumber from, ObjectNumber to);
+// The same for the group of the creatures at `from`, found before anything moved.
+void MoveFollowers(const CreatureGroup& at_from, ObjectNumber to);
 
 // The score: points of the rooms seen, of the things in the treasure room or
 // within reach, of the creatures here, and the bonus; the summary's tallies.
