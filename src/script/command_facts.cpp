@@ -28,6 +28,7 @@ CommandFacts FactsFrom(const CommandRecord& command) {
     facts.verb_any = command.verb == "ANY";
     facts.noun_any = command.noun == "ANY";
     facts.object_any = command.object == "ANY";
+    facts.matches_all = !facts.target && facts.verb_any && facts.noun_any && facts.object_any;
     const Token first = ReadToken(command, 1);
     // Before an Or a failed condition leaves the program running.
     facts.first_decides = first.code <= kLastCondition && ConditionOnlyLooks(first.code) &&

@@ -11,6 +11,7 @@
 struct CommandFacts {
     bool target = false;  // a redirection target: never matched
     bool verb_any = false, noun_any = false, object_any = false;
+    bool matches_all = false;  // no target, and all three words ANY: it matches any words
     // The program's first token is a condition that only looks at the game
     // and no Or follows it: found false, it ends the program before anything ran.
     bool first_decides = false;
@@ -18,7 +19,6 @@ struct CommandFacts {
     uint8_t code = 0;
     int16_t a = 0, b = 0;
 
-    bool AllAny() const { return verb_any && noun_any && object_any; }
     bool operator==(const CommandFacts&) const = default;
 };
 

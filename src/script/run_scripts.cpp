@@ -32,9 +32,27 @@ int ChooseBlock(const Word& verb) {
 // Redirection targets are never matched; other commands match word by word,
 // a word of ANY matching whatever was given.
 inline bool Matches(const CommandFacts& facts, const CommandRecord& command, const ScriptScan& scan) {
+    if (facts.matches_all) return true;
     if (facts.target) return false;
     return (facts.object_any || command.object == *scan.object) && (facts.noun_any || command.noun == *scan.noun) &&
            (facts.verb_any || command.verb == *scan.verb);
+}
+
+// Moves the scan to the next command that would do something for its words:
+// one that matches and whose first condition does not end its program at once.
+// False when the scan ends first. No program runs meanwhile, so the block's end stays.
+bool FindNextToRun(ScriptScan& scan, const CommandFacts* facts, int last) {
+    const int stop = std::min<int>(kCommandCapacity, scan.end);
+    for (int p = scan.p + 1; p <= last; ++p) {
+        const CommandFacts& command_facts = facts[p];
+        // A program that would stop at its first condition is skipped: it would do nothing.
+        if (Matches(command_facts, world.commands[p], scan) && !FailsAtFirstCondition(command_facts, scan)) {
+            scan.p = p;
+            return true;
+        }
+        if (p >= stop) return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -57,16 +75,10 @@ void RunScripts(Word& verb, Word& noun, Word& object) {
     // The table is loaded before play, so its end and its facts stay as they are during the scan.
     const int last = LastCommand();
     const CommandFacts* facts = CurrentCommandFacts();
-    while (true) {
-        ++scan.p;
-        if (scan.p > last) return;
+    while (FindNextToRun(scan, facts, last)) {
         const CommandRecord& command = world.commands[scan.p];
-        const CommandFacts& command_facts = facts[scan.p];
-        // A program that would stop at its first condition is skipped: it would do nothing.
-        if (Matches(command_facts, command, scan) && !FailsAtFirstCondition(command_facts, scan)) {
-            if (scan.trace) TraceConsidering(scan.p, command);
-            if (RunProgram(command, scan, redirections) == ProgramEnd::kLeaveCall) return;
-        }
+        if (scan.trace) TraceConsidering(scan.p, command);
+        if (RunProgram(command, scan, redirections) == ProgramEnd::kLeaveCall) return;
         if (scan.p >= kCommandCapacity || scan.p >= scan.end) return;
     }
 }
