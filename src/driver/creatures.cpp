@@ -9,11 +9,20 @@
 
 namespace {
 
+// It forgets its anger: marked only when it had some, as most creatures have
+// none on most turns.
+void ForgetAnger(CreatureRecord& creature, ObjectNumber n) {
+    if (creature.anger == 0) return;
+    creature.anger = 0;
+    MarkRecordChanged(n);
+}
+
 // Lost patience: one more turn of anger, an attack once patience is used up,
 // and a warning on the two turns before.
 void LoseTemper(ObjectNumber n) {
     CreatureRecord& creature = Creature(n);
     creature.anger = Add16(creature.anger, 1);
+    MarkRecordChanged(n);
     // At or past its patience (a game may start a creature well past it), it attacks.
     if (creature.anger >= creature.patience) CreatureAttacks(n);
     else if (int{creature.anger} > int{creature.patience} - 3)
@@ -28,7 +37,7 @@ void TurnWithPlayer(ObjectNumber c, CreatureRecord& creature) {
     } else if (creature.patience > 0 && RoomIsLit()) {
         LoseTemper(c);
     } else {
-        creature.anger = 0;  // endlessly patient or in the dark: it forgets
+        ForgetAnger(creature, c);  // endlessly patient or in the dark
     }
 }
 
@@ -42,11 +51,12 @@ void CreaturesTurn() {
     // Most creatures are elsewhere: the walk over them does no more than clear their anger.
     CreatureRecord* const first = world.creatures.data();
     for (CreatureRecord* creature = first; creature < first + count; ++creature) {
+        const ObjectNumber c = static_cast<ObjectNumber>(kFirstCreature + (creature - first));
         if (creature->location != here || !creature->hostile) {
-            creature->anger = 0;  // elsewhere or friendly: it forgets
+            ForgetAnger(*creature, c);  // elsewhere or friendly
             continue;
         }
-        TurnWithPlayer(static_cast<ObjectNumber>(kFirstCreature + (creature - first)), *creature);
+        TurnWithPlayer(c, *creature);
     }
 }
 
@@ -68,5 +78,6 @@ void CreatureAttacks(ObjectNumber n) {
     // Lost patience calms its anger; provocation answered clears the provocations.
     if (creature.provocations < creature.provocation_limit) creature.anger = 0;
     else creature.provocations = 0;
+    MarkRecordChanged(n);
     world.player_dead = true;
 }

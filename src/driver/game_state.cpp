@@ -3,6 +3,8 @@
 // back from one (the undo history's).
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <type_traits>
 
@@ -56,32 +58,100 @@ constexpr FieldBlock kRandomPosition = {sizeof(std::mt19937) - kRandomTail, kRan
 // contents count and end bytes; a thing's place, position, contents count,
 // open/on/locked and shots; a creature's place, contents count, provocations,
 // anger and following); the others come from the game files and stay as
-// loaded (as the saved games assume too).
+// loaded (as the saved games assume too). Each write to them marks its record
+// (world/change_marks.h).
+template <typename Io>
+void WalkRoom(Io& io, RoomRecord& r) {
+    io.Block(r, kRoomExits);
+    io.Block(r, kRoomCounts);
+}
+constexpr const char* kRoomParts[] = {"exits, special exit, visited", "contents count, points, light, end bytes"};
+
+template <typename Io>
+void WalkNoun(Io& io, NounRecord& r) {
+    io.Block(r, kNounPlace);
+    io.Block(r, kNounCounts);
+    io.Text(r.position);
+    io.Block(r, kNounPositioned);
+    io.Block(r, kNounReference);
+}
+constexpr const char* kNounParts[] = {"location, weight, size, key, flags", "shots, points, contents count",
+                                      "position text", "has positioned", "position reference"};
+
+template <typename Io>
+void WalkCreature(Io& io, CreatureRecord& r) {
+    io.Block(r, kCreaturePlace);
+    io.Block(r, kCreatureCounts);
+    io.Block(r, kCreatureFollows);
+}
+constexpr const char* kCreatureParts[] = {"location", "points, contents count, provocations, patience, anger",
+                                          "follows player"};
+
+// Where the records lie in a snapshot: every room's part, then every
+// thing's, then every creature's, each of one size.
+struct RecordsLayout {
+    // The last numbers read once: the snapshot's bytes could be the world's, for all the compiler knows.
+    int last_room = std::min<int>(world.max_room, kRoomCapacity);
+    int last_noun = std::min<int>(world.max_noun, kNounCapacity);
+    int last_creature = std::min<int>(world.max_creature, kCreatureCapacity);
+    std::size_t nouns_at = RoomBytes() * Count(kFirstRoom, last_room);
+    std::size_t creatures_at = nouns_at + NounBytes() * Count(kFirstNoun, last_noun);
+    std::size_t size = creatures_at + CreatureBytes() * Count(kFirstCreature, last_creature);
+
+    static std::size_t Count(int first, int last) { return last < first ? 0 : static_cast<std::size_t>(last - first + 1); }
+    template <typename Record>
+    static std::size_t BytesOf(void (*walk)(SnapshotCounter&, Record&)) {
+        Record blank;
+        SnapshotCounter counter;
+        walk(counter, blank);
+        return counter.size;
+    }
+    static std::size_t RoomBytes() {
+        static const std::size_t bytes = BytesOf<RoomRecord>(WalkRoom);
+        return bytes;
+    }
+    static std::size_t NounBytes() {
+        static const std::size_t bytes = BytesOf<NounRecord>(WalkNoun);
+        return bytes;
+    }
+    static std::size_t CreatureBytes() {
+        static const std::size_t bytes = BytesOf<CreatureRecord>(WalkCreature);
+        return bytes;
+    }
+    std::size_t RoomAt(int n) const { return RoomBytes() * static_cast<std::size_t>(n - kFirstRoom); }
+    std::size_t NounAt(int n) const { return nouns_at + NounBytes() * static_cast<std::size_t>(n - kFirstNoun); }
+    std::size_t CreatureAt(int n) const {
+        return creatures_at + CreatureBytes() * static_cast<std::size_t>(n - kFirstCreature);
+    }
+};
+
 template <typename Io>
 void WalkRecords(Io& io) {
-    // The last numbers read once: the snapshot's bytes could be the world's, for all the compiler knows.
-    const int last_room = std::min<int>(world.max_room, kRoomCapacity);
-    const int last_noun = std::min<int>(world.max_noun, kNounCapacity);
-    const int last_creature = std::min<int>(world.max_creature, kCreatureCapacity);
-    for (int n = kFirstRoom; n <= last_room; ++n) {
-        RoomRecord& r = world.rooms[n];
-        io.Block(r, kRoomExits);
-        io.Block(r, kRoomCounts);
-    }
-    for (int n = kFirstNoun; n <= last_noun; ++n) {
-        NounRecord& r = world.nouns[n - kFirstNoun];
-        io.Block(r, kNounPlace);
-        io.Block(r, kNounCounts);
-        io.Text(r.position);
-        io.Block(r, kNounPositioned);
-        io.Block(r, kNounReference);
-    }
-    for (int n = kFirstCreature; n <= last_creature; ++n) {
-        CreatureRecord& r = world.creatures[n - kFirstCreature];
-        io.Block(r, kCreaturePlace);
-        io.Block(r, kCreatureCounts);
-        io.Block(r, kCreatureFollows);
-    }
+    const RecordsLayout layout;
+    for (int n = kFirstRoom; n <= layout.last_room; ++n) WalkRoom(io, world.rooms[n]);
+    for (int n = kFirstNoun; n <= layout.last_noun; ++n) WalkNoun(io, world.nouns[n - kFirstNoun]);
+    for (int n = kFirstCreature; n <= layout.last_creature; ++n)
+        WalkCreature(io, world.creatures[n - kFirstCreature]);
+}
+
+// The same for the marked records only, each at its place in the snapshot;
+// `io` ends past the records' part.
+template <typename Io>
+void WalkMarkedRecords(Io& io, const RecordsLayout& layout) {
+    uint8_t* const records = io.at;
+    ForEachMarkedRecord([&](int n) {
+        if (n >= kFirstRoom && n <= layout.last_room) {
+            io.at = records + layout.RoomAt(n);
+            WalkRoom(io, world.rooms[n]);
+        } else if (n >= kFirstNoun && n <= layout.last_noun) {
+            io.at = records + layout.NounAt(n);
+            WalkNoun(io, world.nouns[n - kFirstNoun]);
+        } else if (n >= kFirstCreature && n <= layout.last_creature) {
+            io.at = records + layout.CreatureAt(n);
+            WalkCreature(io, world.creatures[n - kFirstCreature]);
+        }
+    });
+    io.at = records + layout.size;
 }
 
 template <typename Io>
@@ -152,11 +222,61 @@ void WalkTurnLoop(Io& io) {
 }
 
 template <typename Io>
-void WalkGameState(Io& io) {
-    WalkRecords(io);
+void WalkAllButRecords(Io& io) {
     WalkGlobals(io);
     WalkParser(io);
     WalkTurnLoop(io);
+}
+
+template <typename Io>
+void WalkGameState(Io& io) {
+    WalkRecords(io);
+    WalkAllButRecords(io);
+}
+
+[[noreturn]] void ReportUnmarked(const char* kind, int n, const char* part) {
+    std::fprintf(stderr, "undo marks: %s %d changed its %s without a mark; the write must call MarkRecordChanged\n",
+                 kind, n, part);
+    std::abort();
+}
+
+// The part of a record that differs from its bytes in a snapshot, or null.
+template <typename Record, std::size_t N>
+const char* DifferingPart(void (*walk)(SnapshotComparer&, Record&), Record& record, const uint8_t* at,
+                          const char* const (&parts)[N]) {
+    SnapshotComparer comparer{at};
+    walk(comparer, record);
+    return comparer.differing_part < 0 ? nullptr : parts[std::min<std::size_t>(comparer.differing_part, N - 1)];
+}
+
+// Names the first record whose bytes in the updated snapshot are not the state in place.
+[[noreturn]] void ReportUnmarkedRecord(const Snapshot& updated) {
+    const RecordsLayout layout;
+    const uint8_t* records = updated.data();
+    for (int n = kFirstRoom; n <= layout.last_room; ++n)
+        if (const char* part = DifferingPart(WalkRoom, world.rooms[n], records + layout.RoomAt(n), kRoomParts))
+            ReportUnmarked("room", n, part);
+    for (int n = kFirstNoun; n <= layout.last_noun; ++n)
+        if (const char* part =
+                DifferingPart(WalkNoun, world.nouns[n - kFirstNoun], records + layout.NounAt(n), kNounParts))
+            ReportUnmarked("thing", n, part);
+    for (int n = kFirstCreature; n <= layout.last_creature; ++n)
+        if (const char* part = DifferingPart(WalkCreature, world.creatures[n - kFirstCreature],
+                                             records + layout.CreatureAt(n), kCreatureParts))
+            ReportUnmarked("creature", n, part);
+    std::fprintf(stderr, "undo marks: the update from the marks differs from a comparison of every record\n");
+    std::abort();
+}
+
+// The check of an update from the marks: comparing every record instead
+// gives the same snapshot and the same delta back.
+void CheckMarkedUpdate(const Snapshot& before, const Snapshot& updated, SnapshotDeltaWriter& back) {
+    Snapshot full = before;
+    SnapshotDeltaWriter full_back;
+    full_back.Start(full.data(), full.size());
+    SnapshotUpdater updater{full.data(), full_back};
+    WalkGameState(updater);
+    if (full != updated || full_back.Finish() != back.Finish()) ReportUnmarkedRecord(updated);
 }
 
 }  // namespace
@@ -182,17 +302,24 @@ void TakeSnapshot(Snapshot& into) {
 }
 
 void UpdateSnapshot(Snapshot& snapshot, SnapshotDeltaWriter& back) {
-    SnapshotCounter counter;
-    WalkGameState(counter);
+    const RecordsLayout layout;
+    SnapshotCounter counter{layout.size};
+    WalkAllButRecords(counter);
     if (snapshot.size() != counter.size) {  // none yet, or another game's: written whole
         Snapshot older = snapshot;
         TakeSnapshot(snapshot);
         back.Between(snapshot, older);
+        ClearChangeMarks();
         return;
     }
+    const bool check = ChangeMarksChecked();
+    const Snapshot before = check ? snapshot : Snapshot{};
     back.Start(snapshot.data(), snapshot.size());
     SnapshotUpdater updater{snapshot.data(), back};
-    WalkGameState(updater);
+    WalkMarkedRecords(updater, layout);  // the records unmarked are as the snapshot has them
+    WalkAllButRecords(updater);
+    ClearChangeMarks();
+    if (check) CheckMarkedUpdate(before, snapshot, back);
 }
 
 Snapshot TakeSnapshot() {
@@ -204,4 +331,5 @@ Snapshot TakeSnapshot() {
 void RestoreSnapshot(const Snapshot& bytes) {
     SnapshotReader reader{bytes};
     WalkGameState(reader);
+    MarkEveryRecordChanged();
 }

@@ -167,6 +167,9 @@ StartupResult ParseOptions(int argc, char** argv) {
     for (; next < argc; ++next) options.words.emplace_back(argv[next]);
     const char* no_color = std::getenv("NO_COLOR");
     options.no_colour = options.no_colour || (no_color && *no_color);
+    // The test suite's runs check every undo update made from the change marks.
+    const char* check_marks = std::getenv("TALEPLAY_CHECK_UNDO_MARKS");
+    if (check_marks && std::string_view(check_marks) == "1") CheckChangeMarks(true);
     if (!OpenSessionFiles(options)) return {false, 2};
     options.plain = options.plain || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
     driver.options = options;

@@ -121,6 +121,36 @@ struct SnapshotUpdater {
     }
 };
 
+// Compares the state in place with a snapshot's bytes part by part, and
+// keeps the number of the first part that differs (for the check of the
+// change marks).
+struct SnapshotComparer {
+    const uint8_t* at;
+    int part = 0, differing_part = -1;
+
+    void Bytes(const uint8_t* now, std::size_t size) {
+        if (differing_part < 0 && std::memcmp(at, now, size) != 0) differing_part = part;
+        at += size;
+        ++part;
+    }
+    template <typename T>
+    void Plain(const T& value) {
+        Bytes(reinterpret_cast<const uint8_t*>(&value), sizeof value);
+    }
+    template <std::size_t N>
+    void Text(const FixedString<N>& text) {
+        std::size_t length = text.size();
+        if (differing_part < 0 && (at[0] != length || !SameBytes(at + 1, text.view().data(), length)))
+            differing_part = part;
+        at += N + 1;
+        ++part;
+    }
+    template <typename Record>
+    void Block(const Record& record, FieldBlock block) {
+        Bytes(reinterpret_cast<const uint8_t*>(&record) + block.offset, block.size);
+    }
+};
+
 // Reads them back in the same order.
 struct SnapshotReader {
     const Snapshot& bytes;

@@ -22,5 +22,12 @@ void SlayPlayer(ScriptScan& scan) {
 }
 
 // The room keeps its mark: the turn loop looks at it at the end of every turn.
-void DeclareWin() { Room(world.current_room).wins_game = true; }
-void DeclareEnd() { Room(world.current_room).ends_game = true; }
+void DeclareWin() {
+    Room(world.current_room).wins_game = true;
+    MarkRecordChanged(world.current_room);
+}
+
+void DeclareEnd() {
+    Room(world.current_room).ends_game = true;
+    MarkRecordChanged(world.current_room);
+}

@@ -23,7 +23,7 @@ void ShowDescription(ObjectNumber n) {
 
 // The description step then gives the room in full, as on a first visit.
 void ForceRoomDescription() {
-    Room(world.current_room).visited = false;
+    ForgetVisit(world.current_room);
     world.described_room = -1;
 }
 

@@ -58,7 +58,9 @@ void PlaceWith(ObjectNumber thing, ObjectNumber companion) {
 }
 
 void SetFollowing(ObjectNumber creature, bool follows) {
-    if (IsCreature(creature)) Creature(creature).follows_player = follows;
+    if (!IsCreature(creature)) return;
+    Creature(creature).follows_player = follows;
+    MarkRecordChanged(creature);
 }
 
 // Followers sent away go to a room, or out of play with 0.

@@ -22,11 +22,14 @@ void AlterExit(int16_t direction, int16_t target, bool trace) {
     if (target != 0) {
         here.exits[static_cast<std::size_t>(d)] = target;
         Room(target).exits[static_cast<std::size_t>(o)] = world.current_room;
+        MarkRecordChanged(target);
     } else {
         here.exits[static_cast<std::size_t>(d)] = 0;
         // A message exit (above 1000) or no exit has no far side to close.
         if (IsRoom(old)) Room(old).exits[static_cast<std::size_t>(o)] = 0;
+        MarkRecordChanged(old);
     }
+    MarkRecordChanged(world.current_room);
 }
 
 int OppositeDirection(int index) {

@@ -2,9 +2,13 @@
 #include "script/actions.h"
 
 void SetOpenState(ObjectNumber noun, bool open) {
-    if (IsNoun(noun)) Noun(noun).is_open = open;
+    if (!IsNoun(noun)) return;
+    Noun(noun).is_open = open;
+    MarkRecordChanged(noun);
 }
 
 void SetLockState(ObjectNumber noun, bool locked) {
-    if (IsNoun(noun)) Noun(noun).is_locked = locked;
+    if (!IsNoun(noun)) return;
+    Noun(noun).is_locked = locked;
+    MarkRecordChanged(noun);
 }

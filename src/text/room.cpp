@@ -72,6 +72,7 @@ void DescribeRoom() {
     }
     world.described_room = world.current_room;
     room.visited = true;
+    MarkRecordChanged(world.current_room);
 }
 
 namespace {

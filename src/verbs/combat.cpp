@@ -132,5 +132,6 @@ void Shoot(const Word& noun_word, const Word& preposition_word, const Word& obje
         GameWriteLine("It's a direct hit!");
         TakeTheShot(c, w, target);
         Noun(w).shots = Add16(Noun(w).shots, -1);
+        MarkRecordChanged(w);
     }
 }

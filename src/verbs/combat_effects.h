@@ -15,9 +15,15 @@ inline void MoveNounKeepingCounts(ObjectNumber n, ObjectNumber place) {
 inline void Evaporate(ObjectNumber n) { MoveNounKeepingCounts(n, kNowhere); }
 
 // A defeated creature is gone; it was never counted anywhere, so nothing else changes.
-inline void RemoveCreature(ObjectNumber c) { Creature(c).location = kNowhere; }
+inline void RemoveCreature(ObjectNumber c) {
+    Creature(c).location = kNowhere;
+    MarkRecordChanged(c);
+}
 
-inline void Provoke(ObjectNumber c) { Creature(c).provocations = Add16(Creature(c).provocations, 1); }
+inline void Provoke(ObjectNumber c) {
+    Creature(c).provocations = Add16(Creature(c).provocations, 1);
+    MarkRecordChanged(c);
+}
 
 // The gender words of one creature, by their use in a sentence.
 struct CreatureWords {

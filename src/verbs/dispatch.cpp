@@ -37,7 +37,7 @@ bool DoorAsInstrument(const Word& verb, const Word& noun, const Word& prepositio
 
 // The verbs that need no noun, in their order of precedence.
 bool RunVerbWithoutNoun(const Word& verb, const Word& noun, const Word& preposition, const Word& object) {
-    if (verb == "LOOK") Room(world.current_room).visited = false;
+    if (verb == "LOOK") ForgetVisit(world.current_room);
     else if ((verb == "SHOW" && noun == "SCORE") || verb == "SCORE") ScoreSummary();
     else if (verb == "INVENTORY") ShowInventory();
     else if (verb == "HELP") GiveHelp();

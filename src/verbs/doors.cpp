@@ -40,9 +40,11 @@ void OpenOne(const Word& noun, const Word& preposition, const Word& object) {
     } else if (thing.is_locked) {
         thing.is_locked = false;
         thing.is_open = true;
+        MarkRecordChanged(n);
         GameWriteLine("You have opened the " + adj + " " + word + " with the " + tool + ".");
     } else {
         thing.is_open = true;
+        MarkRecordChanged(n);
         GameWriteLine("The " + adj + " " + word + " " + IsAre(n) + " now open.");
     }
 }
@@ -60,6 +62,7 @@ void CloseOne(const Word& noun) {
         GameWriteLine("The " + word + " isn't open!");
     } else {
         thing.is_open = false;
+        MarkRecordChanged(n);
         GameWriteLine("The " + AdjectiveOf(n) + " " + word + " " + IsAre(n) + " now closed.");
     }
 }

@@ -28,6 +28,7 @@ void SwitchLight(const Word& noun, bool on, const SwitchWords& says) {
     bool own = parser.command.verb_word == says.own_verb;
     bool already = Noun(n).is_on == on;
     Noun(n).is_on = on;
+    MarkRecordChanged(n);
     const char* ending = already ? (own ? says.already : says.turned_already) : (own ? says.done : says.turned_done);
     GameWriteLine("The " + word + " " + IsAre(n) + ending);
 }

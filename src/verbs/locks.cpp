@@ -57,6 +57,7 @@ void UnlockOne(const Word& noun, const Word& preposition, const Word& object) {
         GameWriteLine("You can't seem to unlock the " + w.word + " with the " + w.tool + ".");
     } else {
         thing.is_locked = false;
+        MarkRecordChanged(w.n);
         GameWriteLine("You have now unlocked the " + w.adj + " " + w.word + ", using the " + w.tool + ".");
     }
 }
@@ -75,6 +76,7 @@ void LockOne(const Word& noun, const Word& preposition, const Word& object) {
         GameWriteLine("You can't seem to lock the " + w.word + " with the " + w.tool + ".");
     } else {
         thing.is_locked = true;
+        MarkRecordChanged(w.n);
         GameWriteLine("You have now locked the " + w.adj + " " + w.word + " securely with the " + w.tool + ".");
     }
 }

@@ -70,5 +70,5 @@ void SpecialMove(ObjectNumber destination) {
     if (TextPresent("SPECIAL", destination)) Describe("SPECIAL", destination);
     MoveFollowers(world.current_room, destination);
     world.current_room = destination;
-    Room(destination).visited = false;
+    ForgetVisit(destination);
 }

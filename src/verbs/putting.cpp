@@ -92,7 +92,9 @@ void PlaceBeside(const PutWords& w) {
     NounRecord& thing = Noun(w.n);
     thing.position = w.prep + " the " + w.target;  // cut to a word's length
     thing.position_ref = w.t;
+    MarkRecordChanged(w.n);
     Noun(w.t).has_positioned = true;
+    MarkRecordChanged(w.t);
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ void TakeThing(const Word& noun) {
     MoveThing(n, kCarried);
     ClearPosition(n);
     GameWriteLine("You are now carrying the " + name.adj + " " + name.word + ".");
-    if (Noun(n).wins_game_when_taken) Room(world.current_room).wins_game = true;
+    if (!Noun(n).wins_game_when_taken) return;
+    Room(world.current_room).wins_game = true;
+    MarkRecordChanged(world.current_room);
 }
 
 void WearThing(const Word& noun) {

@@ -57,6 +57,7 @@ std::string LoadWorldFiles(const std::string& base_name, std::string& descriptio
         std::string fault = ReadGameFiles(files.base, world);
         NamesChanged();  // every name, synonym list and verb synonym is the new game's
         CommandsChanged();
+        MarkEveryRecordChanged();
         if (!fault.empty()) throw LoadError{fault};
         world.current_room = world.start_room;
         CheckNoCycles(files);

@@ -57,6 +57,7 @@ int16_t CarriedSize() { return CarriedSum(&NounRecord::size); }
 
 void AdjustContentsCount(ObjectNumber location, int delta) {
     if (int16_t* count = CountOf(location)) *count = Add16(*count, delta);
+    MarkRecordChanged(location);
 }
 
 int16_t ContentsCount(ObjectNumber location) {

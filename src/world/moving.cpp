@@ -24,6 +24,7 @@ void MoveThing(ObjectNumber n, ObjectNumber place) {
     NounRecord& noun = Noun(n);
     AdjustContentsCount(noun.location, -1);
     noun.location = place;
+    MarkRecordChanged(n);
     AdjustContentsCount(place, +1);
 }
 
@@ -31,11 +32,13 @@ void ClearPosition(ObjectNumber n) {
     if (!IsNoun(n)) return;
     NounRecord& noun = Noun(n);
     noun.position = "none";
+    MarkRecordChanged(n);
     if (!noun.has_positioned) return;
     for (int other = kFirstNoun; other <= world.max_noun; ++other) {
         if (Noun(other).position_ref != n) continue;
         Noun(other).position_ref = 0;
         Noun(other).position = "none";
+        MarkRecordChanged(other);
     }
     noun.has_positioned = false;
 }
@@ -52,6 +55,7 @@ void SetLocation(ObjectNumber n, ObjectNumber place) {
         ClearPosition(n);
     } else {
         Creature(n).location = place;
+        MarkRecordChanged(n);
     }
 }
 
@@ -64,10 +68,17 @@ CreatureGroup CreaturesAt(ObjectNumber place) {
     return group;
 }
 
+void ForgetVisit(ObjectNumber room) {
+    Room(room).visited = false;
+    MarkRecordChanged(room);
+}
+
 void MoveFollowers(const CreatureGroup& at_from, ObjectNumber to) {
     for (int i = 0; i < at_from.count; ++i) {
         CreatureRecord& creature = world.creatures[at_from.numbers[i] - kFirstCreature];
-        if (creature.follows_player) creature.location = to;
+        if (!creature.follows_player) continue;
+        creature.location = to;
+        MarkRecordChanged(at_from.numbers[i]);
     }
 }
 

@@ -201,5 +201,6 @@ RestoreOutcome RestoreFromLines(const std::vector<std::string>& lines) {
     if (in.damaged() || !IsRoom(staged->current_room) || HasContainmentCycle(*staged))
         return RestoreOutcome::kDamaged;
     world = std::move(*staged);
+    MarkEveryRecordChanged();
     return RestoreOutcome::kRestored;
 }

@@ -15,4 +15,5 @@ void ResetWorld() {
     world = WorldState{};
     NamesChanged();
     CommandsChanged();
+    MarkEveryRecordChanged();
 }

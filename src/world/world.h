@@ -14,6 +14,7 @@
 #include "format/game_files.h"
 #include "format/records.h"
 #include "format/verbs.h"
+#include "world/change_marks.h"
 
 // The whole state of a game in play, with its initial values.
 struct WorldState : GameFileContents {
@@ -133,6 +134,8 @@ CreatureGroup CreaturesAt(ObjectNumber place);
 void MoveFollowers(ObjectNumber from, ObjectNumber to);
 // The same for the group of the creatures at `from`, found before anything moved.
 void MoveFollowers(const CreatureGroup& at_from, ObjectNumber to);
+// The room counts as not yet seen, so that it is next described in full.
+void ForgetVisit(ObjectNumber room);
 
 // The score: points of the rooms seen, of the things in the treasure room or
 // within reach, of the creatures here, and the bonus; the summary's tallies.

@@ -6,6 +6,7 @@
 #include "driver/driver.h"
 #include "fixture.h"
 #include "parser/parser.h"
+#include "script/actions.h"
 #include "script/tokens.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
@@ -141,6 +142,58 @@ TEST(GameState, ASnapshotUpdatedInPlaceIsANewOneAndItsDeltaLeadsBack) {
     EXPECT_EQ(other_game, TakeSnapshot());
     ApplySnapshotDelta(other_game, back.Finish());
     EXPECT_EQ(other_game, before);
+}
+
+// Each write of play marks its record, and the update from the marks (checked
+// against a comparison of every record, as in every test) gives the same
+// snapshot and the same delta back.
+TEST(GameState, AnUpdateFromTheChangeMarksIsTheFullComparisons) {
+    struct Case {
+        const char* what;
+        void (*play)();
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a thing put in another", [] { MoveThing(200, 201); }},
+        {"a creature placed", [] { SetLocation(300, 2); }},
+        {"a thing placed, its position forgotten", [] { SetLocation(201, 3); }},
+        {"opened, locked", [] {
+             SetOpenState(201, true);
+             SetLockState(200, true);
+         }},
+        {"a passage both ways", [] { AlterExit(1, 3, false); }},
+        {"won, the room forgotten", [] {
+             DeclareWin();
+             ForgetVisit(3);
+         }},
+        {"a follower", [] {
+             SetFollowing(300, true);
+             MoveFollowers(3, 2);
+         }},
+        {"a creature's anger forgotten", [] { CreaturesTurn(); }},
+        {"an older state restored", [] { RestoreSnapshot(TakeSnapshot()); }},
+    };
+    for (const Case& c : cases) {
+        SmallWorld();
+        Creature(300).anger = 2;
+        Noun(201).position = "UNDER THE LAMP";
+        Snapshot newest;
+        SnapshotDeltaWriter back;
+        UpdateSnapshot(newest, back);  // the first is written whole, and the marks cleared
+        const Snapshot older = newest;
+        c.play();
+        UpdateSnapshot(newest, back);
+        EXPECT_EQ(newest, TakeSnapshot()) << c.what;
+        EXPECT_EQ(back.Finish(), SnapshotDelta(newest, older)) << c.what;
+    }
+}
+
+TEST(GameStateDeathTest, AWriteWithoutItsMarkStopsTheUpdateNamingTheRecord) {
+    SmallWorld();
+    Snapshot newest;
+    SnapshotDeltaWriter back;
+    UpdateSnapshot(newest, back);
+    Creature(300).provocations = 1;
+    EXPECT_DEATH(UpdateSnapshot(newest, back), "creature 300 changed its points, contents count, provocations");
 }
 
 TEST(GameState, ResetProgramForgetsTheGame) {

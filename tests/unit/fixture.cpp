@@ -18,9 +18,11 @@ void FreshGame(std::string keys) {
     ResetProgram();
     BuildVerbTable();
     InstallMemoryConsole(std::move(keys));
-    // The tests write records by hand: every word lookup is checked against a scan.
+    // The tests write records by hand: every word lookup is checked against a
+    // scan, and every undo update from the change marks against a comparison of every record.
     CheckWordIndexAgainstScans(true);
     CheckCommandFactsAgainstRecords(true);
+    CheckChangeMarks(true);
 }
 
 void Size(int last_room, int last_noun, int last_creature) {
