@@ -16,11 +16,23 @@ constexpr int16_t kFirstTargetNumber = 2000;
 struct FactsTable {
     uint64_t built_for = 0;  // the commands version it was built from; 0 before the first build
     int count = -1;
+    int16_t max_noun = 0, max_creature = 0;
     std::array<CommandFacts, kCommandCapacity + 1> facts{};
 };
 
 FactsTable table;
 bool check_against_records = false;
+
+// The place a location test asks about, when the code is one.
+bool LocationTest(int code, ObjectNumber& place, bool& here) {
+    switch (code) {
+    case kThingHeld: place = kCarried; return true;
+    case kThingWorn: place = kWorn; return true;
+    case kThingGone: place = kNowhere; return true;
+    case kThingHere: here = true; return true;
+    default: return false;
+    }
+}
 
 CommandFacts FactsFrom(const CommandRecord& command) {
     CommandFacts facts;
@@ -38,6 +50,8 @@ CommandFacts FactsFrom(const CommandRecord& command) {
     facts.code = static_cast<uint8_t>(first.code);
     facts.a = first.a;
     facts.b = first.b;
+    if (IsNoun(first.a) && LocationTest(first.code, facts.place, facts.place_is_here))
+        facts.noun_index = static_cast<int16_t>(first.a - kFirstNoun);
     return facts;
 }
 
@@ -45,10 +59,13 @@ void Build() {
     table.count = LastCommand();
     for (int p = 0; p <= table.count; ++p) table.facts[p] = FactsFrom(world.commands[p]);
     table.built_for = CommandsVersion();
+    table.max_noun = world.max_noun;
+    table.max_creature = world.max_creature;
 }
 
 bool Stale() {
-    return table.built_for != CommandsVersion() || table.count != LastCommand();
+    return table.built_for != CommandsVersion() || table.count != LastCommand() || table.max_noun != world.max_noun ||
+           table.max_creature != world.max_creature;
 }
 
 void CheckAgainstRecords() {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "base/fixed_string.h"
+#include "format/records.h"
 
 struct CommandFacts {
     bool target = false;  // a redirection target: never matched
@@ -18,12 +18,17 @@ struct CommandFacts {
     bool negated = false;  // a Not stands before that condition
     uint8_t code = 0;
     int16_t a = 0, b = 0;
+    // When it asks whether a noun of the game is held, worn, gone or here:
+    // the noun's index among the nouns and the place asked, else -1.
+    int16_t noun_index = -1;
+    ObjectNumber place = 0;
+    bool place_is_here = false;
 
     bool operator==(const CommandFacts&) const = default;
 };
 
 // The facts of commands 0 .. the last one, indexed by command number; valid
-// until the command records change again.
+// until the command records or the world's counts of nouns and creatures change.
 const CommandFacts* CurrentCommandFacts();
 
 // For the tests, whose worlds are built by hand: every call of

@@ -61,6 +61,10 @@ inline Token ReadToken(const CommandRecord& command, int k) {
 // The first condition of a command whose facts say it decides: the tests
 // scripts ask most are answered here, the others by RunCondition.
 inline bool FirstConditionHolds(const CommandFacts& facts, ScriptScan& scan) {
+    if (facts.noun_index >= 0 && scan.locations) {
+        const ObjectNumber place = facts.place_is_here ? world.current_room : facts.place;
+        return scan.locations->OfNoun(facts.noun_index) == place;
+    }
     switch (facts.code) {
     case kThingHeld: return ThingLocatedAt(facts.a, kCarried, scan);
     case kThingWorn: return ThingLocatedAt(facts.a, kWorn, scan);

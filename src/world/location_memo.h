@@ -23,6 +23,11 @@ public:
         if (index < kNouns && state_[index] != kUnknown) return answer_[index];
         return Find(n);
     }
+    // The same answer for the noun kFirstNoun + index, which must be a noun of the game.
+    ObjectNumber OfNoun(int index) {
+        if (state_[index] == kUnknown) Learn(index);
+        return answer_[index];
+    }
 
 private:
     // A walk that ends can finish another's; one still going round a cycle cannot.

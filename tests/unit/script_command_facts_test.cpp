@@ -68,6 +68,17 @@ TEST_F(CommandFactsTest, ACommandWrittenAfterAScanIsSeenByTheNext) {
     EXPECT_FALSE(world.flags[9]) << "a command of GET no longer matches the every-turn words";
 }
 
+TEST_F(CommandFactsTest, ANounThatJoinsTheGameAfterAScanIsAskedAsANoun) {
+    Add(0, "ANY", "ANY", "ANY", {kThingHeld, 215, kRaiseFlag, 9});
+    Noun(215).location = kCarried;  // beyond the game's last noun: no noun, so not held
+    Run("ANY");
+    EXPECT_FALSE(world.flags[9]);
+    fixture::Size(10, 219, 302);
+    Noun(215).location = kCarried;
+    Run("ANY");
+    EXPECT_TRUE(world.flags[9]);
+}
+
 TEST_F(CommandFactsTest, ACommandWrittenBehindTheTablesBackStopsTheTests) {
     const int n = Add(0, "ANY", "ANY", "ANY", {kFlagSet, 1, kRaiseFlag, 9});
     Run("ANY");
