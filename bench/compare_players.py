@@ -146,6 +146,7 @@ def main():
     parser.add_argument("--runs", type=int, default=500)
     parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
+    args.reference, args.new = os.path.abspath(args.reference), os.path.abspath(args.new)
     work = tempfile.mkdtemp(prefix="compare_players.")
     games = compile_games(args.reference, work)
     rng = random.Random(args.seed)
