@@ -10,11 +10,11 @@
 namespace {
 
 // It forgets its anger: marked only when it had some, as most creatures have
-// none on most turns.
-void ForgetAnger(CreatureRecord& creature, ObjectNumber n) {
+// none on most turns (and its number found only then).
+void ForgetAnger(CreatureRecord& creature) {
     if (creature.anger == 0) return;
     creature.anger = 0;
-    MarkRecordChanged(n);
+    MarkRecordChanged(kFirstCreature + static_cast<int>(&creature - world.creatures.data()));
 }
 
 // Lost patience: one more turn of anger, an attack once patience is used up,
@@ -37,7 +37,7 @@ void TurnWithPlayer(ObjectNumber c, CreatureRecord& creature) {
     } else if (creature.patience > 0 && RoomIsLit()) {
         LoseTemper(c);
     } else {
-        ForgetAnger(creature, c);  // endlessly patient or in the dark
+        ForgetAnger(creature);  // endlessly patient or in the dark
     }
 }
 
@@ -51,12 +51,11 @@ void CreaturesTurn() {
     // Most creatures are elsewhere: the walk over them does no more than clear their anger.
     CreatureRecord* const first = world.creatures.data();
     for (CreatureRecord* creature = first; creature < first + count; ++creature) {
-        const ObjectNumber c = static_cast<ObjectNumber>(kFirstCreature + (creature - first));
         if (creature->location != here || !creature->hostile) {
-            ForgetAnger(*creature, c);  // elsewhere or friendly
+            ForgetAnger(*creature);  // elsewhere or friendly
             continue;
         }
-        TurnWithPlayer(c, *creature);
+        TurnWithPlayer(static_cast<ObjectNumber>(kFirstCreature + (creature - first)), *creature);
     }
 }
 
