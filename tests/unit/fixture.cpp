@@ -29,6 +29,7 @@ void Size(int last_room, int last_noun, int last_creature) {
     world.max_room = static_cast<int16_t>(last_room);
     world.max_noun = static_cast<int16_t>(last_noun);
     world.max_creature = static_cast<int16_t>(last_creature);
+    MarkEveryRecordChanged();
 }
 
 void StartIn(int room) { world.current_room = static_cast<ObjectNumber>(room); }
@@ -38,7 +39,10 @@ void EveryNounNamed(const char* name) {
 }
 
 void EveryNounPositioned(const char* position) {
-    for (int n = kFirstNoun; n <= world.max_noun; ++n) Noun(n).position = position;
+    for (int n = kFirstNoun; n <= world.max_noun; ++n) {
+        Noun(n).position = position;
+        MarkRecordChanged(n);
+    }
 }
 
 void EveryCreatureNamed(const char* name) {
@@ -47,12 +51,14 @@ void EveryCreatureNamed(const char* name) {
 
 RoomRecord& Place(int room, const char* name) {
     Room(room).name = name;
+    MarkRecordChanged(room);  // for the fields its caller writes
     return Room(room);
 }
 
 NounRecord& Put(int noun, int where) {
     NounRecord& record = Noun(noun);
     record.location = static_cast<ObjectNumber>(where);
+    MarkRecordChanged(noun);
     AdjustContentsCount(record.location, 1);
     return record;
 }
@@ -67,6 +73,7 @@ CreatureRecord& Being(int creature, const char* name, int where) {
     CreatureRecord& record = Creature(creature);
     Named(creature, name);
     record.location = static_cast<ObjectNumber>(where);
+    MarkRecordChanged(creature);
     return record;
 }
 

@@ -28,7 +28,8 @@ void EveryNounNamed(const char* name);
 void EveryNounPositioned(const char* position);
 void EveryCreatureNamed(const char* name);
 
-// A named room; its record for more fields.
+// A named room; its record for more fields. These records are marked as
+// changed (world/change_marks.h), so the tests may write their fields.
 RoomRecord& Place(int room, const char* name);
 // A noun put at `where`, counted by its holder; its record for more fields.
 NounRecord& Put(int noun, int where);
