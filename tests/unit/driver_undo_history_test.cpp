@@ -8,6 +8,24 @@ namespace {
 
 Snapshot Bytes(std::size_t size, uint8_t fill = 0) { return Snapshot(size, fill); }
 
+// The k-th of the stack tests' states: 64 bytes of k, with byte k zero.
+Snapshot State(uint8_t k) {
+    Snapshot s = Bytes(64, k);
+    s[k] = 0;
+    return s;
+}
+
+// A stack of three levels that was given states 1 to 5 gives back 5, 4 and 3.
+void ExpectTheNewestThreeOfFive(SnapshotStack& stack) {
+    EXPECT_EQ(stack.size(), 3u);
+    for (uint8_t k = 5; k >= 3; --k) {
+        UndoLevel level = stack.Pop();
+        EXPECT_EQ(level.snapshot, State(k)) << int(k);
+        EXPECT_EQ(level.line, "LINE " + std::to_string(k));
+    }
+    EXPECT_TRUE(stack.empty());
+}
+
 TEST(UndoHistory, ADeltaTurnsOneSnapshotIntoTheOther) {
     Snapshot base = Bytes(1000);
     for (std::size_t k = 0; k < base.size(); ++k) base[k] = static_cast<uint8_t>(k * 7);
@@ -43,20 +61,8 @@ TEST(UndoHistory, ASmallChangeKeepsASmallDelta) {
 TEST(UndoHistory, TheStackGivesBackItsSnapshotsNewestFirstAndForgetsTheOldest) {
     SnapshotStack stack(3);
     EXPECT_TRUE(stack.empty());
-    for (uint8_t k = 1; k <= 5; ++k) {
-        Snapshot s = Bytes(64, k);
-        s[k] = 0;
-        stack.Push({s, "LINE " + std::to_string(k)});
-    }
-    EXPECT_EQ(stack.size(), 3u);
-    for (uint8_t k = 5; k >= 3; --k) {
-        Snapshot expected = Bytes(64, k);
-        expected[k] = 0;
-        UndoLevel level = stack.Pop();
-        EXPECT_EQ(level.snapshot, expected) << int(k);
-        EXPECT_EQ(level.line, "LINE " + std::to_string(k));
-    }
-    EXPECT_TRUE(stack.empty());
+    for (uint8_t k = 1; k <= 5; ++k) stack.Push({State(k), "LINE " + std::to_string(k)});
+    ExpectTheNewestThreeOfFive(stack);
     Snapshot buffer = Bytes(64, 7);
     stack.Push(buffer, "FIRST");
     buffer = Bytes(64, 8);
@@ -87,19 +93,10 @@ TEST(UndoHistory, LevelsPushedInPlaceComeBackAsTheyWere) {
     };
     SnapshotStack stack(3);
     for (uint8_t k = 1; k <= 5; ++k) {
-        state = Bytes(64, k);
-        state[k] = 0;
+        state = State(k);
         stack.PushUpdate(update, "LINE " + std::to_string(k));
     }
-    EXPECT_EQ(stack.size(), 3u);
-    for (uint8_t k = 5; k >= 3; --k) {
-        Snapshot expected = Bytes(64, k);
-        expected[k] = 0;
-        UndoLevel level = stack.Pop();
-        EXPECT_EQ(level.snapshot, expected) << int(k);
-        EXPECT_EQ(level.line, "LINE " + std::to_string(k));
-    }
-    EXPECT_TRUE(stack.empty());
+    ExpectTheNewestThreeOfFive(stack);
 }
 
 }  // namespace
