@@ -42,15 +42,25 @@ char AsciiLookAlike(unsigned char byte) {
     return kHighAscii[byte - 128];
 }
 
+namespace {
 
-void AppendAsciiFromCp437(std::string& out, std::string_view text) {
+// PC text written in another character set: the runs of plain ASCII as they
+// stand, and each byte between them through `convert`, which appends it.
+template <typename Convert>
+void AppendConvertedFromCp437(std::string& out, std::string_view text, Convert convert) {
     while (!text.empty()) {
         std::size_t plain = PlainAsciiRun(text);
         out.append(text.data(), plain);
         if (plain == text.size()) return;
-        out += AsciiLookAlike(static_cast<unsigned char>(text[plain]));
+        convert(out, static_cast<unsigned char>(text[plain]));
         text.remove_prefix(plain + 1);
     }
+}
+
+}  // namespace
+
+void AppendAsciiFromCp437(std::string& out, std::string_view text) {
+    AppendConvertedFromCp437(out, text, [](std::string& to, unsigned char byte) { to += AsciiLookAlike(byte); });
 }
 
 std::string AsciiFromCp437(std::string_view text) {
@@ -179,13 +189,8 @@ std::size_t PlainAsciiRun(std::string_view text) {
 }
 
 void AppendUtf8FromCp437(std::string& out, std::string_view text) {
-    while (!text.empty()) {
-        std::size_t plain = PlainAsciiRun(text);
-        out.append(text.data(), plain);
-        if (plain == text.size()) return;
-        AppendUtf8(out, UnicodeOfCp437(static_cast<unsigned char>(text[plain])));
-        text.remove_prefix(plain + 1);
-    }
+    AppendConvertedFromCp437(out, text,
+                             [](std::string& to, unsigned char byte) { AppendUtf8(to, UnicodeOfCp437(byte)); });
 }
 
 std::string Utf8FromCp437(std::string_view text) {

@@ -46,7 +46,7 @@ void TurnWithPlayer(ObjectNumber c, CreatureRecord& creature) {
 void CreaturesTurn() {
     for (int16_t& counter : world.counters)
         if (counter > 0) counter = Add16(counter, 1);
-    const int count = std::max(0, std::min<int>(world.max_creature, kCreatureCapacity) - kFirstCreature + 1);
+    const int count = std::max(0, LastCreature() - kFirstCreature + 1);
     const ObjectNumber here = world.current_room;  // no attack or warning moves the player
     // Most creatures are elsewhere: the walk over them does no more than clear their anger.
     CreatureRecord* const first = world.creatures.data();

@@ -91,9 +91,9 @@ constexpr const char* kCreatureParts[] = {"location", "points, contents count, p
 // thing's, then every creature's, each of one size.
 struct RecordsLayout {
     // The last numbers read once: the snapshot's bytes could be the world's, for all the compiler knows.
-    int last_room = std::min<int>(world.max_room, kRoomCapacity);
-    int last_noun = std::min<int>(world.max_noun, kNounCapacity);
-    int last_creature = std::min<int>(world.max_creature, kCreatureCapacity);
+    int last_room = LastRoom();
+    int last_noun = LastNoun();
+    int last_creature = LastCreature();
     std::size_t nouns_at = RoomBytes() * Count(kFirstRoom, last_room);
     std::size_t creatures_at = nouns_at + NounBytes() * Count(kFirstNoun, last_noun);
     std::size_t size = creatures_at + CreatureBytes() * Count(kFirstCreature, last_creature);

@@ -105,7 +105,7 @@ void ListContents(ObjectNumber location, int depth) {
 }
 
 void ListCreatures(ObjectNumber location) {
-    int last = std::min<int>(world.max_creature, kCreatureCapacity);
+    int last = LastCreature();
     for (int c = kFirstCreature; c <= last; ++c) {
         const CreatureRecord& creature = world.creatures[c - kFirstCreature];
         if (creature.location != location) continue;

@@ -16,7 +16,7 @@ using Handler = void (*)(const Word&);
 template <typename Selector>
 void ForEachSelected(Selector selects, Handler handle, std::string_view none_message) {
     bool any = false;
-    const int last = std::min<int>(world.max_noun, kNounCapacity);
+    const int last = LastNoun();
     for (int n = kFirstNoun; n <= last; ++n) {
         const NounRecord& noun = world.nouns[n - kFirstNoun];
         if (!selects(noun)) continue;

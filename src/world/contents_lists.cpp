@@ -5,7 +5,7 @@
 
 #include "world/world.h"
 
-ContentsLists::ContentsLists(ObjectNumber top) : top_(top), last_noun_(std::min<int>(world.max_noun, kNounCapacity)) {
+ContentsLists::ContentsLists(ObjectNumber top) : top_(top), last_noun_(LastNoun()) {
     first_.fill(kEnd);
     // Walking down and putting each thing in front leaves every list in number order.
     for (int n = last_noun_; n >= kFirstNoun; --n) {

@@ -62,7 +62,7 @@ void SetLocation(ObjectNumber n, ObjectNumber place) {
 CreatureGroup CreaturesAt(ObjectNumber place) {
     CreatureGroup group;
     // Numbers beyond the records would give blank records, which are nowhere.
-    const int count = std::min<int>(world.max_creature, kCreatureCapacity) - kFirstCreature + 1;
+    const int count = LastCreature() - kFirstCreature + 1;
     for (int i = 0; i < count; ++i)
         if (world.creatures[i].location == place) group.numbers[group.count++] = static_cast<ObjectNumber>(kFirstCreature + i);
     return group;

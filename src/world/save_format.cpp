@@ -14,9 +14,6 @@ constexpr std::size_t kRoomLines = 14, kNounLines = 8, kCreatureLines = 5;
 constexpr std::size_t kLineCapacity = 22;  // every line is read as a word
 
 // The record ranges a save file holds, cut to the tables' capacities.
-int LastRoom() { return std::min<int>(world.max_room, kRoomCapacity); }
-int LastNoun() { return std::min<int>(world.max_noun, kNounCapacity); }
-int LastCreature() { return std::min<int>(world.max_creature, kCreatureCapacity); }
 std::size_t CountFrom(int first, int last) { return last < first ? 0 : static_cast<std::size_t>(last - first + 1); }
 
 // A line end or a Ctrl-Z inside a text would split or end the file.

@@ -67,8 +67,6 @@ uint64_t names_version = 1;
 WordIndex word_index;
 bool check_against_scans = false;
 
-int LastThing() { return std::min<int>(world.max_noun, kNounCapacity); }
-int LastCreature() { return std::min<int>(world.max_creature, kCreatureCapacity); }
 
 // Calls back with every word of the list that has a blank on each side:
 // exactly the words OccursIn finds in it.
@@ -134,7 +132,7 @@ void CollectNamings(const Record& record, ObjectNumber n, bool creature, std::ve
 
 std::vector<Naming> AllNamings() {
     std::vector<Naming> namings;
-    for (int n = kFirstNoun; n <= LastThing(); ++n)
+    for (int n = kFirstNoun; n <= LastNoun(); ++n)
         CollectNamings(Noun(n), static_cast<ObjectNumber>(n), false, namings);
     for (int n = kFirstCreature; n <= LastCreature(); ++n)
         CollectNamings(Creature(n), static_cast<ObjectNumber>(n), true, namings);
@@ -237,7 +235,7 @@ std::vector<ObjectNumber> scanned_things, scanned_creatures;
 NamedRecords ScanRecordsNamedBy(std::string_view word) {
     scanned_things.clear();
     scanned_creatures.clear();
-    for (int n = kFirstNoun; n <= LastThing(); ++n)
+    for (int n = kFirstNoun; n <= LastNoun(); ++n)
         if (NamesRecord(word, static_cast<ObjectNumber>(n))) scanned_things.push_back(static_cast<ObjectNumber>(n));
     for (int n = kFirstCreature; n <= LastCreature(); ++n)
         if (NamesRecord(word, static_cast<ObjectNumber>(n)))

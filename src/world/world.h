@@ -2,6 +2,7 @@
 // checked record access, location operations, the game-file loader.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <cstdint>
@@ -63,6 +64,10 @@ inline bool IsNoun(int n) { return n >= kFirstNoun && n <= world.max_noun && n <
 inline bool IsCreature(int n) {
     return n >= kFirstCreature && n <= world.max_creature && n <= kCreatureCapacity;
 }
+// The highest number of each kind the game loaded, within what the records can hold.
+inline int LastRoom() { return std::min<int>(world.max_room, kRoomCapacity); }
+inline int LastNoun() { return std::min<int>(world.max_noun, kNounCapacity); }
+inline int LastCreature() { return std::min<int>(world.max_creature, kCreatureCapacity); }
 inline bool IsCommand(int n) { return n >= 1 && n <= world.command_count && n <= kCommandCapacity; }
 
 // Blank records handed out for numbers that name nothing; cleared on every
