@@ -8,10 +8,10 @@
 
 #include "console/console.h"
 #include "driver/driver.h"
+#include "load_maximal.h"
 #include "parser/parser.h"
 #include "text/text.h"
 #include "world/world.h"
-#include "load_maximal.h"
 
 namespace {
 

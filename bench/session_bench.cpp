@@ -30,8 +30,8 @@ std::string WriteSession() {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return "";
     for (int k = 0; k < 6; ++k) std::fputs("\n", f);
-    const char* round[] = {"look", "get all", "inventory", "drop all", "south", "examine thing0",
-                           "get plain thing0", "drop it", "l", "s"};
+    const char* round[] = {"look",           "get all",          "inventory", "drop all", "south",
+                           "examine thing0", "get plain thing0", "drop it",   "l",        "s"};
     for (int k = 0; k < kCommands; ++k) std::fprintf(f, "%s\n", round[k % 10]);
     std::fclose(f);
     return path;
@@ -53,7 +53,8 @@ long TurnsShown(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     long prompts = 0;
-    for (std::size_t at = shown.find("What Now? "); at != std::string::npos; at = shown.find("What Now? ", at + 1))
+    for (std::size_t at = shown.find("What Now? "); at != std::string::npos;
+         at = shown.find("What Now? ", at + 1))
         ++prompts;
     return prompts - 1;
 }
@@ -179,8 +180,8 @@ void PlaySession(benchmark::State& state) {
     }
     long turns = TurnsShown(output);
     state.counters["turns"] = static_cast<double>(turns);
-    state.counters["turns/s"] = benchmark::Counter(static_cast<double>(turns) * state.iterations(),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["turns/s"] =
+        benchmark::Counter(static_cast<double>(turns) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["peak_rss_kB"] = static_cast<double>(peak_kb);
 }
 
@@ -189,4 +190,5 @@ void PlaySession(benchmark::State& state) {
 BENCHMARK(PlaySession)
     ->ArgsProduct({{0, 100}, {0, 1}})
     ->ArgNames({"undo", "terminal"})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -9,9 +9,9 @@
 
 #include "console/console.h"
 #include "driver/driver.h"
+#include "load_maximal.h"
 #include "text/text.h"
 #include "world/world.h"
-#include "load_maximal.h"
 
 namespace {
 

@@ -11,19 +11,17 @@
 #include <cstdint>
 #include <string>
 
-#include "console/console.h"
 #include "base/cp437.h"
+#include "console/console.h"
 #include "console/line_editing.h"
 #include "console/screen_lines.h"
 
 // The page's side of the seam, supplied by the page as Module.page.
-EM_JS(void, PageDrawRow, (int row, const char* text, const uint8_t* attributes), {
-    Module.page.drawRow(row, UTF8ToString(text), HEAPU8.slice(attributes, attributes + 80));
-});
+EM_JS(void, PageDrawRow, (int row, const char* text, const uint8_t* attributes),
+      { Module.page.drawRow(row, UTF8ToString(text), HEAPU8.slice(attributes, attributes + 80)); });
 EM_JS(void, PageCursor, (int column, int row, int shape), { Module.page.cursor(column, row, shape); });
-EM_JS(void, PageLog, (const char* finished, const char* pending), {
-    Module.page.log(UTF8ToString(finished), UTF8ToString(pending));
-});
+EM_JS(void, PageLog, (const char* finished, const char* pending),
+      { Module.page.log(UTF8ToString(finished), UTF8ToString(pending)); });
 EM_JS(void, PageTone, (int frequency, int milliseconds), { Module.page.tone(frequency, milliseconds); });
 // The next key the page has queued, waiting for one: a Unicode character,
 // 13 Enter, 8 Backspace, 27 Escape, 0x10000 + a PC scan code for a key
@@ -37,7 +35,7 @@ constexpr int kColumns = 80, kRows = 25;
 constexpr int kScanCodeKey = 0x10000;
 
 class WebConsole : public ConsoleDevice {
-public:
+  public:
     WebConsole() {
         for (auto& row : cells_) row.fill(Blank());
         dirty_.set();
@@ -66,7 +64,7 @@ public:
     }
     void Restore() override { Show(); }
 
-private:
+  private:
     struct Cell {
         uint8_t byte, attribute;
     };
@@ -91,11 +89,20 @@ private:
 void WebConsole::Write(std::string_view text) {
     for (char c : text) {
         switch (c) {
-        case '\a': PageTone(800, 100); break;
-        case '\b': if (x_ > 0) --x_; break;
-        case '\n': LineFeed(); break;
-        case '\r': x_ = 0; break;
-        default: Put(static_cast<unsigned char>(c));
+            case '\a':
+                PageTone(800, 100);
+                break;
+            case '\b':
+                if (x_ > 0) --x_;
+                break;
+            case '\n':
+                LineFeed();
+                break;
+            case '\r':
+                x_ = 0;
+                break;
+            default:
+                Put(static_cast<unsigned char>(c));
         }
     }
     if (!drawing_status_) log_.Put(text);

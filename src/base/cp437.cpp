@@ -8,16 +8,15 @@
 
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <clocale>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 namespace {
 
 // Bytes 0..31 show as these glyphs; 0 shows as a blank.
-constexpr char16_t kLow[33] =
-    u" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+constexpr char16_t kLow[33] = u" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
 
 // Bytes 128..255.
 constexpr char16_t kHigh[129] =
@@ -60,7 +59,8 @@ void AppendConvertedFromCp437(std::string& out, std::string_view text, Convert c
 }  // namespace
 
 void AppendAsciiFromCp437(std::string& out, std::string_view text) {
-    AppendConvertedFromCp437(out, text, [](std::string& to, unsigned char byte) { to += AsciiLookAlike(byte); });
+    AppendConvertedFromCp437(out, text,
+                             [](std::string& to, unsigned char byte) { to += AsciiLookAlike(byte); });
 }
 
 std::string AsciiFromCp437(std::string_view text) {
@@ -140,7 +140,8 @@ std::size_t FirstNonPlainOf8(const char* bytes) {
 // ASCII is above 31 and below 127.
 unsigned PlainBitsOf16(const char* bytes) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    __m128i plain = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(31)), _mm_cmplt_epi8(v, _mm_set1_epi8(127)));
+    __m128i plain =
+        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(31)), _mm_cmplt_epi8(v, _mm_set1_epi8(127)));
     return static_cast<unsigned>(_mm_movemask_epi8(plain));
 }
 #endif
@@ -189,8 +190,8 @@ std::size_t PlainAsciiRun(std::string_view text) {
 }
 
 void AppendUtf8FromCp437(std::string& out, std::string_view text) {
-    AppendConvertedFromCp437(out, text,
-                             [](std::string& to, unsigned char byte) { AppendUtf8(to, UnicodeOfCp437(byte)); });
+    AppendConvertedFromCp437(
+        out, text, [](std::string& to, unsigned char byte) { AppendUtf8(to, UnicodeOfCp437(byte)); });
 }
 
 std::string Utf8FromCp437(std::string_view text) {

@@ -57,7 +57,8 @@ std::string FindFileIgnoringCaseIn(const std::string& directory, const std::stri
     if (!listing) return "";
     std::string found;
     while (dirent* entry = readdir(listing)) {
-        if (strcasecmp(entry->d_name, name.c_str()) == 0 && IsRegularFile(directory + "/" + entry->d_name, links)) {
+        if (strcasecmp(entry->d_name, name.c_str()) == 0 &&
+            IsRegularFile(directory + "/" + entry->d_name, links)) {
             found = entry->d_name;
             break;
         }
@@ -100,7 +101,8 @@ bool TextFileReader::ReadLine(std::string& line) {
         std::size_t left = end_ - next_;
         const char* line_end = static_cast<const char*>(std::memchr(start, '\n', left));
         std::size_t before_end = line_end ? static_cast<std::size_t>(line_end - start) : left;
-        const char* mark = static_cast<const char*>(std::memchr(start, 26, before_end));  // Ctrl-Z ends a DOS file
+        const char* mark =
+            static_cast<const char*>(std::memchr(start, 26, before_end));  // Ctrl-Z ends a DOS file
         std::size_t take = mark ? static_cast<std::size_t>(mark - start) : before_end;
         std::size_t room = kMostLineBytes - line.size();
         line.append(start, std::min(take, room));

@@ -26,7 +26,7 @@ int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0);
 // (far more than any line of a game, which holds at most 80); the rest of a
 // longer one is skipped, and the file's own checks judge what is left.
 class TextFileReader {
-public:
+  public:
     static constexpr std::size_t kMostLineBytes = 4096;
     explicit TextFileReader(const std::string& path, Links links = Links::kFollow);
     ~TextFileReader();
@@ -38,7 +38,7 @@ public:
     int line_number() const { return line_number_; }
     bool failed() const;
 
-private:
+  private:
     bool Fill();
 
     std::FILE* file_ = nullptr;

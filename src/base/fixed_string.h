@@ -8,7 +8,7 @@
 
 template <std::size_t N>
 class FixedString {
-public:
+  public:
     static constexpr std::size_t capacity = N;
 
     FixedString() = default;
@@ -16,13 +16,27 @@ public:
     FixedString(std::string_view text) { assign(text); }
     FixedString(const std::string& text) { assign(std::string_view(text)); }
     template <std::size_t M>
-    FixedString(const FixedString<M>& other) { assign(other.view()); }
+    FixedString(const FixedString<M>& other) {
+        assign(other.view());
+    }
 
-    FixedString& operator=(std::string_view text) { assign(text); return *this; }
-    FixedString& operator=(const char* text) { assign(std::string_view(text)); return *this; }
-    FixedString& operator=(const std::string& text) { assign(std::string_view(text)); return *this; }
+    FixedString& operator=(std::string_view text) {
+        assign(text);
+        return *this;
+    }
+    FixedString& operator=(const char* text) {
+        assign(std::string_view(text));
+        return *this;
+    }
+    FixedString& operator=(const std::string& text) {
+        assign(std::string_view(text));
+        return *this;
+    }
     template <std::size_t M>
-    FixedString& operator=(const FixedString<M>& other) { assign(other.view()); return *this; }
+    FixedString& operator=(const FixedString<M>& other) {
+        assign(other.view());
+        return *this;
+    }
 
     void assign(std::string_view text) { text_.assign(text.substr(0, N)); }
 
@@ -48,13 +62,15 @@ public:
     char& operator[](std::size_t i) { return text_[i]; }
     void clear() { text_.clear(); }
     // Keeps the first `length` characters (all of them when there are fewer).
-    void truncate(std::size_t length) { if (length < text_.size()) text_.resize(length); }
+    void truncate(std::size_t length) {
+        if (length < text_.size()) text_.resize(length);
+    }
 
     friend bool operator==(const FixedString& a, const FixedString& b) { return a.text_ == b.text_; }
     friend bool operator==(const FixedString& a, std::string_view b) { return a.view() == b; }
     friend bool operator==(const FixedString& a, const char* b) { return a.view() == std::string_view(b); }
 
-private:
+  private:
     std::string text_;
 };
 
@@ -64,10 +80,18 @@ using Line = FixedString<80>;      // lines, descriptions, synonym lists
 
 // Concatenation gives a plain string; the receiving fixed string cuts it.
 template <std::size_t N>
-std::string operator+(const FixedString<N>& a, std::string_view b) { return a.str() + std::string(b); }
+std::string operator+(const FixedString<N>& a, std::string_view b) {
+    return a.str() + std::string(b);
+}
 template <std::size_t N>
-std::string operator+(std::string_view a, const FixedString<N>& b) { return std::string(a) + b.str(); }
+std::string operator+(std::string_view a, const FixedString<N>& b) {
+    return std::string(a) + b.str();
+}
 template <std::size_t N>
-std::string operator+(const char* a, const FixedString<N>& b) { return std::string(a) + b.str(); }
+std::string operator+(const char* a, const FixedString<N>& b) {
+    return std::string(a) + b.str();
+}
 template <std::size_t N, std::size_t M>
-std::string operator+(const FixedString<N>& a, const FixedString<M>& b) { return a.str() + b.str(); }
+std::string operator+(const FixedString<N>& a, const FixedString<M>& b) {
+    return a.str() + b.str();
+}

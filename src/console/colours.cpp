@@ -2,13 +2,13 @@
 #include <array>
 #include <string>
 
-#include "console/console.h"
 #include "base/words.h"
+#include "console/console.h"
 
 namespace {
 
 constexpr std::array<const char*, 16> kColourNames = {
-    "BLACK",    "BLUE",      "GREEN",      "CYAN",      "RED",     "MAGENTA",      "BROWN",  "LIGHTGRAY",
+    "BLACK",    "BLUE",      "GREEN",      "CYAN",      "RED",      "MAGENTA",      "BROWN",  "LIGHTGRAY",
     "DARKGRAY", "LIGHTBLUE", "LIGHTGREEN", "LIGHTCYAN", "LIGHTRED", "LIGHTMAGENTA", "YELLOW", "WHITE",
 };
 
@@ -19,7 +19,7 @@ struct ColourSetting {
 
 // The order in which a colour line names them.
 constexpr ColourSetting kLineOrder[] = {
-    {&ConsoleState::text_colour, 16},   {&ConsoleState::input_colour, 16},
+    {&ConsoleState::text_colour, 16},      {&ConsoleState::input_colour, 16},
     {&ConsoleState::background_colour, 8}, {&ConsoleState::status_colour, 16},
     {&ConsoleState::status_background, 8},
 };
@@ -32,7 +32,9 @@ void SetAll(int16_t text, int16_t background, int16_t input, int16_t status, int
     console.status_background = status_background;
 }
 
-bool Contains(std::string_view line, std::string_view part) { return line.find(part) != std::string_view::npos; }
+bool Contains(std::string_view line, std::string_view part) {
+    return line.find(part) != std::string_view::npos;
+}
 
 }  // namespace
 

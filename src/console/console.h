@@ -18,7 +18,7 @@ enum class CursorShape { kHidden, kBlock, kNormal };
 // character set (code page 437); the device maps it for the terminal.
 // Columns and rows count from 1 within the selected window.
 class ConsoleDevice {
-public:
+  public:
     virtual ~ConsoleDevice() = default;
     // Text at the cursor in the current colours: CR to column 1, LF one row
     // down (scrolling the window), BS one column left, BEL the bell.
@@ -68,18 +68,18 @@ struct ConsoleState {
     int16_t text_colour = 3, background_colour = 0, input_colour = 14;
     int16_t status_colour = 4, status_background = 7;
     bool transcript_on = false;
-    bool printer_failed = false;  // the not-ready line has been written for a fault
-    std::string printer_path;     // the printer's paper: a text file
+    bool printer_failed = false;       // the not-ready line has been written for a fault
+    std::string printer_path;          // the printer's paper: a text file
     bool printer_beside_game = false;  // the default paper in the game's directory
     bool echo_upper_case = true;
     bool direct_video = true;
     bool command_keys_enabled = false;
-    bool input_ended = false;     // standard input has run out
+    bool input_ended = false;  // standard input has run out
     bool no_delay = false;
-    bool no_colour = false;       // NO_COLOR or --no-color: a terminal counts as monochrome
-    bool no_pause = false;        // --no-pause: the RETURN pauses neither wait nor show
-    bool status_lines = false;    // --status-lines: a stream shows a new room's status line as text
-    std::string announced_room;   // the room name of the status line last shown as text
+    bool no_colour = false;      // NO_COLOR or --no-color: a terminal counts as monochrome
+    bool no_pause = false;       // --no-pause: the RETURN pauses neither wait nor show
+    bool status_lines = false;   // --status-lines: a stream shows a new room's status line as text
+    std::string announced_room;  // the room name of the status line last shown as text
     Pager pager;
 };
 extern ConsoleState console;
@@ -98,7 +98,7 @@ void ResetConsole();  // back to a fresh start, keeping no device
 // ---- GameText: every write call is one write operation (one chunk) ----
 void GameWrite(std::string_view text);
 void GameWriteLine(std::string_view text = "");  // the text and a line end (CR LF)
-void GameBlankLine();                             // one blank and a line end
+void GameBlankLine();                            // one blank and a line end
 void GameWriteNumber(int value);
 // Straight to the screen, never to the printer.
 void ScreenWrite(std::string_view text);
@@ -127,7 +127,7 @@ bool StatusLineShows(std::string_view room_name);
 int16_t ColourNumber(std::string_view name);
 void SetColours(std::string_view line);
 void WriteCentred(std::string_view line);
-void Delay(int milliseconds);          // skipped with --no-delay
+void Delay(int milliseconds);  // skipped with --no-delay
 void Tone(int frequency, int milliseconds);
 
 // Ends the program at once with a one-line report (screen and standard error).
@@ -135,8 +135,8 @@ void Tone(int frequency, int milliseconds);
 
 // ---- Recorded sessions and the transcript file ----
 // Each returns an empty string, or why the file cannot be used.
-std::string OpenReplay(const std::string& path);       // --replay: lines typed first
-std::string OpenRecording(const std::string& path);    // --record: every typed line
+std::string OpenReplay(const std::string& path);          // --replay: lines typed first
+std::string OpenRecording(const std::string& path);       // --record: every typed line
 std::string OpenTranscriptFile(const std::string& path);  // --transcript: all game text
 // The device with the replay's keys in front of its own and the recording
 // behind them; the device itself when neither file is open.

@@ -13,9 +13,10 @@ namespace {
 
 // Both streams into one pipe or file: the line is there once already.
 bool SameAsStandardOutput() {
-    struct stat out {}, err {};
-    return fstat(STDOUT_FILENO, &out) == 0 && fstat(STDERR_FILENO, &err) == 0 &&
-           out.st_dev == err.st_dev && out.st_ino == err.st_ino;
+    struct stat out {
+    }, err{};
+    return fstat(STDOUT_FILENO, &out) == 0 && fstat(STDERR_FILENO, &err) == 0 && out.st_dev == err.st_dev &&
+           out.st_ino == err.st_ino;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The key screen: which single keys give which commands.
-#include "console/console.h"
 #include "base/cp437.h"
+#include "console/console.h"
 #include "world/world.h"
 
 namespace {

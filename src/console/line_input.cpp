@@ -13,11 +13,10 @@ struct CommandKey {
 };
 
 constexpr CommandKey kCommandKeys[] = {
-    {59, "GET "},      {60, "DROP "},      {61, "EXAMINE "},  {62, "READ "},
-    {63, "OPEN "},     {64, "CLOSE "},     {65, "INVENTORY"}, {66, "LOOK"},
-    {67, "SCORE"},     {68, "HELP"},       {71, "NORTHWEST"}, {72, "NORTH"},
-    {73, "NORTHEAST"}, {75, "WEST"},       {77, "EAST"},      {79, "SOUTHWEST"},
-    {80, "SOUTH"},     {81, "SOUTHEAST"},  {82, "ENTER"},     {83, "EXIT"},
+    {59, "GET "},      {60, "DROP "},     {61, "EXAMINE "},  {62, "READ "}, {63, "OPEN "},
+    {64, "CLOSE "},    {65, "INVENTORY"}, {66, "LOOK"},      {67, "SCORE"}, {68, "HELP"},
+    {71, "NORTHWEST"}, {72, "NORTH"},     {73, "NORTHEAST"}, {75, "WEST"},  {77, "EAST"},
+    {79, "SOUTHWEST"}, {80, "SOUTH"},     {81, "SOUTHEAST"}, {82, "ENTER"}, {83, "EXIT"},
 };
 
 const char* CommandOfKey(int scan_code) {
@@ -42,7 +41,7 @@ bool KeyWaiting() { return !console.input_ended && console.device && console.dev
 // would one by one; anything else written, and every wait for a key, comes
 // after them.
 class TypedEcho {
-public:
+  public:
     void Add(char shown) {
         keys_[size_++] = shown;
         if (size_ == sizeof keys_ || !KeyWaiting()) Flush();
@@ -52,7 +51,7 @@ public:
         size_ = 0;
     }
 
-private:
+  private:
     char keys_[80];
     std::size_t size_ = 0;
 };
@@ -81,36 +80,36 @@ bool TakeCommandKey(int scan_code, Line& line) {
 bool TakeKey(int c, Line& line, TypedEcho& echo) {
     if (c == '?' || c == '-' || c == '+' || c == 8) echo.Flush();
     switch (c) {
-    case '?':
-        ExplainKeys();
-        line = "LOOK";
-        return true;
-    case '-':
-        line = "UP";
-        GameWriteLine("UP");
-        return true;
-    case '+':
-        line = "DOWN";
-        GameWriteLine("DOWN");
-        return true;
-    case 8:
-        if (!line.empty()) {
-            line.truncate(line.size() - 1);
-            GameEcho("\b \b");
-        }
-        return false;
-    default: {
-        char typed = static_cast<char>(c);
-        char shown = console.echo_upper_case ? Upper(typed) : typed;
-        echo.Add(shown);
-        if (c == 13) {
-            echo.Flush();
-            GameEcho(" \r\n");
+        case '?':
+            ExplainKeys();
+            line = "LOOK";
             return true;
+        case '-':
+            line = "UP";
+            GameWriteLine("UP");
+            return true;
+        case '+':
+            line = "DOWN";
+            GameWriteLine("DOWN");
+            return true;
+        case 8:
+            if (!line.empty()) {
+                line.truncate(line.size() - 1);
+                GameEcho("\b \b");
+            }
+            return false;
+        default: {
+            char typed = static_cast<char>(c);
+            char shown = console.echo_upper_case ? Upper(typed) : typed;
+            echo.Add(shown);
+            if (c == 13) {
+                echo.Flush();
+                GameEcho(" \r\n");
+                return true;
+            }
+            line += Upper(typed);  // beyond 80 characters shown but not kept
+            return false;
         }
-        line += Upper(typed);  // beyond 80 characters shown but not kept
-        return false;
-    }
     }
 }
 

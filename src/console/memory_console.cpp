@@ -5,19 +5,19 @@
 namespace {
 
 class MemoryStream : public StreamConsole {
-public:
+  public:
     explicit MemoryStream(std::string keys) : keys_(std::move(keys)) {}
     void Restore() override {}
     std::string TakeOutput() { return lines_.Take(true); }
 
-protected:
+  protected:
     bool ByteWaiting() const override { return next_ < keys_.size(); }
     int NextByte() override {
         if (next_ >= keys_.size()) return -1;
         return static_cast<unsigned char>(keys_[next_++]);
     }
 
-private:
+  private:
     std::string keys_;
     std::size_t next_ = 0;
 };
@@ -28,7 +28,9 @@ MemoryStream* CurrentMemoryStream() {
 
 }  // namespace
 
-void InstallMemoryConsole(std::string keys) { InstallConsole(std::make_unique<MemoryStream>(std::move(keys))); }
+void InstallMemoryConsole(std::string keys) {
+    InstallConsole(std::make_unique<MemoryStream>(std::move(keys)));
+}
 
 std::string TakeMemoryOutput() {
     MemoryStream* memory = CurrentMemoryStream();

@@ -11,7 +11,7 @@
 namespace {
 
 class PlainConsole : public StreamConsole {
-public:
+  public:
     PlainConsole() {
         echoes_ = !isatty(STDIN_FILENO);
         // A terminal shows what its locale can; files and pipes always get UTF-8.
@@ -26,7 +26,7 @@ public:
     }
     void Restore() override { Flush(true); }
 
-protected:
+  protected:
     bool ByteWaiting() const override { return next_ < buffer_.size(); }
     int NextByte() override {
         if (next_ < buffer_.size()) {
@@ -51,7 +51,7 @@ protected:
         return static_cast<unsigned char>(buffer_[0]);
     }
 
-private:
+  private:
     // The unfinished line stays back (unless `pending`) so that echoed typing
     // still in the pipe can be backspaced away before anyone sees it.
     void Flush(bool pending) {

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
+#include "base/cp437.h"
+#include "base/files.h"
 #include "console/channel.h"
 #include "console/console.h"
 #include "console/screen_lines.h"
-#include "base/cp437.h"
-#include "base/files.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ namespace {
 // line after a typed Enter leaves the typed line as it was); a Backspace takes
 // the last character back, as the typist meant.
 class PaperLines {
-public:
+  public:
     void Put(std::string_view text) {
         if (line_.empty() && AppendWholePlainLine(done_, text)) return;
         while (!text.empty()) {
@@ -49,7 +49,7 @@ public:
         line_is_plain_ = true;
     }
 
-private:
+  private:
     void PutOne(char c) {
         if (c == '\r') column_ = 0;
         else if (c == '\n') EndLine();

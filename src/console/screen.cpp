@@ -61,11 +61,11 @@ void HideCursor() { Cursor(CursorShape::kHidden); }
 void ShowBlockCursor() { Cursor(CursorShape::kBlock); }
 void RestoreCursor() { Cursor(CursorShape::kNormal); }
 
-
 bool StatusLineShows(std::string_view room_name) {
     ConsoleDevice* device = Device();
     if (!device) return false;
-    if (dynamic_cast<StreamConsole*>(device)) return console.status_lines && room_name != console.announced_room;
+    if (dynamic_cast<StreamConsole*>(device))
+        return console.status_lines && room_name != console.announced_room;
     return true;
 }
 

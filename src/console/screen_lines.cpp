@@ -55,26 +55,26 @@ void ScreenLines::PutRuns(std::string_view text) {
         }
         at = end + 1;
         switch (text[end]) {
-        case '\r':
-            // CR shows nothing, so CR LF ends the line as LF alone does.
-            if (at < text.size() && text[at] == '\n') {
-                ++at;
-                EndLine(run, plain);
-            } else {
+            case '\r':
+                // CR shows nothing, so CR LF ends the line as LF alone does.
+                if (at < text.size() && text[at] == '\n') {
+                    ++at;
+                    EndLine(run, plain);
+                } else {
+                    Join(run, plain);
+                }
+                break;
+            case '\a':
                 Join(run, plain);
-            }
-            break;
-        case '\a':
-            Join(run, plain);
-            break;
-        case '\n':
-            EndLine(run, plain);
-            break;
-        case '\b':
-            Join(run, plain);
-            if (!line_.empty()) line_.pop_back();
-            if (given_ > line_.size()) given_ = line_.size();
-            break;
+                break;
+            case '\n':
+                EndLine(run, plain);
+                break;
+            case '\b':
+                Join(run, plain);
+                if (!line_.empty()) line_.pop_back();
+                if (given_ > line_.size()) given_ = line_.size();
+                break;
         }
     }
 }

@@ -17,7 +17,7 @@ std::size_t JoiningRun(std::string_view text, bool& plain);
 bool AppendWholePlainLine(std::string& lines, std::string_view text);
 
 class ScreenLines {
-public:
+  public:
     // PC text: CR shows nothing, LF ends the line, BS takes back the last
     // character of the line, BEL shows nothing.
     void Put(std::string_view text) {
@@ -44,7 +44,7 @@ public:
     // locale is not UTF-8.
     void UseAscii(bool ascii) { ascii_ = ascii; }
 
-private:
+  private:
     void RenderInto(std::string& out, std::string_view pc_text) const;
     void PutText(std::string_view text);
     void PutRuns(std::string_view text);
@@ -52,9 +52,9 @@ private:
     void Join(std::string_view run, bool plain);
     void RenderLineInto(std::string& out) const;
 
-    std::string done_;    // finished lines, UTF-8, each ending "\n"
-    std::string line_;    // the unfinished line, PC bytes
-    std::size_t given_ = 0;  // bytes of line_ already handed out
+    std::string done_;           // finished lines, UTF-8, each ending "\n"
+    std::string line_;           // the unfinished line, PC bytes
+    std::size_t given_ = 0;      // bytes of line_ already handed out
     bool line_is_plain_ = true;  // no byte of line_ needs converting
     bool ascii_ = false;
 };

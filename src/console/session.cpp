@@ -53,8 +53,8 @@ struct Recording {
     }
     void WriteLine(std::string_view line) {
         if (!file) return;
-        bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fputc('\n', file) != EOF &&
-                       std::fflush(file) == 0;
+        bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
+                       std::fputc('\n', file) != EOF && std::fflush(file) == 0;
         if (written) return;
         failure = "*** Recording stopped: " + path + ": " + std::strerror(errno) + " ***";
         Close();
@@ -92,7 +92,7 @@ void ShowRecordingFailure() {
 // behind both. Keys from the replay are echoed as typed ones would be on a
 // device that does not echo by itself.
 class SessionConsole : public ConsoleDevice {
-public:
+  public:
     explicit SessionConsole(std::unique_ptr<ConsoleDevice> inner) : inner_(std::move(inner)) {}
 
     void Write(std::string_view text) override { inner_->Write(text); }
@@ -139,7 +139,7 @@ public:
         inner_->Restore();
     }
 
-private:
+  private:
     std::unique_ptr<ConsoleDevice> inner_;
     bool replayed_ = false;  // the last key came from the replay
 };

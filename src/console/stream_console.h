@@ -8,7 +8,7 @@
 #include "console/screen_lines.h"
 
 class StreamConsole : public ConsoleDevice {
-public:
+  public:
     void Write(std::string_view text) override { lines_.Put(text); }
     void WriteEcho(std::string_view text) override {
         if (echoes_) Write(text);
@@ -29,7 +29,7 @@ public:
 
     bool monochrome_ = false;
 
-protected:
+  protected:
     // The next byte of the keyboard stream, or -1 when it has ended.
     virtual int NextByte() = 0;
     // Whether NextByte has a byte without waiting.
@@ -38,7 +38,7 @@ protected:
     ScreenLines lines_;
     bool echoes_ = true;
 
-private:
+  private:
     bool after_cr_ = false;
 };
 

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <bitset>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
 #include "base/cp437.h"
+#include "console/console.h"
 #include "console/line_editing.h"
 #include "console/screen_lines.h"
 #include "console/terminal_keys.h"
@@ -39,13 +39,13 @@ struct KeySequence {
     int key;
 };
 const KeySequence kExtraKeys[] = {
-    {"\x1b[A", KEY_UP},    {"\x1b[B", KEY_DOWN},     {"\x1b[C", KEY_RIGHT},    {"\x1b[D", KEY_LEFT},
-    {"\x1b[H", KEY_HOME},  {"\x1b[F", KEY_END},      {"\x1b[1~", KEY_HOME},    {"\x1b[4~", KEY_END},
-    {"\x1bOH", KEY_HOME},  {"\x1bOF", KEY_END},      {"\x1b[2~", KEY_IC},      {"\x1b[3~", KEY_DC},
-    {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},  {"\x1bOP", KEY_F(1)},     {"\x1bOQ", KEY_F(2)},
-    {"\x1bOR", KEY_F(3)},  {"\x1bOS", KEY_F(4)},     {"\x1b[11~", KEY_F(1)},   {"\x1b[12~", KEY_F(2)},
-    {"\x1b[13~", KEY_F(3)}, {"\x1b[14~", KEY_F(4)},  {"\x1b[15~", KEY_F(5)},   {"\x1b[17~", KEY_F(6)},
-    {"\x1b[18~", KEY_F(7)}, {"\x1b[19~", KEY_F(8)},  {"\x1b[20~", KEY_F(9)},   {"\x1b[21~", KEY_F(10)},
+    {"\x1b[A", KEY_UP},     {"\x1b[B", KEY_DOWN},   {"\x1b[C", KEY_RIGHT},  {"\x1b[D", KEY_LEFT},
+    {"\x1b[H", KEY_HOME},   {"\x1b[F", KEY_END},    {"\x1b[1~", KEY_HOME},  {"\x1b[4~", KEY_END},
+    {"\x1bOH", KEY_HOME},   {"\x1bOF", KEY_END},    {"\x1b[2~", KEY_IC},    {"\x1b[3~", KEY_DC},
+    {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE}, {"\x1bOP", KEY_F(1)},   {"\x1bOQ", KEY_F(2)},
+    {"\x1bOR", KEY_F(3)},   {"\x1bOS", KEY_F(4)},   {"\x1b[11~", KEY_F(1)}, {"\x1b[12~", KEY_F(2)},
+    {"\x1b[13~", KEY_F(3)}, {"\x1b[14~", KEY_F(4)}, {"\x1b[15~", KEY_F(5)}, {"\x1b[17~", KEY_F(6)},
+    {"\x1b[18~", KEY_F(7)}, {"\x1b[19~", KEY_F(8)}, {"\x1b[20~", KEY_F(9)}, {"\x1b[21~", KEY_F(10)},
 };
 
 constexpr std::size_t kKeptLines = 200;  // for the copy shown after the game
@@ -54,7 +54,7 @@ constexpr int kLeastColumns = 80, kLeastRows = 24;  // below this a resized wind
 constexpr const char* kEnlargeNotice = "Please enlarge the window to at least 80 x 24.";
 
 class TerminalConsole : public ConsoleDevice {
-public:
+  public:
     bool Start();
     ~TerminalConsole() override { Restore(); }
 
@@ -73,7 +73,7 @@ public:
     void Tone(int frequency, int milliseconds) override;
     void Restore() override;
 
-private:
+  private:
     using CellRow = std::vector<cchar_t>;
     int Height() const { return std::max(1, rows_ - top_); }
     void Put(unsigned char byte);
@@ -89,8 +89,8 @@ private:
     void Repaint();
 
     bool active_ = false;
-    int top_ = 0;             // the window's first screen row
-    int x_ = 0, y_ = 0;       // the cursor within the window
+    int top_ = 0;        // the window's first screen row
+    int x_ = 0, y_ = 0;  // the cursor within the window
     int width_ = 80;
     bool monochrome_ = true;
     bool sixteen_colours_ = false;
@@ -98,7 +98,7 @@ private:
     short pair_ = 0;
     std::bitset<129> pairs_made_;
     int pending_scan_code_ = -1;
-    bool editing_line_ = false;   // in a RETURN pause
+    bool editing_line_ = false;    // in a RETURN pause
     bool drawing_status_ = false;  // the status line is not kept for the copy
     bool utf8_ = true;             // the locale shows the PC glyphs; otherwise ASCII look-alikes
     // What the screen shows, 80 columns by rows_, so that a resized window or
@@ -143,11 +143,20 @@ void TerminalConsole::Write(std::string_view text) {
     if (!active_) return;
     for (char c : text) {
         switch (c) {
-        case '\a': beep(); break;
-        case '\b': if (x_ > 0) --x_; break;
-        case '\n': LineFeed(); break;
-        case '\r': x_ = 0; break;
-        default: Put(static_cast<unsigned char>(c));
+            case '\a':
+                beep();
+                break;
+            case '\b':
+                if (x_ > 0) --x_;
+                break;
+            case '\n':
+                LineFeed();
+                break;
+            case '\r':
+                x_ = 0;
+                break;
+            default:
+                Put(static_cast<unsigned char>(c));
         }
     }
     if (!drawing_status_) Keep(text);
@@ -298,7 +307,8 @@ void TerminalConsole::Repaint() {
     if (shown_) {
         for (int row = 0; row < std::min(rows_, LINES); ++row)
             for (int column = 0; column < std::min(kColumns, COLS); ++column)
-                mvwadd_wch(stdscr, row, column, &cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+                mvwadd_wch(stdscr, row, column,
+                           &cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
     } else {
         wattrset(stdscr, A_NORMAL);
         mvwaddnstr(stdscr, 0, 0, kEnlargeNotice, std::max(0, COLS));

@@ -8,17 +8,28 @@
 int ScanCodeOfKey(int key) {
     if (key >= KEY_F(1) && key <= KEY_F(10)) return 59 + (key - KEY_F(1));
     switch (key) {
-    case KEY_HOME: return 71;
-    case KEY_UP: return 72;
-    case KEY_PPAGE: return 73;
-    case KEY_LEFT: return 75;
-    case KEY_RIGHT: return 77;
-    case KEY_END: return 79;
-    case KEY_DOWN: return 80;
-    case KEY_NPAGE: return 81;
-    case KEY_IC: return 82;
-    case KEY_DC: return 83;
-    default: return 0;
+        case KEY_HOME:
+            return 71;
+        case KEY_UP:
+            return 72;
+        case KEY_PPAGE:
+            return 73;
+        case KEY_LEFT:
+            return 75;
+        case KEY_RIGHT:
+            return 77;
+        case KEY_END:
+            return 79;
+        case KEY_DOWN:
+            return 80;
+        case KEY_NPAGE:
+            return 81;
+        case KEY_IC:
+            return 82;
+        case KEY_DC:
+            return 83;
+        default:
+            return 0;
     }
 }
 

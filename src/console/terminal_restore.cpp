@@ -20,14 +20,14 @@ volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t repaint_wanted = 0;
 char leave_sequence[256];  // normal attributes, visible cursor, main screen
 std::size_t leave_length = 0;
-char enter_sequence[64];   // the game's screen again
+char enter_sequence[64];  // the game's screen again
 std::size_t enter_length = 0;
 
 // Every signal whose default action ends the program. SIGINT is not among
 // them: Ctrl-C does not end the game, so it is ignored.
-constexpr int kEndingSignals[] = {SIGHUP,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
-                                  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT,
-                                  SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS};
+constexpr int kEndingSignals[] = {SIGHUP,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                                  SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT,
+                                  SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
 // The signals that stop the program until a SIGCONT.
 constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 

@@ -14,21 +14,21 @@
 
 // Every default of the program, filled from the command line.
 struct Options {
-    bool plain = false;        // --plain, or standard input/output not a terminal
-    bool no_delay = false;     // --no-delay
-    bool no_colour = false;    // --no-color, or NO_COLOR set to anything
-    bool no_pause = false;     // --no-pause
-    bool status_lines = false; // --status-lines
-    std::string printer_file;  // --printer=FILE; empty: B.PRN in the game directory
-    std::string save_dir;      // --save-dir=DIR, made absolute; empty: beside the game
-    bool seed_given = false;   // --seed=N
-    uint32_t seed = 0;         // the seed in use once the game runs
-    uint32_t undo_levels = 100;  // --undo=N: command lines /undo can take back
-    std::string replay_file;      // --replay=FILE: typed lines fed first
-    std::string record_file;      // --record=FILE: every typed line written
-    std::string transcript_file;  // --transcript=FILE: all the game's text
+    bool plain = false;                     // --plain, or standard input/output not a terminal
+    bool no_delay = false;                  // --no-delay
+    bool no_colour = false;                 // --no-color, or NO_COLOR set to anything
+    bool no_pause = false;                  // --no-pause
+    bool status_lines = false;              // --status-lines
+    std::string printer_file;               // --printer=FILE; empty: B.PRN in the game directory
+    std::string save_dir;                   // --save-dir=DIR, made absolute; empty: beside the game
+    bool seed_given = false;                // --seed=N
+    uint32_t seed = 0;                      // the seed in use once the game runs
+    uint32_t undo_levels = 100;             // --undo=N: command lines /undo can take back
+    std::string replay_file;                // --replay=FILE: typed lines fed first
+    std::string record_file;                // --record=FILE: every typed line written
+    std::string transcript_file;            // --transcript=FILE: all the game's text
     std::vector<std::string> option_words;  // as given, for the recording's first line
-    std::vector<std::string> words;  // GAME [/L] [/B]
+    std::vector<std::string> words;         // GAME [/L] [/B]
 };
 
 struct DriverState {
@@ -42,8 +42,8 @@ struct DriverState {
     Line input_line, previous_line = " ", current_command;
     bool more_commands = false, compound_line = false;
     Word previous_verb = " ";
-    Addressee addressee;  // of the line in play
-    int16_t status_score = 0;  // the score of the status line last drawn
+    Addressee addressee;          // of the line in play
+    int16_t status_score = 0;     // the score of the status line last drawn
     bool quit_requested = false;  // a QUIT got its turn and its confirmation kept it
 };
 extern DriverState driver;
@@ -100,4 +100,3 @@ void CreaturesTurn();
 void CreatureAttacks(ObjectNumber creature);
 void OfferResurrection();
 void PrintOrderForm();
-

@@ -22,27 +22,31 @@ namespace {
 static_assert(std::is_standard_layout_v<RoomRecord> && std::is_standard_layout_v<NounRecord> &&
               std::is_standard_layout_v<CreatureRecord>);  // so that offsetof holds
 
-#define ROOM(field) FieldBlock{offsetof(RoomRecord, field), sizeof(RoomRecord::field)}
-#define NOUN(field) FieldBlock{offsetof(NounRecord, field), sizeof(NounRecord::field)}
-#define CREATURE(field) FieldBlock{offsetof(CreatureRecord, field), sizeof(CreatureRecord::field)}
+#define ROOM(field) \
+    FieldBlock { offsetof(RoomRecord, field), sizeof(RoomRecord::field) }
+#define NOUN(field) \
+    FieldBlock { offsetof(NounRecord, field), sizeof(NounRecord::field) }
+#define CREATURE(field) \
+    FieldBlock { offsetof(CreatureRecord, field), sizeof(CreatureRecord::field) }
 
 // The fields of the records that play changes, in blocks; a block also
 // carries the fields between them, which no play changes.
 constexpr FieldBlock kRoomExits = Adjacent({ROOM(exits), ROOM(special_exit), ROOM(visited)});
-constexpr FieldBlock kRoomCounts = Adjacent({ROOM(contents_count), ROOM(points), ROOM(light), ROOM(ends_game),
-                                             ROOM(wins_game)});
+constexpr FieldBlock kRoomCounts =
+    Adjacent({ROOM(contents_count), ROOM(points), ROOM(light), ROOM(ends_game), ROOM(wins_game)});
 constexpr FieldBlock kNounPositioned = NOUN(has_positioned);
 constexpr FieldBlock kNounReference = NOUN(position_ref);
-constexpr FieldBlock kNounPlace = Adjacent({NOUN(location), NOUN(weight), NOUN(size), NOUN(key), NOUN(pushable),
-                                            NOUN(pullable), NOUN(turnable), NOUN(playable), NOUN(readable),
-                                            NOUN(is_on), NOUN(closable), NOUN(is_open), NOUN(lockable),
-                                            NOUN(is_locked), NOUN(edible), NOUN(wearable), NOUN(drinkable),
-                                            NOUN(poisonous), NOUN(movable), NOUN(light_source), NOUN(can_shoot)});
+constexpr FieldBlock kNounPlace = Adjacent(
+    {NOUN(location), NOUN(weight),       NOUN(size),     NOUN(key),      NOUN(pushable),  NOUN(pullable),
+     NOUN(turnable), NOUN(playable),     NOUN(readable), NOUN(is_on),    NOUN(closable),  NOUN(is_open),
+     NOUN(lockable), NOUN(is_locked),    NOUN(edible),   NOUN(wearable), NOUN(drinkable), NOUN(poisonous),
+     NOUN(movable),  NOUN(light_source), NOUN(can_shoot)});
 constexpr FieldBlock kNounCounts = Adjacent({NOUN(shots), NOUN(points), NOUN(contents_count)});
 constexpr FieldBlock kCreatureFollows = CREATURE(follows_player);
 constexpr FieldBlock kCreaturePlace = CREATURE(location);
-constexpr FieldBlock kCreatureCounts = Adjacent({CREATURE(points), CREATURE(contents_count), CREATURE(provocations),
-                                                 CREATURE(provocation_limit), CREATURE(patience), CREATURE(anger)});
+constexpr FieldBlock kCreatureCounts =
+    Adjacent({CREATURE(points), CREATURE(contents_count), CREATURE(provocations), CREATURE(provocation_limit),
+              CREATURE(patience), CREATURE(anger)});
 
 // The random generator in two blocks: a draw moves only the position at its
 // end, the table before it changes only when it is used up.
@@ -65,7 +69,8 @@ void WalkRoom(Io& io, RoomRecord& r) {
     io.Block(r, kRoomExits);
     io.Block(r, kRoomCounts);
 }
-constexpr const char* kRoomParts[] = {"exits, special exit, visited", "contents count, points, light, end bytes"};
+constexpr const char* kRoomParts[] = {"exits, special exit, visited",
+                                      "contents count, points, light, end bytes"};
 
 template <typename Io>
 void WalkNoun(Io& io, NounRecord& r) {
@@ -98,7 +103,9 @@ struct RecordsLayout {
     std::size_t creatures_at = nouns_at + NounBytes() * Count(kFirstNoun, last_noun);
     std::size_t size = creatures_at + CreatureBytes() * Count(kFirstCreature, last_creature);
 
-    static std::size_t Count(int first, int last) { return last < first ? 0 : static_cast<std::size_t>(last - first + 1); }
+    static std::size_t Count(int first, int last) {
+        return last < first ? 0 : static_cast<std::size_t>(last - first + 1);
+    }
     template <typename Record>
     static std::size_t BytesOf(void (*walk)(SnapshotCounter&, Record&)) {
         Record blank;
@@ -119,7 +126,9 @@ struct RecordsLayout {
         return bytes;
     }
     std::size_t RoomAt(int n) const { return RoomBytes() * static_cast<std::size_t>(n - kFirstRoom); }
-    std::size_t NounAt(int n) const { return nouns_at + NounBytes() * static_cast<std::size_t>(n - kFirstNoun); }
+    std::size_t NounAt(int n) const {
+        return nouns_at + NounBytes() * static_cast<std::size_t>(n - kFirstNoun);
+    }
     std::size_t CreatureAt(int n) const {
         return creatures_at + CreatureBytes() * static_cast<std::size_t>(n - kFirstCreature);
     }
@@ -157,14 +166,14 @@ void WalkMarkedRecords(Io& io, const RecordsLayout& layout) {
 template <typename Io>
 void WalkGlobals(Io& io) {
     WorldState& w = world;
-    for (int16_t* item : {&w.treasure_room, &w.resurrection_room, &w.max_lives, &w.max_score, &w.carried_count,
-                          &w.worn_count})
+    for (int16_t* item : {&w.treasure_room, &w.resurrection_room, &w.max_lives, &w.max_score,
+                          &w.carried_count, &w.worn_count})
         io.Plain(*item);
     for (int16_t* item : {&w.current_room, &w.described_room, &w.turn_count, &w.bonus_score, &w.lives_used,
                           &w.save_count, &w.restore_count})
         io.Plain(*item);
-    for (bool* item : {&w.player_dead, &w.player_won, &w.game_ended, &w.verbose, &w.first_visit, &w.fresh_start,
-                       &w.fresh_start_pending})
+    for (bool* item : {&w.player_dead, &w.player_won, &w.game_ended, &w.verbose, &w.first_visit,
+                       &w.fresh_start, &w.fresh_start_pending})
         io.Plain(*item);
     io.Plain(w.flags);
     io.Plain(w.counters);
@@ -235,7 +244,8 @@ void WalkGameState(Io& io) {
 }
 
 [[noreturn]] void ReportUnmarked(const char* kind, int n, const char* part) {
-    std::fprintf(stderr, "undo marks: %s %d changed its %s without a mark; the write must call MarkRecordChanged\n",
+    std::fprintf(stderr,
+                 "undo marks: %s %d changed its %s without a mark; the write must call MarkRecordChanged\n",
                  kind, n, part);
     std::abort();
 }
@@ -246,7 +256,8 @@ const char* DifferingPart(void (*walk)(SnapshotComparer&, Record&), Record& reco
                           const char* const (&parts)[N]) {
     SnapshotComparer comparer{at};
     walk(comparer, record);
-    return comparer.differing_part < 0 ? nullptr : parts[std::min<std::size_t>(comparer.differing_part, N - 1)];
+    return comparer.differing_part < 0 ? nullptr
+                                       : parts[std::min<std::size_t>(comparer.differing_part, N - 1)];
 }
 
 // Names the first record whose bytes in the updated snapshot are not the state in place.
@@ -254,7 +265,8 @@ const char* DifferingPart(void (*walk)(SnapshotComparer&, Record&), Record& reco
     const RecordsLayout layout;
     const uint8_t* records = updated.data();
     for (int n = kFirstRoom; n <= layout.last_room; ++n)
-        if (const char* part = DifferingPart(WalkRoom, world.rooms[n], records + layout.RoomAt(n), kRoomParts))
+        if (const char* part =
+                DifferingPart(WalkRoom, world.rooms[n], records + layout.RoomAt(n), kRoomParts))
             ReportUnmarked("room", n, part);
     for (int n = kFirstNoun; n <= layout.last_noun; ++n)
         if (const char* part =

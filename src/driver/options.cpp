@@ -3,10 +3,10 @@
 
 #include <cerrno>
 #include <charconv>
-#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "console/console.h"
@@ -81,7 +81,8 @@ bool TakeSaveDirectory(std::string_view typed, std::string& directory) {
     std::string fault = MakeDirectories(directory);
     if (fault.empty() && access(directory.c_str(), W_OK | X_OK) != 0) fault = std::strerror(errno);
     if (fault.empty()) return true;
-    std::fprintf(stderr, "taleplay: cannot keep saved games in %s: %s\n", std::string(typed).c_str(), fault.c_str());
+    std::fprintf(stderr, "taleplay: cannot keep saved games in %s: %s\n", std::string(typed).c_str(),
+                 fault.c_str());
     return false;
 }
 

@@ -97,7 +97,8 @@ void DescribeRestoredRoom(const std::string& answer) {
 void TakeLinesBack(std::string_view argument, bool redo) {
     int count = LineCount(argument);
     const char* name = redo ? "/redo" : "/undo";
-    if (count == 0) return Answer(std::string(name) + " takes the number of command lines, as in " + name + " 3");
+    if (count == 0)
+        return Answer(std::string(name) + " takes the number of command lines, as in " + name + " 3");
     SnapshotStack& from = redo ? history.redo : history.undo;
     SnapshotStack& to = redo ? history.undo : history.redo;
     if (from.empty()) return Answer(redo ? "There is nothing to redo." : "There is nothing to undo.");
@@ -105,7 +106,9 @@ void TakeLinesBack(std::string_view argument, bool redo) {
     int moved = MoveLines(from, to, count, line);
     std::string answer = redo ? "Redone" : "Undone";
     if (moved == 1) answer += ": " + line;
-    else answer += " " + std::to_string(moved) + " lines, " + (redo ? "the last: " : "back to before: ") + line;
+    else
+        answer +=
+            " " + std::to_string(moved) + " lines, " + (redo ? "the last: " : "back to before: ") + line;
     DescribeRestoredRoom(answer);
 }
 
@@ -148,7 +151,8 @@ void RunPlayerCommand(std::string_view line) {
     std::string_view rest = Trimmed(line).substr(1);
     std::size_t blank = rest.find(' ');
     std::string_view name = rest.substr(0, blank);
-    std::string_view argument = blank == std::string_view::npos ? std::string_view() : Trimmed(rest.substr(blank));
+    std::string_view argument =
+        blank == std::string_view::npos ? std::string_view() : Trimmed(rest.substr(blank));
     for (const PlayerCommand& command : kPlayerCommands) {
         if (name == command.name) {
             command.run(argument);

@@ -13,4 +13,3 @@ void RewriteText(SnapshotDeltaWriter& back, uint8_t* at, std::string_view text, 
     std::memset(written + 1 + text.size(), 0, used - 1 - text.size());
     back.Rewrite(at, written, used);
 }
-

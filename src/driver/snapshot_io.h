@@ -176,4 +176,3 @@ struct SnapshotReader {
         at += block.size;
     }
 };
-

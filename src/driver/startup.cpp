@@ -12,12 +12,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
-#include "console/console.h"
 #include "base/cp437.h"
+#include "console/console.h"
 #include "console/failure.h"
 #include "driver/driver.h"
 #include "text/text.h"
@@ -118,7 +118,8 @@ constexpr const char* kGameExtensions[] = {".DA1", ".DA2", ".DA3", ".DA4", ".DA5
 
 bool IsGameExtension(std::string_view extension) {
     for (const char* known : kGameExtensions)
-        if (extension.size() == std::strlen(known) && strncasecmp(extension.data(), known, extension.size()) == 0)
+        if (extension.size() == std::strlen(known) &&
+            strncasecmp(extension.data(), known, extension.size()) == 0)
             return true;
     return false;
 }
@@ -138,13 +139,15 @@ std::vector<std::string> GamesIn(const std::string& directory) {
         std::string_view name = entry->d_name;
         if (name.size() <= 4 || strcasecmp(entry->d_name + name.size() - 4, ".DA1") != 0) continue;
         std::string base(name.substr(0, name.size() - 4));
-        bool known = std::any_of(games.begin(), games.end(),
-                                 [&](const std::string& game) { return strcasecmp(game.c_str(), base.c_str()) == 0; });
+        bool known = std::any_of(games.begin(), games.end(), [&](const std::string& game) {
+            return strcasecmp(game.c_str(), base.c_str()) == 0;
+        });
         if (!known) games.push_back(base);
     }
     closedir(listing);
-    std::sort(games.begin(), games.end(),
-              [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
+    std::sort(games.begin(), games.end(), [](const std::string& a, const std::string& b) {
+        return strcasecmp(a.c_str(), b.c_str()) < 0;
+    });
     return games;
 }
 
@@ -250,7 +253,8 @@ StartupResult ProcessCommandLine() {
     if (console.printer_path.empty()) {
         const std::string& place = save_place.directory;
         std::string paper = FindFileIgnoringCaseIn(place, b + ".PRN");
-        console.printer_path = (place == "." ? CurrentDirectory() : place) + "/" + (paper.empty() ? b + ".PRN" : paper);
+        console.printer_path =
+            (place == "." ? CurrentDirectory() : place) + "/" + (paper.empty() ? b + ".PRN" : paper);
         console.printer_beside_game = true;
     }
     if (!b.empty() && FileExists(b + ".DA2") && FileExists(b + ".DA1") && FileExists(b + ".D$$")) {

@@ -14,7 +14,6 @@ bool IsQuitVerb(const Word& verb) { return verb == "Q" || verb == "QUIT"; }
 
 bool GameOver() { return world.player_dead || world.player_won || world.game_ended; }
 
-
 void ReadEndBytes() {
     const RoomRecord& room = Room(world.current_room);
     world.player_won = room.wins_game;

@@ -44,7 +44,8 @@ std::size_t SkipEqual(const uint8_t* a, const uint8_t* b, std::size_t at, std::s
 // short unchanged gap costs less than a new run.
 constexpr std::size_t kGap = 4;
 
-std::size_t ChangedRunEnd(const uint8_t* a, const uint8_t* b, std::size_t at, std::size_t common, std::size_t size) {
+std::size_t ChangedRunEnd(const uint8_t* a, const uint8_t* b, std::size_t at, std::size_t common,
+                          std::size_t size) {
     while (at < size) {
         if (at >= common) return size;
         std::size_t equal = 0;
@@ -115,9 +116,11 @@ void SnapshotDeltaWriter::Rewrite(uint8_t* at, const uint8_t* now, std::size_t s
 
 // The bytes before `at` are written already, those after it not yet.
 void SnapshotDeltaWriter::Changed(std::size_t at, const uint8_t* old, std::size_t count) {
-    if (run_.size() < run_size_ + kGap + count) run_.resize(std::max(2 * run_.size(), run_size_ + kGap + count));
+    if (run_.size() < run_size_ + kGap + count)
+        run_.resize(std::max(2 * run_.size(), run_size_ + kGap + count));
     if (run_size_ != 0 && at - run_end_ < kGap) {
-        std::memcpy(run_.data() + run_size_, snapshot_ + run_end_, at - run_end_);  // unchanged, so as they were
+        std::memcpy(run_.data() + run_size_, snapshot_ + run_end_,
+                    at - run_end_);  // unchanged, so as they were
         run_size_ += at - run_end_;
     } else {
         CloseRun();
@@ -165,7 +168,8 @@ void SnapshotStack::Push(Snapshot& snapshot, std::string line) {
     KeepNewest(std::move(line));
 }
 
-void SnapshotStack::PushUpdate(void (*update)(Snapshot& newest, SnapshotDeltaWriter& back), std::string line) {
+void SnapshotStack::PushUpdate(void (*update)(Snapshot& newest, SnapshotDeltaWriter& back),
+                               std::string line) {
     if (levels_ == 0) return;
     if (!has_newest_) newest_.clear();
     update(newest_, back_);

@@ -20,7 +20,7 @@ void ApplySnapshotDelta(Snapshot& snapshot, const std::vector<uint8_t>& delta);
 // written over them in place, told each run of changed bytes in rising
 // order: the same delta SnapshotDelta(newer, older) would give.
 class SnapshotDeltaWriter {
-public:
+  public:
     // `snapshot` is the buffer written over, of `size` bytes before and after.
     void Start(uint8_t* snapshot, std::size_t size);
     // Writes `now` over the `size` bytes at `at` in it, each run of bytes that
@@ -31,12 +31,12 @@ public:
     const std::vector<uint8_t>& Between(const Snapshot& newer, const Snapshot& older);
     std::size_t HeldBytes() const { return delta_.capacity() + run_.capacity(); }
 
-private:
+  private:
     void Changed(std::size_t at, const uint8_t* old, std::size_t count);
     void CloseRun();
     uint8_t* snapshot_ = nullptr;
     std::vector<uint8_t> delta_;
-    std::vector<uint8_t> run_;      // the open run's bytes, the first run_size_ of them
+    std::vector<uint8_t> run_;  // the open run's bytes, the first run_size_ of them
     std::size_t run_size_ = 0;
     std::size_t skipped_from_ = 0;  // where the last kept run ended
     std::size_t run_start_ = 0, run_end_ = 0;
@@ -51,7 +51,7 @@ struct UndoLevel {
 // A stack of snapshots, the newest kept whole and every older one as the
 // delta from its newer neighbour; beyond `levels` the oldest is forgotten.
 class SnapshotStack {
-public:
+  public:
     explicit SnapshotStack(std::size_t levels) : levels_(levels) {}
     void SetLevels(std::size_t levels);
     void Push(UndoLevel level);
@@ -70,7 +70,7 @@ public:
     // Bytes held, for the benchmark.
     std::size_t HeldBytes() const;
 
-private:
+  private:
     void KeepNewest(std::string line);
     std::size_t levels_;
     Snapshot newest_;

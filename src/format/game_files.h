@@ -34,8 +34,8 @@ struct MainFileItems {
 
 // The main file's items and the records of the four record files.
 struct GameFileContents : MainFileItems {
-    std::array<RoomRecord, kRoomCapacity + 1> rooms{};          // 2..199
-    std::array<NounRecord, kNounCapacity - kFirstNoun + 1> nouns{};      // 200..299
+    std::array<RoomRecord, kRoomCapacity + 1> rooms{};                               // 2..199
+    std::array<NounRecord, kNounCapacity - kFirstNoun + 1> nouns{};                  // 200..299
     std::array<CreatureRecord, kCreatureCapacity - kFirstCreature + 1> creatures{};  // 300..399
-    std::array<CommandRecord, kCommandCapacity + 1> commands{};  // 1..400
+    std::array<CommandRecord, kCommandCapacity + 1> commands{};                      // 1..400
 };

@@ -20,7 +20,7 @@ struct LoadError {
 
 // Reads the main file's items in order, reporting the file and line of a fault.
 class MainFileReader {
-public:
+  public:
     MainFileReader(const std::string& found, const std::string& shown) : reader_(found), name_(shown) {}
 
     bool is_open() const { return reader_.is_open(); }
@@ -29,8 +29,8 @@ public:
         std::string line;
         if (!reader_.ReadLine(line)) {
             if (reader_.failed()) throw LoadError{name_ + ": cannot be read"};
-            throw LoadError{name_ + ": ends at line " + std::to_string(reader_.line_number()) + ", " +
-                            item + " missing"};
+            throw LoadError{name_ + ": ends at line " + std::to_string(reader_.line_number()) + ", " + item +
+                            " missing"};
         }
         return line;
     }
@@ -63,7 +63,7 @@ public:
         return ref;
     }
 
-private:
+  private:
     TextFileReader reader_;
     std::string name_;
 };
@@ -169,17 +169,20 @@ void ReadRecordFiles(const GameFiles& files, GameFileContents& world) {
                     [&world](int k, const uint8_t* b) { world.commands[1 + k] = DecodeCommand(b); });
 }
 
-void CheckReference(const GameFiles& files, long records, const DescriptionRef& ref, const std::string& what) {
+void CheckReference(const GameFiles& files, long records, const DescriptionRef& ref,
+                    const std::string& what) {
     if (ref.first_line < 1 || ref.line_count < 1) return;
     long last = static_cast<long>(ref.first_line) + ref.line_count - 1;
     if (last >= records)
-        throw LoadError{files.Shown(".DA1") + ": the text of " + what + " ends at line " + std::to_string(last) +
-                        ", past the end of " + files.Shown(".D$$") + " (" + std::to_string(records) + " lines)"};
+        throw LoadError{files.Shown(".DA1") + ": the text of " + what + " ends at line " +
+                        std::to_string(last) + ", past the end of " + files.Shown(".D$$") + " (" +
+                        std::to_string(records) + " lines)"};
 }
 
 void CheckReferences(const GameFiles& files, long records, const GameFileContents& world) {
     CheckReference(files, records, world.intro, "the introduction");
-    for (int m = 1; m <= kMessageCount; ++m) CheckReference(files, records, world.messages[m], "message " + std::to_string(m));
+    for (int m = 1; m <= kMessageCount; ++m)
+        CheckReference(files, records, world.messages[m], "message " + std::to_string(m));
     for (int r = kFirstRoom; r <= world.max_room; ++r) {
         const RoomTexts& t = world.room_texts[r];
         for (const DescriptionRef* ref : {&t.room_descr, &t.help, &t.special})
@@ -187,16 +190,19 @@ void CheckReferences(const GameFiles& files, long records, const GameFileContent
     }
     for (int n = kFirstNoun; n <= world.max_noun; ++n) {
         const NounTexts& t = world.noun_texts[n - kFirstNoun];
-        for (const DescriptionRef* ref : {&t.noun_descr, &t.push_descr, &t.pull_descr, &t.text, &t.turn_descr, &t.play_descr})
+        for (const DescriptionRef* ref :
+             {&t.noun_descr, &t.push_descr, &t.pull_descr, &t.text, &t.turn_descr, &t.play_descr})
             CheckReference(files, records, *ref, "noun " + std::to_string(n));
     }
     for (int c = kFirstCreature; c <= world.max_creature; ++c)
-        CheckReference(files, records, world.creature_texts[c - kFirstCreature], "creature " + std::to_string(c));
+        CheckReference(files, records, world.creature_texts[c - kFirstCreature],
+                       "creature " + std::to_string(c));
 }
 
 }  // namespace
 
-std::string ReadGameFiles(const std::string& base_name, GameFileContents& contents, std::string* script_marker) {
+std::string ReadGameFiles(const std::string& base_name, GameFileContents& contents,
+                          std::string* script_marker) {
     GameFiles files{base_name};
     try {
         ReadMainFile(files, contents, script_marker);
@@ -207,8 +213,8 @@ std::string ReadGameFiles(const std::string& base_name, GameFileContents& conten
     return "";
 }
 
-std::string CheckTextReferences(const std::string& base_name, const GameFileContents& contents, std::string* found_name,
-                                long* line_count) {
+std::string CheckTextReferences(const std::string& base_name, const GameFileContents& contents,
+                                std::string* found_name, long* line_count) {
     GameFiles files{base_name};
     try {
         std::string found = Locate(files, ".D$$");

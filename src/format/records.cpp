@@ -44,7 +44,9 @@ struct Field {
 };
 
 template <std::size_t N>
-void DecodeField(FixedString<N>& text, const uint8_t* b, std::size_t) { text = DecodeString(b, N); }
+void DecodeField(FixedString<N>& text, const uint8_t* b, std::size_t) {
+    text = DecodeString(b, N);
+}
 void DecodeField(int16_t& number, const uint8_t* b, std::size_t) { number = DecodeInt16(b); }
 void DecodeField(bool& flag, const uint8_t* b, std::size_t) { flag = b[0] != 0; }
 void DecodeField(uint8_t& byte, const uint8_t* b, std::size_t) { byte = b[0]; }
@@ -54,7 +56,9 @@ void DecodeField(std::array<int16_t, N>& numbers, const uint8_t* b, std::size_t 
 }
 
 template <std::size_t N>
-void EncodeField(const FixedString<N>& text, uint8_t* b, std::size_t) { EncodeString(text, N, b); }
+void EncodeField(const FixedString<N>& text, uint8_t* b, std::size_t) {
+    EncodeString(text, N, b);
+}
 void EncodeField(int16_t number, uint8_t* b, std::size_t) { EncodeInt16(number, b); }
 void EncodeField(bool flag, uint8_t* b, std::size_t) { b[0] = flag ? 1 : 0; }
 void EncodeField(uint8_t byte, uint8_t* b, std::size_t) { b[0] = byte; }
@@ -67,49 +71,100 @@ template <typename Record, std::size_t Count>
 Record DecodeRecord(const Field<Record> (&fields)[Count], const uint8_t* bytes) {
     Record record;
     for (const Field<Record>& field : fields)
-        std::visit([&](auto member) { DecodeField(record.*member, bytes + field.offset, field.first); }, field.member);
+        std::visit([&](auto member) { DecodeField(record.*member, bytes + field.offset, field.first); },
+                   field.member);
     return record;
 }
 
 template <typename Record, std::size_t Count>
-void EncodeRecord(const Field<Record> (&fields)[Count], const Record& record, std::size_t size, uint8_t* bytes) {
+void EncodeRecord(const Field<Record> (&fields)[Count], const Record& record, std::size_t size,
+                  uint8_t* bytes) {
     std::memset(bytes, 0, size);
     for (const Field<Record>& field : fields)
-        std::visit([&](auto member) { EncodeField(record.*member, bytes + field.offset, field.first); }, field.member);
+        std::visit([&](auto member) { EncodeField(record.*member, bytes + field.offset, field.first); },
+                   field.member);
 }
 
 using R = RoomRecord;
 const Field<R> kRoomFields[] = {
-    {0, &R::name},            {31, &R::local_verb},   {54, &R::local_synonyms}, {135, &R::exits},
-    {159, &R::special_exit},  {161, &R::visited},     {162, &R::special_trigger}, {164, &R::locked_door},
-    {165, &R::contents_count}, {167, &R::points},     {169, &R::light},         {171, &R::ends_game},
-    {172, &R::wins_game},     {173, &R::kills_player},
+    {0, &R::name},
+    {31, &R::local_verb},
+    {54, &R::local_synonyms},
+    {135, &R::exits},
+    {159, &R::special_exit},
+    {161, &R::visited},
+    {162, &R::special_trigger},
+    {164, &R::locked_door},
+    {165, &R::contents_count},
+    {167, &R::points},
+    {169, &R::light},
+    {171, &R::ends_game},
+    {172, &R::wins_game},
+    {173, &R::kills_player},
 };
 
 using N = NounRecord;
 const Field<N> kNounFields[] = {
-    {0, &N::name},            {23, &N::short_description}, {104, &N::adjective},   {127, &N::plural},
-    {128, &N::position},      {151, &N::has_positioned},   {152, &N::position_ref}, {154, &N::has_synonyms},
-    {155, &N::synonyms},      {236, &N::location},         {238, &N::weight},       {240, &N::size},
-    {242, &N::key},           {244, &N::pushable},         {245, &N::pullable},     {246, &N::turnable},
-    {247, &N::playable},      {248, &N::readable},         {249, &N::is_on},        {250, &N::closable},
-    {251, &N::is_open},       {252, &N::lockable},         {253, &N::is_locked},    {254, &N::edible},
-    {255, &N::wearable},      {256, &N::drinkable},        {257, &N::poisonous},    {258, &N::movable},
-    {259, &N::light_source},  {260, &N::can_shoot},        {261, &N::shots},        {263, &N::points},
-    {265, &N::contents_count}, {267, &N::wins_game_when_taken},
+    {0, &N::name},
+    {23, &N::short_description},
+    {104, &N::adjective},
+    {127, &N::plural},
+    {128, &N::position},
+    {151, &N::has_positioned},
+    {152, &N::position_ref},
+    {154, &N::has_synonyms},
+    {155, &N::synonyms},
+    {236, &N::location},
+    {238, &N::weight},
+    {240, &N::size},
+    {242, &N::key},
+    {244, &N::pushable},
+    {245, &N::pullable},
+    {246, &N::turnable},
+    {247, &N::playable},
+    {248, &N::readable},
+    {249, &N::is_on},
+    {250, &N::closable},
+    {251, &N::is_open},
+    {252, &N::lockable},
+    {253, &N::is_locked},
+    {254, &N::edible},
+    {255, &N::wearable},
+    {256, &N::drinkable},
+    {257, &N::poisonous},
+    {258, &N::movable},
+    {259, &N::light_source},
+    {260, &N::can_shoot},
+    {261, &N::shots},
+    {263, &N::points},
+    {265, &N::contents_count},
+    {267, &N::wins_game_when_taken},
 };
 
 using C = CreatureRecord;
 const Field<C> kCreatureFields[] = {
-    {0, &C::name},            {23, &C::short_description}, {104, &C::adjective},     {127, &C::has_synonyms},
-    {128, &C::synonyms},      {209, &C::follows_player},   {210, &C::location},      {212, &C::killed_by},
-    {214, &C::hostile},       {215, &C::points},           {217, &C::contents_count}, {219, &C::provocations},
-    {221, &C::provocation_limit}, {223, &C::patience},     {225, &C::anger},         {227, &C::gender},
+    {0, &C::name},
+    {23, &C::short_description},
+    {104, &C::adjective},
+    {127, &C::has_synonyms},
+    {128, &C::synonyms},
+    {209, &C::follows_player},
+    {210, &C::location},
+    {212, &C::killed_by},
+    {214, &C::hostile},
+    {215, &C::points},
+    {217, &C::contents_count},
+    {219, &C::provocations},
+    {221, &C::provocation_limit},
+    {223, &C::patience},
+    {225, &C::anger},
+    {227, &C::gender},
 };
 
 using K = CommandRecord;
 const Field<K> kCommandFields[] = {
-    {0, &K::verb_number}, {2, &K::verb}, {25, &K::noun}, {48, &K::object}, {71, &K::tokens, 1},  // tokens[0] unused
+    {0, &K::verb_number}, {2, &K::verb},       {25, &K::noun},
+    {48, &K::object},     {71, &K::tokens, 1},  // tokens[0] unused
 };
 
 }  // namespace
@@ -120,5 +175,9 @@ CreatureRecord DecodeCreature(const uint8_t* b) { return DecodeRecord(kCreatureF
 CommandRecord DecodeCommand(const uint8_t* b) { return DecodeRecord(kCommandFields, b); }
 void EncodeRoom(const RoomRecord& r, uint8_t* b) { EncodeRecord(kRoomFields, r, kRoomRecordSize, b); }
 void EncodeNoun(const NounRecord& n, uint8_t* b) { EncodeRecord(kNounFields, n, kNounRecordSize, b); }
-void EncodeCreature(const CreatureRecord& c, uint8_t* b) { EncodeRecord(kCreatureFields, c, kCreatureRecordSize, b); }
-void EncodeCommand(const CommandRecord& c, uint8_t* b) { EncodeRecord(kCommandFields, c, kCommandRecordSize, b); }
+void EncodeCreature(const CreatureRecord& c, uint8_t* b) {
+    EncodeRecord(kCreatureFields, c, kCreatureRecordSize, b);
+}
+void EncodeCommand(const CommandRecord& c, uint8_t* b) {
+    EncodeRecord(kCommandFields, c, kCommandRecordSize, b);
+}

@@ -23,7 +23,20 @@ constexpr int kExitCount = 12;
 constexpr int kTokenCount = 30;
 
 // Exit order of a room record (not the verb-table order of directions).
-enum ExitIndex { kNorth, kSouth, kEast, kWest, kNortheast, kNorthwest, kSoutheast, kSouthwest, kUp, kDown, kEnter, kExit };
+enum ExitIndex {
+    kNorth,
+    kSouth,
+    kEast,
+    kWest,
+    kNortheast,
+    kNorthwest,
+    kSoutheast,
+    kSouthwest,
+    kUp,
+    kDown,
+    kEnter,
+    kExit
+};
 
 struct RoomRecord {
     RoomName name;
@@ -120,8 +133,12 @@ struct DescriptionRef {
     int16_t line_count = 0;
 };
 
-struct RoomTexts { DescriptionRef room_descr, help, special; };
-struct NounTexts { DescriptionRef noun_descr, push_descr, pull_descr, text, turn_descr, play_descr; };
+struct RoomTexts {
+    DescriptionRef room_descr, help, special;
+};
+struct NounTexts {
+    DescriptionRef noun_descr, push_descr, pull_descr, text, turn_descr, play_descr;
+};
 
 constexpr int kMessageCount = 250;
 constexpr int kQuestionCount = 25;

@@ -8,12 +8,34 @@
 namespace {
 
 const char* const kFixedVerbs[] = {
-    "ANY", "NORTH", "SOUTH", "EAST", "WEST", "SOUTHEAST", "SOUTHWEST", "NORTHEAST", "NORTHWEST",
-    "UP", "DOWN", "ENTER", "EXIT", "SPECIAL", "THROW", "OPEN", "CLOSE", "LOCK", "UNLOCK", "LOOK",
-    "EXAMINE", "CHANGE_LOCATIONS", "READ", "EAT", "DRINK", "SCORE", "ATTACK", "WAIT", "YELL",
-    "PUT", "QUIT", "TELL", "INVENTORY", "GET", "ASK", "TURN", "PUSH", "PULL", "PLAY", "LIST",
-    "SHOW", "DROP", "LIST_EXITS", "BRIEF", "VERBOSE", "SAVE", "RESTORE", "LIGHT", "EXTINGUISH",
-    "FIRE", "HELP", "WEAR", "REMOVE", "SCRIPT", "UNSCRIPT", "MAGIC_WORD",
+    "ANY",        "NORTH",
+    "SOUTH",      "EAST",
+    "WEST",       "SOUTHEAST",
+    "SOUTHWEST",  "NORTHEAST",
+    "NORTHWEST",  "UP",
+    "DOWN",       "ENTER",
+    "EXIT",       "SPECIAL",
+    "THROW",      "OPEN",
+    "CLOSE",      "LOCK",
+    "UNLOCK",     "LOOK",
+    "EXAMINE",    "CHANGE_LOCATIONS",
+    "READ",       "EAT",
+    "DRINK",      "SCORE",
+    "ATTACK",     "WAIT",
+    "YELL",       "PUT",
+    "QUIT",       "TELL",
+    "INVENTORY",  "GET",
+    "ASK",        "TURN",
+    "PUSH",       "PULL",
+    "PLAY",       "LIST",
+    "SHOW",       "DROP",
+    "LIST_EXITS", "BRIEF",
+    "VERBOSE",    "SAVE",
+    "RESTORE",    "LIGHT",
+    "EXTINGUISH", "FIRE",
+    "HELP",       "WEAR",
+    "REMOVE",     "SCRIPT",
+    "UNSCRIPT",   "MAGIC_WORD",
 };
 
 std::array<Word, kLastVerbNumber + 1> MakeVerbNames() {
@@ -47,7 +69,8 @@ int VerbNumber(std::string_view word) {
     if (word == "ANY") return 0;
     static const std::unordered_map<std::string_view, int> numbers = [] {
         std::unordered_map<std::string_view, int> by_name;
-        for (int n = 0; n <= kLastVerbNumber; ++n) by_name.emplace(VerbNames()[n].view(), n);  // the first of a name
+        for (int n = 0; n <= kLastVerbNumber; ++n)
+            by_name.emplace(VerbNames()[n].view(), n);  // the first of a name
         return by_name;
     }();
     auto found = numbers.find(word);

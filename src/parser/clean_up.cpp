@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "parser/parser.h"
 #include "base/words.h"
+#include "parser/parser.h"
 
 void CleanInput(Line& line) {
     // Order matters: commas become " AND " before doubled blanks and doubled

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "parser/parser.h"
 #include "base/words.h"
+#include "parser/parser.h"
 
 namespace {
 
@@ -18,9 +18,20 @@ struct Abbreviation {
 
 // The one- and two-letter forms, tried on words that short: the first that fits.
 constexpr std::array<Abbreviation, 15> kShortForms = {{
-    {"E", "EAST"}, {"S", "SOUTH"}, {"N", "NORTH"}, {"W", "WEST"}, {"U", "UP"},
-    {"D", "DOWN"}, {"L", "LOOK"}, {"I", "INVENTORY"}, {"H", "HELP"}, {"Q", "QUIT"},
-    {"EX", "EXAMINE"}, {"NE", "NORTHEAST"}, {"SE", "SOUTHEAST"}, {"NW", "NORTHWEST"},
+    {"E", "EAST"},
+    {"S", "SOUTH"},
+    {"N", "NORTH"},
+    {"W", "WEST"},
+    {"U", "UP"},
+    {"D", "DOWN"},
+    {"L", "LOOK"},
+    {"I", "INVENTORY"},
+    {"H", "HELP"},
+    {"Q", "QUIT"},
+    {"EX", "EXAMINE"},
+    {"NE", "NORTHEAST"},
+    {"SE", "SOUTHEAST"},
+    {"NW", "NORTHWEST"},
     {"SW", "SOUTHWEST"},
 }};
 // The longer forms, tried after the short ones whatever the word's length.

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/words.h"
 #include "console/console.h"
 #include "parser/parser.h"
-#include "base/words.h"
 
 namespace {
 

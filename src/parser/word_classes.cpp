@@ -39,19 +39,22 @@ bool IsWholeNumber(std::string_view word) {
 }  // namespace
 
 bool IsNoiseWord(std::string_view word) {
-    static constexpr std::array<std::string_view, 7> kNoise = {"MY", "ITS", "AN", "A", "NOW", "PLEASE", "THE"};
+    static constexpr std::array<std::string_view, 7> kNoise = {"MY",  "ITS",    "AN", "A",
+                                                               "NOW", "PLEASE", "THE"};
     return InTable(word, kNoise);
 }
 
 bool IsPreposition(std::string_view word) {
     static constexpr std::array<std::string_view, 23> kPrepositions = {
-        "TO", "INTO", "WITH", "FOR", "FROM", "AT", "ABOUT", "ANY", "BEHIND", "ACROSS", "OVER", "UNDER",
-        "BY", "BESIDE", "NEAR", "INSIDE", "THROUGH", "THRU", "DOWN", "UP", "OFF", "ON", "IN"};
+        "TO",      "INTO",   "WITH", "FOR",   "FROM", "AT",     "ABOUT", "ANY",
+        "BEHIND",  "ACROSS", "OVER", "UNDER", "BY",   "BESIDE", "NEAR",  "INSIDE",
+        "THROUGH", "THRU",   "DOWN", "UP",    "OFF",  "ON",     "IN"};
     return InTable(word, kPrepositions);
 }
 
 bool RequiresPreposition(std::string_view word) {
-    static constexpr std::array<std::string_view, 6> kNeedObject = {"UNLOCK", "LOCK", "ASK", "TELL", "PUT", "FIRE"};
+    static constexpr std::array<std::string_view, 6> kNeedObject = {"UNLOCK", "LOCK", "ASK",
+                                                                    "TELL",   "PUT",  "FIRE"};
     return InTable(word, kNeedObject);
 }
 
@@ -59,8 +62,9 @@ bool IsDirectionWord(std::string_view word) { return !word.empty() && VerbFactsO
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kGeneralNouns = {
-    "ALL", "EXITS", "DOORS", "GAME", "IT", "THEM", "HIM", "HER", "VERB", "NAME", "NOUN", "OBJECT", "ANY", "DOOR"};
+constexpr std::array<std::string_view, 14> kGeneralNouns = {"ALL",  "EXITS",  "DOORS", "GAME", "IT",
+                                                            "THEM", "HIM",    "HER",   "VERB", "NAME",
+                                                            "NOUN", "OBJECT", "ANY",   "DOOR"};
 
 }  // namespace
 

@@ -33,9 +33,7 @@ void EmptyLine() {
 }
 
 // The wait is kept to 16 bits without sign, as the game's clock counts it.
-void PauseSeconds(int16_t seconds) {
-    Delay(static_cast<uint16_t>(static_cast<int>(seconds) * 1000));
-}
+void PauseSeconds(int16_t seconds) { Delay(static_cast<uint16_t>(static_cast<int>(seconds) * 1000)); }
 
 void SoundTone(int16_t frequency, int16_t milliseconds) {
     Tone(frequency, milliseconds > 0 ? milliseconds : 0);

@@ -40,7 +40,8 @@ void PlaceHeldWorthAbove(ObjectNumber place, int points_above) {
 
 void MoveContentsTo(ObjectNumber holder, ObjectNumber place) {
     for (int n = kFirstNoun; n <= world.max_noun; ++n)
-        if (RawLocation(static_cast<ObjectNumber>(n)) == holder) SetLocation(static_cast<ObjectNumber>(n), place);
+        if (RawLocation(static_cast<ObjectNumber>(n)) == holder)
+            SetLocation(static_cast<ObjectNumber>(n), place);
 }
 
 // Both move or neither: an exchange that would put one inside the other is

@@ -15,7 +15,8 @@ void StoreInVariable(int index, int value) {
 }
 
 void SetFlag(int index, bool value) {
-    if (index >= 0 && index < static_cast<int>(world.flags.size())) world.flags[static_cast<std::size_t>(index)] = value;
+    if (index >= 0 && index < static_cast<int>(world.flags.size()))
+        world.flags[static_cast<std::size_t>(index)] = value;
 }
 
 void FlipFlag(int index) {

@@ -26,11 +26,20 @@ bool check_against_records = false;
 // The place a location test asks about, when the code is one.
 bool LocationTest(int code, ObjectNumber& place, bool& here) {
     switch (code) {
-    case kThingHeld: place = kCarried; return true;
-    case kThingWorn: place = kWorn; return true;
-    case kThingGone: place = kNowhere; return true;
-    case kThingHere: here = true; return true;
-    default: return false;
+        case kThingHeld:
+            place = kCarried;
+            return true;
+        case kThingWorn:
+            place = kWorn;
+            return true;
+        case kThingGone:
+            place = kNowhere;
+            return true;
+        case kThingHere:
+            here = true;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -43,8 +52,8 @@ CommandFacts FactsFrom(const CommandRecord& command) {
     facts.matches_all = !facts.target && facts.verb_any && facts.noun_any && facts.object_any;
     const Token first = ReadToken(command, 1);
     // Before an Or a failed condition leaves the program running.
-    facts.first_decides = first.code <= kLastCondition && ConditionOnlyLooks(first.code) &&
-                          CodeAt(command, first.next) != kOr;
+    facts.first_decides =
+        first.code <= kLastCondition && ConditionOnlyLooks(first.code) && CodeAt(command, first.next) != kOr;
     if (!facts.first_decides) return facts;
     facts.negated = first.negated;
     facts.code = static_cast<uint8_t>(first.code);
@@ -64,15 +73,17 @@ void Build() {
 }
 
 bool Stale() {
-    return table.built_for != CommandsVersion() || table.count != LastCommand() || table.max_noun != world.max_noun ||
-           table.max_creature != world.max_creature;
+    return table.built_for != CommandsVersion() || table.count != LastCommand() ||
+           table.max_noun != world.max_noun || table.max_creature != world.max_creature;
 }
 
 void CheckAgainstRecords() {
     for (int p = 0; p <= table.count; ++p) {
         if (table.facts[p] == FactsFrom(world.commands[p])) continue;
-        std::fprintf(stderr, "command facts: command %d differs from its record; a command was written "
-                     "without CommandsChanged\n", p);
+        std::fprintf(stderr,
+                     "command facts: command %d differs from its record; a command was written "
+                     "without CommandsChanged\n",
+                     p);
         std::abort();
     }
 }

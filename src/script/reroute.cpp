@@ -52,7 +52,8 @@ RerouteResult Reroute(ScriptScan& scan, int& redirections) {
     const CommandRecord& target = Command(scan.p + 1);
     int new_block = target.verb_number - kFirstTargetNumber;
     // Without a target record naming a verb number of the index there is nowhere to go.
-    if (target.verb_number < kFirstTargetNumber || new_block >= kCommandIndexSize) return RerouteResult::kIgnored;
+    if (target.verb_number < kFirstTargetNumber || new_block >= kCommandIndexSize)
+        return RerouteResult::kIgnored;
     if (++redirections > kMaxRedirections) return RerouteResult::kLeaveCall;
     OldCommand old = CommandBefore(scan);
     *scan.verb = Substituted(target.verb, old);

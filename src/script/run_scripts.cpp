@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "parser/parser.h"
+#include "script/scan.h"
 #include "script/script.h"
 #include "script/tokens.h"
-#include "verbs/verbs.h"
-#include "script/scan.h"
 #include "script/trace.h"
+#include "verbs/verbs.h"
 
 Block BlockOf(int verb_number) {
     if (verb_number < 0 || verb_number >= kCommandIndexSize) return {};
@@ -34,8 +34,8 @@ int ChooseBlock(const Word& verb) {
 inline bool Matches(const CommandFacts& facts, const CommandRecord& command, const ScriptScan& scan) {
     if (facts.matches_all) return true;
     if (facts.target) return false;
-    return (facts.object_any || command.object == *scan.object) && (facts.noun_any || command.noun == *scan.noun) &&
-           (facts.verb_any || command.verb == *scan.verb);
+    return (facts.object_any || command.object == *scan.object) &&
+           (facts.noun_any || command.noun == *scan.noun) && (facts.verb_any || command.verb == *scan.verb);
 }
 
 // Moves the scan to the next command that would do something for its words:

@@ -21,8 +21,8 @@ int LastCommand();
 
 // How a command's program left the scan.
 enum class ProgramEnd {
-    kGoOn,        // the scan goes on (with p and end as the program left them)
-    kLeaveCall,   // RunScripts returns at once
+    kGoOn,       // the scan goes on (with p and end as the program left them)
+    kLeaveCall,  // RunScripts returns at once
 };
 
 // Runs the token program of command p; `redirections` counts the call's Reroutes.
@@ -66,13 +66,20 @@ inline bool FirstConditionHolds(const CommandFacts& facts, ScriptScan& scan) {
         return scan.locations->OfNoun(facts.noun_index) == place;
     }
     switch (facts.code) {
-    case kThingHeld: return ThingLocatedAt(facts.a, kCarried, scan);
-    case kThingWorn: return ThingLocatedAt(facts.a, kWorn, scan);
-    case kThingGone: return ThingLocatedAt(facts.a, kNowhere, scan);
-    case kThingHere: return ThingLocatedAt(facts.a, world.current_room, scan);
-    case kPlayerInRoom: return world.current_room == facts.a;
-    case kFlagSet: return facts.a >= 0 && facts.a < 256 && world.flags[facts.a];
-    default: return RunCondition(facts.code, facts.a, facts.b, scan);
+        case kThingHeld:
+            return ThingLocatedAt(facts.a, kCarried, scan);
+        case kThingWorn:
+            return ThingLocatedAt(facts.a, kWorn, scan);
+        case kThingGone:
+            return ThingLocatedAt(facts.a, kNowhere, scan);
+        case kThingHere:
+            return ThingLocatedAt(facts.a, world.current_room, scan);
+        case kPlayerInRoom:
+            return world.current_room == facts.a;
+        case kFlagSet:
+            return facts.a >= 0 && facts.a < 256 && world.flags[facts.a];
+        default:
+            return RunCondition(facts.code, facts.a, facts.b, scan);
     }
 }
 

@@ -13,4 +13,3 @@ void RunScripts(Word& verb, Word& noun, Word& object);
 void RunScriptPasses();
 int OppositeDirection(int index);
 char AskYesNo();
-

@@ -10,13 +10,13 @@
 
 // The state of one RunScripts call that the tokens can steer.
 struct ScriptScan {
-    Word* verb = nullptr;    // the words passed to RunScripts, rewritten by a redirection
+    Word* verb = nullptr;  // the words passed to RunScripts, rewritten by a redirection
     Word* noun = nullptr;
     Word* object = nullptr;
-    int p = 0;               // the command being run
-    int end = 0;             // the last command of the block; an ending token sets it to p
-    bool ok = true;          // false ends this command's program
-    bool trace = false;      // flag 0 was set when the call began
+    int p = 0;           // the command being run
+    int end = 0;         // the last command of the block; an ending token sets it to p
+    bool ok = true;      // false ends this command's program
+    bool trace = false;  // flag 0 was set when the call began
     // Where things are, remembered between the call's actions; none outside a call.
     LocationMemo* locations = nullptr;
 };
@@ -36,7 +36,8 @@ bool RunCondition(int code, int16_t a, int16_t b, ScriptScan& scan);
 // A condition that asks the player nothing and draws no random number: asked
 // twice in a row, it answers the same and leaves no trace.
 inline bool ConditionOnlyLooks(int code) {
-    return code != kPlayerSaysYes && code != kPlayerSaysNo && code != kPercentChance && code != kVariableBelowRandom;
+    return code != kPlayerSaysYes && code != kPlayerSaysNo && code != kPercentChance &&
+           code != kVariableBelowRandom;
 }
 // An action (codes 92..171 except Reroute, 127, which the scan itself handles).
 void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan);

@@ -14,7 +14,8 @@ std::string Number(int value) { return std::to_string(value); }
 
 }  // namespace
 
-void TraceCallHead(const Word& verb, const Word& noun, const Word& object, int block, int16_t start, int16_t end) {
+void TraceCallHead(const Word& verb, const Word& noun, const Word& object, int block, int16_t start,
+                   int16_t end) {
     GameWriteLine("For  Verb" + Quoted(verb) + "  Noun " + Quoted(noun) + "  Object " + Quoted(object));
     GameWriteLine("For  Verb# or Name#=" + Number(block) + "  Noun#=" + Number(parser.command.noun_number) +
                   "  Object#=" + Number(parser.command.object_number));
@@ -23,8 +24,8 @@ void TraceCallHead(const Word& verb, const Word& noun, const Word& object, int b
 
 void TraceConsidering(int p, const CommandRecord& command) {
     GameBlankLine();
-    GameWriteLine("Considering CMD #" + Number(p) + " " + command.verb.str() + " " + command.noun.str() + " " +
-                  command.object.str());
+    GameWriteLine("Considering CMD #" + Number(p) + " " + command.verb.str() + " " + command.noun.str() +
+                  " " + command.object.str());
 }
 
 void TraceToken(bool negated, int16_t slot, int arguments, int16_t a, int16_t b) {
@@ -37,7 +38,8 @@ void TraceToken(bool negated, int16_t slot, int arguments, int16_t a, int16_t b)
 
 void TraceOr() { GameWriteLine("OR"); }
 
-void TraceRedirect(const Word& verb, const Word& noun, const Word& object, int block, int16_t start, int16_t end) {
+void TraceRedirect(const Word& verb, const Word& noun, const Word& object, int block, int16_t start,
+                   int16_t end) {
     GameWriteLine("Re-Directing to " + verb.str() + " " + noun.str() + " " + object.str());
     GameWriteLine("Verb# = " + Number(block) + "  Start = " + Number(start) + "  End = " + Number(end));
 }

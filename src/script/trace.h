@@ -8,8 +8,10 @@
 #include "world/world.h"
 
 // The three lines that open every RunScripts call.
-void TraceCallHead(const Word& verb, const Word& noun, const Word& object, int block, int16_t start, int16_t end);
+void TraceCallHead(const Word& verb, const Word& noun, const Word& object, int block, int16_t start,
+                   int16_t end);
 void TraceConsidering(int p, const CommandRecord& command);
 void TraceToken(bool negated, int16_t slot, int arguments, int16_t a, int16_t b);
 void TraceOr();
-void TraceRedirect(const Word& verb, const Word& noun, const Word& object, int block, int16_t start, int16_t end);
+void TraceRedirect(const Word& verb, const Word& noun, const Word& object, int block, int16_t start,
+                   int16_t end);

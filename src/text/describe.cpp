@@ -48,8 +48,8 @@ void ReadBlockAt(long record) {
     block.count = static_cast<long>(got / kDescriptionLineSize);
     if (block.count > 0) return;
     int error = errno;
-    DescriptionFileFault("cannot read line " + std::to_string(record) + " (I/O error " + std::to_string(error) +
-                         ": " + std::strerror(error) + ")");
+    DescriptionFileFault("cannot read line " + std::to_string(record) + " (I/O error " +
+                         std::to_string(error) + ": " + std::strerror(error) + ")");
 }
 
 // The text of record `record` of the open description file, valid until the
@@ -142,7 +142,8 @@ DescriptionRef DescriptionRefOf(std::string_view kind, int number) {
     if (kind == "PLAY_DESCR") return NounTextsOf(number).play_descr;
     if (kind == "TEXT") return NounTextsOf(number).text;
     if (kind == "CREATURE_DESCR") return CreatureTextOf(number);
-    if (kind == "MESSAGE") return number >= 1 && number <= kMessageCount ? world.messages[number] : DescriptionRef{};
+    if (kind == "MESSAGE")
+        return number >= 1 && number <= kMessageCount ? world.messages[number] : DescriptionRef{};
     if (kind == "INTRO") return world.intro;
     return {};
 }

@@ -15,4 +15,3 @@ Word AdjectiveOf(int number) {
     if (adjective == " ") return Word();
     return LowerCased(adjective.view());
 }
-

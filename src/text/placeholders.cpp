@@ -62,9 +62,7 @@ void FillCommandWords(Line& line) {
 
 }  // namespace
 
-bool MayHoldPlaceholders(std::string_view line) {
-    return HoldsEither(line, '#', '$');
-}
+bool MayHoldPlaceholders(std::string_view line) { return HoldsEither(line, '#', '$'); }
 
 void SubstitutePlaceholders(Line& line) {
     FillNumbers(line, "#VAR", world.variables);

@@ -85,7 +85,8 @@ void ListContentsOf(const ContentsLists& lists, ObjectNumber location, int depth
         PauseIfPageFull();
         std::string line(2 * static_cast<std::size_t>(depth), ' ');
         line += thing.short_description.view();
-        if (depth == 1 && thing.position != "none") line.append(" (").append(thing.position.view()).append(")");
+        if (depth == 1 && thing.position != "none")
+            line.append(" (").append(thing.position.view()).append(")");
         if (depth > 1) line.append(" (in the ").append(holder_name.view()).append(")");
         GameWrite(line);
         // The closing blank and line end are a write of their own: the paper

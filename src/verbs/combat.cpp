@@ -16,13 +16,15 @@ void StrangleWithBareHands(ObjectNumber c, const std::string& target) {
     GameWriteLine("[With your bare hands]");
     GameWriteLine("You grab the " + target + " with your hands and attempt to");
     if (Creature(c).hostile) {
-        GameWriteLine("strangle " + w.object + ". " + w.capital_subject + " slips easily from your grasp and");
+        GameWriteLine("strangle " + w.object + ". " + w.capital_subject +
+                      " slips easily from your grasp and");
         GameWriteLine(w.growl + " at you, preparing to respond with an attack. ");
         GameWriteLine("You leap out of way just in time.");
         GameBlankLine();
         Provoke(c);
     } else {
-        GameWriteLine("strangle " + w.object + ". " + w.capital_subject + " writhes in your fingers, and slips");
+        GameWriteLine("strangle " + w.object + ". " + w.capital_subject +
+                      " writhes in your fingers, and slips");
         GameWriteLine("free, scratching you in the process. " + w.capital_subject + " crawls away");
         GameWriteLine("from you, gasping for breath.");
         GameWriteLine(" The " + target + " seems puzzled and confused by your");
@@ -51,7 +53,8 @@ void TakeTheShot(ObjectNumber c, ObjectNumber weapon, const std::string& target)
     } else if (bane) {
         GameWriteLine("The " + target + " " + w.cry + " and gives you a puzzled look");
         GameWriteLine("as if " + w.subject + " couldn't understand why you would want");
-        GameWriteLine("to hurt " + w.object + ". " + w.capital_subject + " writhes in agony and fades away in a cloud ");
+        GameWriteLine("to hurt " + w.object + ". " + w.capital_subject +
+                      " writhes in agony and fades away in a cloud ");
         GameWriteLine("of white smoke, but never seems even a bit angry; only confused, upset,");
         GameWriteLine("and perhaps betrayed.");
         RemoveCreature(c);
@@ -75,7 +78,8 @@ void Attack(const Word& noun, const Word& preposition, const Word& object) {
     }
     if (!IsCreatureWord(noun)) {
         GameWriteLine("It would really make more sense to specify some living thing");
-        GameWriteLine("to " + parser.command.typed_verb + ". Hostility really requires a target of some sort.");
+        GameWriteLine("to " + parser.command.typed_verb +
+                      ". Hostility really requires a target of some sort.");
         return;
     }
     ObjectNumber c = ResolveCreature(noun);

@@ -10,7 +10,8 @@ namespace {
 
 // The refusals TELL and ASK share; true when one of them answered.
 // `silly` writes the two lines for something that cannot talk.
-bool RefusedConversation(const std::string& word, const std::string& subject, void (*silly)(const std::string&)) {
+bool RefusedConversation(const std::string& word, const std::string& subject,
+                         void (*silly)(const std::string&)) {
     if (word == "all" || subject == "all") {
         GameWriteLine("You can only talk with one person at a time about one subject at a time!");
         return true;

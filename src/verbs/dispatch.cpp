@@ -45,7 +45,8 @@ bool RunVerbWithoutNoun(const Word& verb, const Word& noun, const Word& preposit
     else if (verb == "SCRIPT") StartTranscript();
     else if (verb == "UNSCRIPT") StopTranscript();
     else if (verb == "YELL") Yell();
-    else if (verb == "LIST_EXITS" || (noun == "EXITS" && (verb == "SHOW" || verb == "LIST"))) ListExits(world.current_room);
+    else if (verb == "LIST_EXITS" || (noun == "EXITS" && (verb == "SHOW" || verb == "LIST")))
+        ListExits(world.current_room);
     else if (verb == "VERBOSE") world.verbose = true;
     else if (verb == "BRIEF") world.verbose = false;
     else if (verb == "QUIT") ConfirmQuit();

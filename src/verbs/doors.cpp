@@ -80,5 +80,6 @@ void OpenThing(const Word& noun, const Word& preposition, const Word& object) {
 
 void CloseThing(const Word& noun) {
     if (noun != "ALL") CloseOne(noun);
-    else if (!ForEachPresent(&NounRecord::closable, CloseOne)) GameWriteLine("There's nothing here to close!");
+    else if (!ForEachPresent(&NounRecord::closable, CloseOne))
+        GameWriteLine("There's nothing here to close!");
 }

@@ -22,7 +22,8 @@ void DrinkOne(const Word& noun) {
     ObjectNumber n = ResolveNoun(noun.view());
     std::string word = LowerCased(noun.view());
     if (!IsPresent(n)) GameWriteLine("The " + word + " is not here to drink.");
-    else if (!IsNoun(n) || !Noun(n).drinkable) GameWriteLine("You must be joking about drinking the " + word + "!");
+    else if (!IsNoun(n) || !Noun(n).drinkable)
+        GameWriteLine("You must be joking about drinking the " + word + "!");
     else SwallowThing(word);
 }
 
@@ -35,7 +36,8 @@ void EatThing(const Word& noun) {
 
 void DrinkThing(const Word& noun) {
     if (noun != "ALL") DrinkOne(noun);
-    else if (!ForEachPresent(&NounRecord::drinkable, DrinkOne)) GameWriteLine("There's nothing here to drink!");
+    else if (!ForEachPresent(&NounRecord::drinkable, DrinkOne))
+        GameWriteLine("There's nothing here to drink!");
 }
 
 void SwallowThing(const Word& lower_noun) {

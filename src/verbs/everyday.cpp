@@ -12,7 +12,8 @@ void ListHeldAt(ObjectNumber place) {
     for (int n = kFirstNoun; n <= world.max_noun; ++n) {
         const NounRecord& thing = Noun(n);
         if (thing.location != place) continue;
-        Word named = thing.adjective == "NO_ADJ" ? Word(thing.name) : Word(thing.adjective + " " + thing.name);
+        Word named =
+            thing.adjective == "NO_ADJ" ? Word(thing.name) : Word(thing.adjective + " " + thing.name);
         GameWriteLine("  " + LowerCased(named));
         if (thing.is_open) ListContents(static_cast<ObjectNumber>(n), 2);
     }

@@ -14,8 +14,9 @@ void ExamineThing(const Word& noun) {
     if (parser.command.noun_word == "ALL") {
         GameWriteLine("Not everything at once! Pick one thing at a time!");
     } else if (parser.command.noun_word == "DOOR" && ObjectLocation(n) != world.current_room) {
-        GameWriteLine(Room(world.current_room).locked_door ? "It looks like a solid, locked door."
-                                                           : "The doors here all look pretty much like doors.");
+        GameWriteLine(Room(world.current_room).locked_door
+                          ? "It looks like a solid, locked door."
+                          : "The doors here all look pretty much like doors.");
     } else if (!IsCreature(n)) {
         if (!IsPresent(n)) GameWriteLine("I see no " + word + " here.");
         else Describe("NOUN_DESCR", n);

@@ -15,9 +15,18 @@ struct ListedExit {
 
 // Clockwise from north, then up, down, enter, exit: not the order they are stored in.
 constexpr std::array<ListedExit, kExitCount> kListOrder = {{
-    {kNorth, "north "}, {kNorthwest, "northwest "}, {kWest, "west "}, {kSouthwest, "southwest "},
-    {kSouth, "south "}, {kSoutheast, "southeast "}, {kEast, "east "}, {kNortheast, "northeast "},
-    {kUp, "up "}, {kDown, "down "}, {kEnter, "enter "}, {kExit, "exit "},
+    {kNorth, "north "},
+    {kNorthwest, "northwest "},
+    {kWest, "west "},
+    {kSouthwest, "southwest "},
+    {kSouth, "south "},
+    {kSoutheast, "southeast "},
+    {kEast, "east "},
+    {kNortheast, "northeast "},
+    {kUp, "up "},
+    {kDown, "down "},
+    {kEnter, "enter "},
+    {kExit, "exit "},
 }};
 
 }  // namespace

@@ -29,7 +29,8 @@ void SwitchLight(const Word& noun, bool on, const SwitchWords& says) {
     bool already = Noun(n).is_on == on;
     Noun(n).is_on = on;
     MarkRecordChanged(n);
-    const char* ending = already ? (own ? says.already : says.turned_already) : (own ? says.done : says.turned_done);
+    const char* ending =
+        already ? (own ? says.already : says.turned_already) : (own ? says.done : says.turned_done);
     GameWriteLine("The " + word + " " + IsAre(n) + ending);
 }
 
@@ -40,5 +41,6 @@ void LightThing(const Word& noun) {
 }
 
 void ExtinguishThing(const Word& noun) {
-    SwitchLight(noun, false, {"EXTINGUISH", " not even lit!", " now extinguished!", " not even on!", " now off!"});
+    SwitchLight(noun, false,
+                {"EXTINGUISH", " not even lit!", " now extinguished!", " not even on!", " now off!"});
 }

@@ -71,13 +71,15 @@ void LockOne(const Word& noun, const Word& preposition, const Word& object) {
     } else if (thing.is_locked) {
         GameWriteLine("The " + w.word + " " + IsAre(w.n) + " already locked!");
     } else if (thing.is_open) {
-        GameWriteLine("The " + w.adj + " " + w.word + " has to be closed before you can lock " + ItThem(w.n) + "!");
+        GameWriteLine("The " + w.adj + " " + w.word + " has to be closed before you can lock " + ItThem(w.n) +
+                      "!");
     } else if (thing.key != w.m) {
         GameWriteLine("You can't seem to lock the " + w.word + " with the " + w.tool + ".");
     } else {
         thing.is_locked = true;
         MarkRecordChanged(w.n);
-        GameWriteLine("You have now locked the " + w.adj + " " + w.word + " securely with the " + w.tool + ".");
+        GameWriteLine("You have now locked the " + w.adj + " " + w.word + " securely with the " + w.tool +
+                      ".");
     }
 }
 

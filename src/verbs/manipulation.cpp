@@ -43,7 +43,8 @@ bool OpensPassage(ObjectNumber n) {
            IsRoom(room.special_exit);
 }
 
-void Manipulate(const ManipulationVerb& verb, const Word& noun_word, const Word& preposition, const Word& object) {
+void Manipulate(const ManipulationVerb& verb, const Word& noun_word, const Word& preposition,
+                const Word& object) {
     if (noun_word == "ALL" || (verb.refuses_all_object && object == "ALL")) {
         GameWriteLine("Not everything at once - one at a time!");
         return;
@@ -83,10 +84,12 @@ void TouchCreature(const Target& t) {
     const bool hostile = Creature(t.n).hostile;
     const std::string o = GenderWords(kObject, t.n);
     if (Creature(t.n).gender == 0) {
-        GameWriteLine(hostile ? "The " + t.word + " growls and snaps at your hand as you reach toward it."
-                              : "The " + t.word + " makes a pleasant sound as you pat it gently on the head.");
+        GameWriteLine(hostile
+                          ? "The " + t.word + " growls and snaps at your hand as you reach toward it."
+                          : "The " + t.word + " makes a pleasant sound as you pat it gently on the head.");
     } else {
-        GameWriteLine(hostile ? "The " + t.word + " scowls and pushes your hand away as you reach toward " + o + "."
+        GameWriteLine(hostile ? "The " + t.word + " scowls and pushes your hand away as you reach toward " +
+                                    o + "."
                               : "The " + t.word + " smiles as your hand touches " + o + ".");
     }
 }
@@ -96,7 +99,10 @@ void PlayedWith(const Target& t) {
 }
 
 const ManipulationVerb kTurn{
-    &NounRecord::turnable, "TURN_DESCR", true, false,
+    &NounRecord::turnable,
+    "TURN_DESCR",
+    true,
+    false,
     [](const Target& t) { GameWriteLine("I don't know how to turn the " + t.word); },
     [](const Target& t) { GameWriteLine("Turning the " + t.word + " doesn't seem to accomplish anything."); },
     [](const Target& t) {
@@ -106,7 +112,10 @@ const ManipulationVerb kTurn{
     }};
 
 const ManipulationVerb kPush{
-    &NounRecord::pushable, "PUSH_DESCR", true, false,
+    &NounRecord::pushable,
+    "PUSH_DESCR",
+    true,
+    false,
     [](const Target& t) {
         if (IsCreature(t.n)) TouchCreature(t);
         else GameWriteLine("Nothing happens when you touch the " + t.word);
@@ -115,34 +124,53 @@ const ManipulationVerb kPush{
     [](const Target& t) { GameWriteLine("The " + t.word + " cleverly resists your touch."); }};
 
 const ManipulationVerb kPull{
-    &NounRecord::pullable, "PULL_DESCR", true, false,
+    &NounRecord::pullable,
+    "PULL_DESCR",
+    true,
+    false,
     [](const Target& t) { GameWriteLine("Pulling the " + t.word + " doesn't seem possible."); },
-    [](const Target& t) { GameWriteLine("Pulling the " + t.word + " doesn't seem to affect " + ItThem(t.n) + " any."); },
+    [](const Target& t) {
+        GameWriteLine("Pulling the " + t.word + " doesn't seem to affect " + ItThem(t.n) + " any.");
+    },
     [](const Target& t) { GameWriteLine("Pulling on the " + t.word + " doesn't seem to work."); }};
 
 const ManipulationVerb kPlay{
-    &NounRecord::playable, "PLAY_DESCR", false, true,
+    &NounRecord::playable,
+    "PLAY_DESCR",
+    false,
+    true,
     [](const Target& t) { GameWriteLine("Playing with the " + t.word + " doesn't make much sense!"); },
-    PlayedWith, PlayedWith};
+    PlayedWith,
+    PlayedWith};
 
 // The game's own words for moving things about: quoted as the player typed them.
 const ManipulationVerb kChangeLocations{
-    nullptr, "", false, true,
+    nullptr,
+    "",
+    false,
+    true,
     [](const Target& t) {
         GameWriteLine("To \"" + parser.command.typed_verb + "\" the " + t.word + " doesn't make much sense!");
     },
     nullptr,
     [](const Target& t) {
-        GameWriteLine("You " + parser.command.typed_verb + " the " + t.word + " for a while. Nothing significant happens.");
+        GameWriteLine("You " + parser.command.typed_verb + " the " + t.word +
+                      " for a while. Nothing significant happens.");
     }};
 
 }  // namespace
 
-void TurnThing(const Word& noun, const Word& preposition, const Word& object) { Manipulate(kTurn, noun, preposition, object); }
+void TurnThing(const Word& noun, const Word& preposition, const Word& object) {
+    Manipulate(kTurn, noun, preposition, object);
+}
 
-void PushThing(const Word& noun, const Word& preposition, const Word& object) { Manipulate(kPush, noun, preposition, object); }
+void PushThing(const Word& noun, const Word& preposition, const Word& object) {
+    Manipulate(kPush, noun, preposition, object);
+}
 
-void PullThing(const Word& noun, const Word& preposition, const Word& object) { Manipulate(kPull, noun, preposition, object); }
+void PullThing(const Word& noun, const Word& preposition, const Word& object) {
+    Manipulate(kPull, noun, preposition, object);
+}
 
 void PlayWithThing(const Word& noun) { Manipulate(kPlay, noun, Word(), Word()); }
 
@@ -157,5 +185,6 @@ void SayMagicWord() {
         SpecialMove(room.special_exit);
         return;
     }
-    GameWriteLine("\"" + parser.command.typed_verb + "\" is a great word, but it doesn't seems to have any effect here.");
+    GameWriteLine("\"" + parser.command.typed_verb +
+                  "\" is a great word, but it doesn't seems to have any effect here.");
 }

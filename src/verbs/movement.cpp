@@ -11,8 +11,8 @@ namespace {
 
 // Direction words in the order of a room's exits.
 constexpr std::array<std::string_view, kExitCount> kExitWords = {
-    "NORTH", "SOUTH", "EAST", "WEST", "NORTHEAST", "NORTHWEST",
-    "SOUTHEAST", "SOUTHWEST", "UP", "DOWN", "ENTER", "EXIT"};
+    "NORTH",     "SOUTH",     "EAST", "WEST", "NORTHEAST", "NORTHWEST",
+    "SOUTHEAST", "SOUTHWEST", "UP",   "DOWN", "ENTER",     "EXIT"};
 
 // The exit value of the current room for a direction word; SPECIAL (and any
 // word that is no direction) leads nowhere.
@@ -57,7 +57,8 @@ void MoveInDirection(const Word& direction) {
     // One look at the creatures here finds both the one barring the way and those that follow.
     const CreatureGroup here = CreaturesAt(world.current_room);
     if (ObjectNumber blocker = BlockingCreature(here); blocker != 0 && RoomIsLit()) {
-        GameWriteLine("The " + LowerCased(Creature(blocker).name.view()) + " blocks your way and will not let you leave!");
+        GameWriteLine("The " + LowerCased(Creature(blocker).name.view()) +
+                      " blocks your way and will not let you leave!");
         return;
     }
     MoveFollowers(here, value);

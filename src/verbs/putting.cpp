@@ -46,7 +46,9 @@ void PutInto(const PutWords& w) {
     const NounRecord& container = Noun(w.t);
     if (!container.is_open) {
         if (container.closable) GameWriteLine("The " + w.target + " isn't open!");
-        else GameWriteLine("It is impossible to " + w.verb_word + " the " + w.thing + " " + w.prep + " the " + w.target);
+        else
+            GameWriteLine("It is impossible to " + w.verb_word + " the " + w.thing + " " + w.prep + " the " +
+                          w.target);
         return;
     }
     // A container inside the thing itself never takes it: that would make a loop of holders.
@@ -63,18 +65,21 @@ void PlaceInContainer(const PutWords& w, ObjectNumber c) {
     std::string container = ObjectName(c).str();
     int sizes = int{Noun(w.n).size} + Noun(w.t).size;
     if (sizes >= Noun(c).size || WouldContain(w.n, c)) {
-        GameWriteLine("The " + w.thing + " won't fit in the " + container + " " + w.prep + " the " + w.target + ".");
+        GameWriteLine("The " + w.thing + " won't fit in the " + container + " " + w.prep + " the " +
+                      w.target + ".");
         return;
     }
     MoveThing(w.n, c);
-    GameWriteLine("The " + w.thing + " " + IsAre(w.n) + " now in the " + container + " " + w.prep + " the " + w.target + ".");
+    GameWriteLine("The " + w.thing + " " + IsAre(w.n) + " now in the " + container + " " + w.prep + " the " +
+                  w.target + ".");
 }
 
 void PlaceBeside(const PutWords& w) {
     if (PutIntoItself(w)) return;
     ObjectNumber at = ObjectLocation(w.t);
     if (at == kCarried || at == kWorn) {
-        GameWriteLine(std::string(at == kCarried ? "You are carrying the " : "You are wearing the ") + w.target + ".");
+        GameWriteLine(std::string(at == kCarried ? "You are carrying the " : "You are wearing the ") +
+                      w.target + ".");
         return;
     }
     if (!IsPresent(w.t)) {
@@ -104,9 +109,12 @@ void PutThing(const Word& noun, const Word& preposition, const Word& object) {
         GameWriteLine("Not everything at once - one at a time!");
         return;
     }
-    PutWords w{ResolveNoun(noun.view()),          ResolveNoun(object.view()),
-               LowerCased(noun.view()),           LowerCased(object.view()),
-               LowerCased(preposition.view()),    parser.command.typed_verb.str(),
+    PutWords w{ResolveNoun(noun.view()),
+               ResolveNoun(object.view()),
+               LowerCased(noun.view()),
+               LowerCased(object.view()),
+               LowerCased(preposition.view()),
+               parser.command.typed_verb.str(),
                LowerCased(parser.command.verb_word.view())};
     if (!IsPresent(w.n)) {
         GameWriteLine("Sorry, but there " + IsAre(w.n) + " no " + w.thing + " here.");

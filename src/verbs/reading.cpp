@@ -14,9 +14,11 @@ void ReadThing(const Word& noun) {
     ObjectNumber n = ResolveNoun(noun.view());
     std::string word = LowerCased(noun.view());
     if (!IsPresent(n)) {
-        GameWriteLine("The " + word + " " + IsAre(n) + " not here -- which makes " + ItThem(n) + " difficult to read!");
+        GameWriteLine("The " + word + " " + IsAre(n) + " not here -- which makes " + ItThem(n) +
+                      " difficult to read!");
     } else if (!IsNoun(n) || !Noun(n).readable) {
-        GameWriteLine("It is somewhat difficult to read the " + word + "...let me try to describe " + ItThem(n) + ".");
+        GameWriteLine("It is somewhat difficult to read the " + word + "...let me try to describe " +
+                      ItThem(n) + ".");
         ExamineThing(noun);
     } else {
         Describe("TEXT", n);

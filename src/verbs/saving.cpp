@@ -113,16 +113,16 @@ bool RestoreFromFile(const std::string& name) {
         return false;
     }
     switch (RestoreFromLines(lines)) {
-    case RestoreOutcome::kRestored:
-        return true;
-    case RestoreOutcome::kWrongGame:
-        GameWriteLine("Saved from game \"" + Word(lines[0]) + "\" - can't restore");
-        return false;
-    case RestoreOutcome::kChangedFile:
-        GameWriteLine("File changed since this game was saved - can't restore");
-        return false;
-    case RestoreOutcome::kDamaged:
-        break;
+        case RestoreOutcome::kRestored:
+            return true;
+        case RestoreOutcome::kWrongGame:
+            GameWriteLine("Saved from game \"" + Word(lines[0]) + "\" - can't restore");
+            return false;
+        case RestoreOutcome::kChangedFile:
+            GameWriteLine("File changed since this game was saved - can't restore");
+            return false;
+        case RestoreOutcome::kDamaged:
+            break;
     }
     GameWriteLine("Saved game " + name + " is damaged - can't restore");
     return false;
@@ -142,7 +142,6 @@ bool LookOnAnotherDisk(const std::string& name, bool& swapped) {
     GameWriteLine("File not found, can't restore " + name);
     return false;
 }
-
 
 }  // namespace
 

@@ -51,9 +51,11 @@ bool CanBear(ObjectNumber n, const Naming& name, bool wearing) {
         GameWriteLine("Sorry, but it is impossible to " + name.verb + " the " + name.word + ".");
     } else if (noun.weight > kMaxSingleWeight) {
         GameWriteLine((wearing ? "Too heavy! You aren't strong enough to wear the "
-                               : "Too heavy! You aren't strong enough to carry the ") + name.word + ".");
+                               : "Too heavy! You aren't strong enough to carry the ") +
+                      name.word + ".");
     } else if (noun.size > kMaxSingleSize) {
-        GameWriteLine("The " + name.word + " " + IsAre(n) + (wearing ? " far too bulky to wear." : " far too bulky to carry."));
+        GameWriteLine("The " + name.word + " " + IsAre(n) +
+                      (wearing ? " far too bulky to wear." : " far too bulky to carry."));
     } else if (int{CarriedWeight()} + noun.weight > kMaxLoadWeight) {
         GameWriteLine("You aren't strong enough to carry your current load ");
         GameWriteLine("plus the " + name.word + ".");
@@ -72,7 +74,8 @@ void TakeThing(const Word& noun) {
     Naming name = NamingOf(noun, n);
     if (name.word == "door") {
         // Always the room's own doorway, even where a thing is called door.
-        GameWriteLine(Room(world.current_room).locked_door ? "The door won't budge." : "The doorway won't budge.");
+        GameWriteLine(Room(world.current_room).locked_door ? "The door won't budge."
+                                                           : "The doorway won't budge.");
         return;
     }
     if (IsCreature(n)) {

@@ -33,13 +33,15 @@ void ForEachSelected(Selector selects, Handler handle, std::string_view none_mes
 }  // namespace
 
 void TakeAll() {
-    ForEachSelected([](const NounRecord& noun) { return noun.location == world.current_room && noun.movable; },
-                    TakeThing, "There is nothing here that can be taken!");
+    ForEachSelected(
+        [](const NounRecord& noun) { return noun.location == world.current_room && noun.movable; }, TakeThing,
+        "There is nothing here that can be taken!");
 }
 
 void WearAll() {
-    ForEachSelected([](const NounRecord& noun) { return noun.location == world.current_room && noun.wearable; },
-                    WearThing, "There is nothing here that can be worn!");
+    ForEachSelected(
+        [](const NounRecord& noun) { return noun.location == world.current_room && noun.wearable; },
+        WearThing, "There is nothing here that can be worn!");
 }
 
 void DropAll() {

@@ -130,7 +130,8 @@ void ThrowThing(const Word& noun, const Word& preposition, const Word& object) {
         if (!PlayerHas(t.thing)) {
             GameWriteLine("You don't have the " + t.thing_word + ".");
         } else if (Creature(c).location != world.current_room) {
-            GameWriteLine("Sorry, but there is no " + t.target_word + " here to " + t.verb + " " + t.preposition + ".");
+            GameWriteLine("Sorry, but there is no " + t.target_word + " here to " + t.verb + " " +
+                          t.preposition + ".");
         } else {
             ThrowAtCreature(t, c);
         }
@@ -139,8 +140,8 @@ void ThrowThing(const Word& noun, const Word& preposition, const Word& object) {
     ObjectNumber x = ResolveNoun(object);
     // Two words that name nothing are not one thing thrown at itself.
     if (t.thing == x && t.thing != 0) {
-        GameWriteLine("Sorry, but it is impossible to " + t.verb + " the " + t.thing_word + " " + t.preposition +
-                      " itself!");
+        GameWriteLine("Sorry, but it is impossible to " + t.verb + " the " + t.thing_word + " " +
+                      t.preposition + " itself!");
     } else if (!PlayerHas(t.thing)) {
         GameWriteLine("You don't have the " + t.thing_word + ".");
     } else if (ObjectLocation(x) != world.current_room) {

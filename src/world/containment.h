@@ -35,7 +35,8 @@ inline ObjectNumber FirstNounInsideItself(const GameFileContents& w, int last_no
     };
     for (int n = kFirstNoun; n <= last_noun; ++n) {
         auto thing = static_cast<ObjectNumber>(n);
-        if (WalkHolders(thing, holder_of(thing).value(), holder_of) == HolderWalk::kReachesThing) return thing;
+        if (WalkHolders(thing, holder_of(thing).value(), holder_of) == HolderWalk::kReachesThing)
+            return thing;
     }
     return 0;
 }

@@ -10,7 +10,7 @@
 #include "format/records.h"
 
 class ContentsLists {
-public:
+  public:
     // The things whose stored holder is `top`, and those inside each noun.
     explicit ContentsLists(ObjectNumber top);
 
@@ -19,7 +19,7 @@ public:
     // The thing after `thing` at the same holder, 0 when none.
     ObjectNumber Next(ObjectNumber thing) const { return Number(next_[thing - kFirstNoun]); }
 
-private:
+  private:
     static constexpr int kNounSlots = kNounCapacity - kFirstNoun + 1;
     static constexpr int kTopSlot = kNounSlots;
     static constexpr int kNoSlot = kNounSlots + 1;
@@ -30,7 +30,9 @@ private:
         if (holder == top_) return kTopSlot;
         return holder >= kFirstNoun && holder <= last_noun_ ? holder - kFirstNoun : kNoSlot;
     }
-    static ObjectNumber Number(int16_t slot) { return slot == kEnd ? 0 : static_cast<ObjectNumber>(slot + kFirstNoun); }
+    static ObjectNumber Number(int16_t slot) {
+        return slot == kEnd ? 0 : static_cast<ObjectNumber>(slot + kFirstNoun);
+    }
 
     ObjectNumber top_;
     int last_noun_;

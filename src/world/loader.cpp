@@ -26,7 +26,8 @@ struct GameFiles {
 void CheckNoCycles(const GameFiles& files) {
     for (int n = kFirstNoun; n <= world.max_noun; ++n)
         if (WouldContain(static_cast<ObjectNumber>(n), Noun(n).location))
-            throw LoadError{files.Shown(".DA3") + ": noun " + std::to_string(n) + " is part of a containment cycle"};
+            throw LoadError{files.Shown(".DA3") + ": noun " + std::to_string(n) +
+                            " is part of a containment cycle"};
 }
 
 void ResetPlayGlobals() {

@@ -13,7 +13,7 @@
 #include "world/world.h"
 
 class LocationMemo {
-public:
+  public:
     LocationMemo() { Forget(); }
     void Forget() { state_.fill(kUnknown); }
     // The same answer as ObjectLocation(n).
@@ -29,7 +29,7 @@ public:
         return answer_[index];
     }
 
-private:
+  private:
     // A walk that ends can finish another's; one still going round a cycle cannot.
     enum State : uint8_t { kUnknown, kEnds, kGoesRound };
     static constexpr unsigned kNouns = kNounCapacity - kFirstNoun + 1;

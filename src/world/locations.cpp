@@ -15,7 +15,8 @@ ObjectNumber StoredLocation(ObjectNumber n) {
 ObjectNumber ObjectLocation(ObjectNumber n) {
     if (n == 0) return 0;
     ObjectNumber h = StoredLocation(n);
-    for (int step = 0; step < kMaxHolderChain && IsLookedThrough(h); ++step) h = world.nouns[h - kFirstNoun].location;
+    for (int step = 0; step < kMaxHolderChain && IsLookedThrough(h); ++step)
+        h = world.nouns[h - kFirstNoun].location;
     return h;
 }
 

@@ -64,7 +64,8 @@ CreatureGroup CreaturesAt(ObjectNumber place) {
     // Numbers beyond the records would give blank records, which are nowhere.
     const int count = LastCreature() - kFirstCreature + 1;
     for (int i = 0; i < count; ++i)
-        if (world.creatures[i].location == place) group.numbers[group.count++] = static_cast<ObjectNumber>(kFirstCreature + i);
+        if (world.creatures[i].location == place)
+            group.numbers[group.count++] = static_cast<ObjectNumber>(kFirstCreature + i);
     return group;
 }
 

@@ -44,8 +44,8 @@ void SyncDirectory() {
 int CreateTemporary(const std::string& name, std::string& temp) {
     static unsigned long long counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned long long mix = static_cast<unsigned long long>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
+        unsigned long long mix =
+            static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
         mix ^= (static_cast<unsigned long long>(getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15ULL);
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%06llx", (mix ^ (mix >> 29)) & 0xFFFFFF);

@@ -14,7 +14,9 @@ constexpr std::size_t kRoomLines = 14, kNounLines = 8, kCreatureLines = 5;
 constexpr std::size_t kLineCapacity = 22;  // every line is read as a word
 
 // The record ranges a save file holds, cut to the tables' capacities.
-std::size_t CountFrom(int first, int last) { return last < first ? 0 : static_cast<std::size_t>(last - first + 1); }
+std::size_t CountFrom(int first, int last) {
+    return last < first ? 0 : static_cast<std::size_t>(last - first + 1);
+}
 
 // A line end or a Ctrl-Z inside a text would split or end the file.
 std::string OneLine(std::string_view text) {
@@ -55,7 +57,7 @@ bool ParseNumber(std::string_view text, long long low, long long high, long long
 // Takes the lines of a save file in order; any number line that is no 16-bit
 // number marks the file as damaged.
 class LineReader {
-public:
+  public:
     LineReader(const std::vector<std::string>& lines, std::size_t first) : lines_(lines), next_(first) {}
     std::string Text() {
         if (next_ >= lines_.size()) {
@@ -77,7 +79,7 @@ public:
     }
     bool damaged() const { return damaged_; }
 
-private:
+  private:
     const std::vector<std::string>& lines_;
     std::size_t next_;
     bool damaged_ = false;

@@ -2,9 +2,9 @@
 // the saved games in the game directory.
 #include <dirent.h>
 #include <fcntl.h>
-#include <unistd.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>

@@ -28,4 +28,3 @@ std::string MakeDirectories(const std::string& directory) {
     if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
     return "";
 }
-

@@ -1,6 +1,6 @@
 // The world's globals.
-#include "world/world.h"
 #include "world/word_index.h"
+#include "world/world.h"
 
 WorldState world;
 

@@ -1,6 +1,6 @@
 // The verb table that the world holds for the parser.
-#include "world/world.h"
 #include "world/word_index.h"
+#include "world/world.h"
 
 void BuildVerbTable() {
     for (int n = 0; n <= kLastVerbNumber; ++n) world.verb_names[n] = VerbName(n);

@@ -67,7 +67,6 @@ uint64_t names_version = 1;
 WordIndex word_index;
 bool check_against_scans = false;
 
-
 // Calls back with every word of the list that has a blank on each side:
 // exactly the words OccursIn finds in it.
 template <typename Visit>
@@ -173,7 +172,8 @@ void IndexRecords(WordTable& table, const std::vector<Naming>& namings) {
         last_record.resize(table.entries.size(), 0);
         if (last_record[e] == namings[i].n) entry_of[i] = SIZE_MAX;
         last_record[e] = namings[i].n;
-        if (entry_of[i] != SIZE_MAX) ++(namings[i].creature ? table.entries[e].creatures : table.entries[e].things);
+        if (entry_of[i] != SIZE_MAX)
+            ++(namings[i].creature ? table.entries[e].creatures : table.entries[e].things);
     }
     uint32_t at = 0;
     for (WordEntry& entry : table.entries) {
@@ -185,8 +185,8 @@ void IndexRecords(WordTable& table, const std::vector<Naming>& namings) {
     for (std::size_t i = 0; i < namings.size(); ++i) {
         if (entry_of[i] == SIZE_MAX) continue;
         const WordEntry& entry = table.entries[entry_of[i]];
-        uint32_t place =
-            namings[i].creature ? entry.things + creatures_placed[entry_of[i]]++ : things_placed[entry_of[i]]++;
+        uint32_t place = namings[i].creature ? entry.things + creatures_placed[entry_of[i]]++
+                                             : things_placed[entry_of[i]]++;
         table.records[entry.records_at + place] = namings[i].n;
     }
 }
@@ -236,7 +236,8 @@ NamedRecords ScanRecordsNamedBy(std::string_view word) {
     scanned_things.clear();
     scanned_creatures.clear();
     for (int n = kFirstNoun; n <= LastNoun(); ++n)
-        if (NamesRecord(word, static_cast<ObjectNumber>(n))) scanned_things.push_back(static_cast<ObjectNumber>(n));
+        if (NamesRecord(word, static_cast<ObjectNumber>(n)))
+            scanned_things.push_back(static_cast<ObjectNumber>(n));
     for (int n = kFirstCreature; n <= LastCreature(); ++n)
         if (NamesRecord(word, static_cast<ObjectNumber>(n)))
             scanned_creatures.push_back(static_cast<ObjectNumber>(n));
@@ -256,8 +257,10 @@ VerbFacts ScanVerbFacts(std::string_view word) {
 }
 
 [[noreturn]] void IndexDiffers(std::string_view word, const char* what) {
-    std::fprintf(stderr, "word index: the %s of \"%.*s\" differ from a scan of the records; a name was written "
-                 "without SetRecordName or SetRecordSynonyms\n", what, static_cast<int>(word.size()), word.data());
+    std::fprintf(stderr,
+                 "word index: the %s of \"%.*s\" differ from a scan of the records; a name was written "
+                 "without SetRecordName or SetRecordSynonyms\n",
+                 what, static_cast<int>(word.size()), word.data());
     std::abort();
 }
 

@@ -47,9 +47,9 @@ NamedRecords RecordsNamedBy(std::string_view word);
 
 // What the verb table says of a word.
 struct VerbFacts {
-    int number = -1;            // the first entry of this name, -1 for none
-    bool direction = false;     // an entry 1 .. 13 has this name
-    int highest_listing = 0;    // the last verb position 1 .. whose synonyms hold the word, 0 for none
+    int number = -1;          // the first entry of this name, -1 for none
+    bool direction = false;   // an entry 1 .. 13 has this name
+    int highest_listing = 0;  // the last verb position 1 .. whose synonyms hold the word, 0 for none
 };
 VerbFacts VerbFactsOf(std::string_view word);
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +82,9 @@ Record& ScratchRecord() {
 // Checked record access: a number that names no record of the kind gives a
 // blank record whose writes are thrown away.
 inline RoomRecord& Room(int n) { return IsRoom(n) ? world.rooms[n] : ScratchRecord<RoomRecord>(); }
-inline NounRecord& Noun(int n) { return IsNoun(n) ? world.nouns[n - kFirstNoun] : ScratchRecord<NounRecord>(); }
+inline NounRecord& Noun(int n) {
+    return IsNoun(n) ? world.nouns[n - kFirstNoun] : ScratchRecord<NounRecord>();
+}
 inline CreatureRecord& Creature(int n) {
     return IsCreature(n) ? world.creatures[n - kFirstCreature] : ScratchRecord<CreatureRecord>();
 }
@@ -156,7 +158,6 @@ void BuildVerbTable();
 // text references against B.D$$, whose path it gives back: empty string on
 // success, otherwise the one-line fault ("CASTLE.DA3: 38 noun records, 40 needed").
 std::string LoadWorldFiles(const std::string& base_name, std::string& description_path);
-
 
 // The pseudo-random generator of the scripts: uniform 0 .. n-1 (0 when n < 1).
 void SeedRandom(uint32_t seed);

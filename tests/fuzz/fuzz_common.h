@@ -101,8 +101,7 @@ inline std::string Play(const std::string& base, std::string keys) {
             PlayTurns();
             EndGame();
         }
-    } catch (const GameEnded&) {
-    }
+    } catch (const GameEnded&) {}
     return TakeMemoryOutput();
 }
 

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (k < parts.size()) fuzz::WriteFile(name, parts[k]);
         else unlink(name.c_str());
     }
-    std::string keys = parts.size() > std::size(extensions) ? std::string(parts[std::size(extensions)]) : "LOOK\n";
+    std::string keys =
+        parts.size() > std::size(extensions) ? std::string(parts[std::size(extensions)]) : "LOOK\n";
     if (keys.size() > kMostKeys) keys.resize(kMostKeys);
     fuzz::Play("FUZZ", keys);
     return 0;

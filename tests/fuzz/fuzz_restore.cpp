@@ -42,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         InstallMemoryConsole("AGAIN\n");
         SaveGame();
         std::string saved = TakeMemoryOutput();
-        if (saved.find("Can't save") != std::string::npos) fuzz::Fail("a restored game could not be saved: " + saved);
+        if (saved.find("Can't save") != std::string::npos)
+            fuzz::Fail("a restored game could not be saved: " + saved);
         std::vector<std::string> written = SavedGameLines();
         std::string again = Restore("AGAIN");
         if (Refused(again)) fuzz::Fail("the save of a restored game was refused: " + again);
-    } catch (const fuzz::GameEnded&) {
-    }
+    } catch (const fuzz::GameEnded&) {}
     return 0;
 }

@@ -9,7 +9,7 @@ using namespace creature_world;
 constexpr int kGun = 200, kSword = 201, kPistol = 202;
 
 class CombatTest : public CreatureWorld {
-protected:
+  protected:
     void SetUp() override {
         CreatureWorld::SetUp();
         Arm();
@@ -60,7 +60,8 @@ TEST_F(CombatTest, AShotIsRefusedInItsOrderAndChangesNothing) {
         Fresh();
         c.arrange();
         const int16_t shots = Noun(kGun).shots;
-        EXPECT_EQ(Fire(c.noun, c.preposition, c.object), c.shown) << c.noun << " " << c.preposition << " " << c.object;
+        EXPECT_EQ(Fire(c.noun, c.preposition, c.object), c.shown)
+            << c.noun << " " << c.preposition << " " << c.object;
         EXPECT_EQ(Noun(kGun).shots, shots) << c.noun << " " << c.preposition << " " << c.object;
         EXPECT_EQ(Creature(kTroll).provocations, 0);
     }
@@ -105,8 +106,10 @@ TEST_F(CombatTest, AHitDependsOnTemperAndBane) {
         const int target = c.target == std::string("TROLL") ? kTroll : kWitch;
         Creature(target).hostile = c.hostile;
         Creature(target).killed_by = c.bane ? kGun : kSword;
-        const std::string aim = "You aim the gun at the " + LowerCased(c.target) + " and pull the trigger.\nIt's a direct hit!\n";
-        EXPECT_EQ(Fire("GUN", "AT", c.target), aim + c.shown) << c.target << " hostile " << c.hostile << " bane " << c.bane;
+        const std::string aim =
+            "You aim the gun at the " + LowerCased(c.target) + " and pull the trigger.\nIt's a direct hit!\n";
+        EXPECT_EQ(Fire("GUN", "AT", c.target), aim + c.shown)
+            << c.target << " hostile " << c.hostile << " bane " << c.bane;
         EXPECT_EQ(Creature(target).location, c.removed ? 0 : kHall) << c.target;
         EXPECT_EQ(Creature(target).provocations, c.provocations) << c.target;
         EXPECT_EQ(Noun(kGun).shots, 1) << c.target;
@@ -178,7 +181,8 @@ TEST_F(CombatTest, AttackWithAWeaponIsAShotOrAThrow) {
         const char* begins;
     } cases[] = {
         {"GUN", [](const Word& n, const Word& p, const Word& o) { Shoot(n, p, o); }, "You aim the gun"},
-        {"SWORD", [](const Word& n, const Word&, const Word& o) { ThrowThing(o, Word("AT"), n); }, "The sword soars"},
+        {"SWORD", [](const Word& n, const Word&, const Word& o) { ThrowThing(o, Word("AT"), n); },
+         "The sword soars"},
         {"DOG", [](const Word& n, const Word&, const Word& o) { ThrowThing(o, Word("AT"), n); },
          "You don't have the dog.\n"},
     };

@@ -9,7 +9,7 @@ using namespace creature_world;
 constexpr int kRock = 200, kWater = 201, kBox = 202, kLamp = 203, kKeys = 204, kCrate = 205;
 
 class Throwing : public CreatureWorld {
-protected:
+  protected:
     void SetUp() override {
         CreatureWorld::SetUp();
         Item(kRock, "ROCK", kCarried).position = "UNDER";
@@ -24,8 +24,8 @@ protected:
     }
     // Every contents count agrees with where the things are.
     void ExpectCountsKept(const std::string& what) {
-        for (ObjectNumber place : {kCarried, kWorn, static_cast<ObjectNumber>(kHall), static_cast<ObjectNumber>(kBox),
-                                   static_cast<ObjectNumber>(kCrate)}) {
+        for (ObjectNumber place : {kCarried, kWorn, static_cast<ObjectNumber>(kHall),
+                                   static_cast<ObjectNumber>(kBox), static_cast<ObjectNumber>(kCrate)}) {
             int16_t held = 0;
             for (int n = kFirstNoun; n <= world.max_noun; ++n)
                 if (Noun(n).location == place) ++held;
@@ -58,7 +58,8 @@ TEST_F(Throwing, RefusalsAndTheDrop) {
         Fresh();
         c.arrange();
         const ObjectNumber rock_was = Noun(kRock).location;
-        EXPECT_EQ(Throw(c.noun, c.preposition, c.object), c.shown) << c.noun << " " << c.preposition << " " << c.object;
+        EXPECT_EQ(Throw(c.noun, c.preposition, c.object), c.shown)
+            << c.noun << " " << c.preposition << " " << c.object;
         EXPECT_EQ(Noun(kRock).location, rock_was) << c.noun << " " << c.preposition << " " << c.object;
         EXPECT_EQ(Creature(kTroll).provocations, 0);
     }
@@ -172,7 +173,8 @@ TEST_F(Throwing, AtACreatureByTemperBaneAndLiquid) {
         Creature(c.creature).hostile = c.hostile;
         Creature(c.creature).killed_by = static_cast<ObjectNumber>(c.bane ? thing : kLamp);
         const std::string target = LowerCased(Creature(c.creature).name);
-        EXPECT_EQ(Throw(c.noun, "AT", Creature(c.creature).name.c_str()), c.shown) << c.noun << " at " << target;
+        EXPECT_EQ(Throw(c.noun, "AT", Creature(c.creature).name.c_str()), c.shown)
+            << c.noun << " at " << target;
         EXPECT_EQ(Noun(thing).location, c.thing_at) << c.noun << " at " << target;
         EXPECT_EQ(Creature(c.creature).location, c.removed ? 0 : kHall) << c.noun << " at " << target;
         EXPECT_EQ(Creature(c.creature).provocations, c.provocations) << c.noun << " at " << target;

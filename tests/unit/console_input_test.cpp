@@ -20,7 +20,7 @@ struct KeyCase {
 };
 
 class LineInputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetConsole(); }
     void TearDown() override { ResetConsole(); }
     Line Read(const std::string& keys, bool command_keys) {
@@ -34,16 +34,18 @@ protected:
 TEST_F(LineInputTest, Keys) {
     const KeyCase cases[] = {
         {"get lamp\n", true, "GET LAMP", "What Now? GET LAMP\n"},
-        {"\x1b;lamp\n", true, "GET LAMP", "What Now? GET LAMP\n"},           // F1, then the noun
-        {"\x1bH", true, "NORTH", "What Now? NORTH\n"},                        // cursor up
-        {"take\x1b" "B", true, "LOOK", "What Now? TAKELOOK\n"},               // F8 after typing
-        {"\x1bzn\n", true, "N", "What Now? N\n"},                             // no such key
+        {"\x1b;lamp\n", true, "GET LAMP", "What Now? GET LAMP\n"},  // F1, then the noun
+        {"\x1bH", true, "NORTH", "What Now? NORTH\n"},              // cursor up
+        {"take\x1b"
+         "B",
+         true, "LOOK", "What Now? TAKELOOK\n"},    // F8 after typing
+        {"\x1bzn\n", true, "N", "What Now? N\n"},  // no such key
         {"get x-ray\n", true, "UP", "What Now? GET XUP\n"},
         {"+", false, "DOWN", "What Now? DOWN\n"},
-        {"\x1bH\n", false, "\x1bH", "What Now? ←H\n"},                        // no command keys
-        {"\b\bab\x7f\n", true, "A", "What Now? A\n"},                        // Backspace, DEL
+        {"\x1bH\n", false, "\x1bH", "What Now? ←H\n"},  // no command keys
+        {"\b\bab\x7f\n", true, "A", "What Now? A\n"},   // Backspace, DEL
         {"\n", true, "", "What Now? \n"},
-        {"go\r\nx\n", true, "GO", "What Now? GO\n"},                          // CR LF is one Enter
+        {"go\r\nx\n", true, "GO", "What Now? GO\n"},  // CR LF is one Enter
     };
     for (const KeyCase& c : cases) {
         Line line = Read(c.keys, c.command_keys);
@@ -73,7 +75,8 @@ TEST_F(LineInputTest, QuestionMarkShowsKeyScreenAndGivesLook) {
     EXPECT_EQ(world.described_room, 0);
     std::string shown = TakeMemoryOutput();
     EXPECT_EQ(shown.substr(0, 30), "What Now? GETEXPLAIN KEYS\n\n\nYo") << shown;
-    EXPECT_NE(shown.find("\n    │INVENTORY│  LOOK   │     │  ENTER  │  EXIT   │\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\n    │INVENTORY│  LOOK   │     │  ENTER  │  EXIT   │\n"), std::string::npos)
+        << shown;
     EXPECT_NE(shown.find("    └─────────┴─────────┘\n\n\n"
                          "                    -- Hit <RETURN> to continue --\n\n"),
               std::string::npos)
@@ -91,7 +94,8 @@ TEST_F(LineInputTest, WaitForReturnEchoesTheLine) {
 TEST_F(LineInputTest, WaitForReturnShowsALongLineInFull) {
     InstallMemoryConsole(std::string(90, 'x') + "\b\n");
     WaitForReturn();
-    EXPECT_EQ(TakeMemoryOutput(), "\n                    -- Hit <RETURN> to continue --" + std::string(89, 'x') + "\n\n");
+    EXPECT_EQ(TakeMemoryOutput(),
+              "\n                    -- Hit <RETURN> to continue --" + std::string(89, 'x') + "\n\n");
 }
 
 TEST_F(LineInputTest, EndOfInputEndsTheLineAndEveryLaterRead) {

@@ -24,13 +24,13 @@ Settings Current() {
 }
 
 std::ostream& operator<<(std::ostream& out, const Settings& s) {
-    return out << "text " << s.text << ", input " << s.input << ", background " << s.background
-               << ", status " << s.status << " on " << s.status_background;
+    return out << "text " << s.text << ", input " << s.input << ", background " << s.background << ", status "
+               << s.status << " on " << s.status_background;
 }
 
 // A screen of 80 by 25 cells with the two windows, to see where things go.
 class GridScreen : public ConsoleDevice {
-public:
+  public:
     GridScreen() {
         for (auto& row : cells) row.fill(' ');
     }
@@ -69,7 +69,7 @@ public:
 };
 
 class ScreenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetConsole(); }
     void TearDown() override { ResetConsole(); }
 };
@@ -134,7 +134,8 @@ TEST_F(ScreenTest, StatusLinePlacesNameScoreAndMovesAndNeverPrints) {
     auto screen = std::make_unique<GridScreen>();
     GridScreen* grid = screen.get();
     InstallConsole(std::move(screen));
-    std::string paper = (std::filesystem::temp_directory_path() / ("status_" + std::to_string(getpid()))).string();
+    std::string paper =
+        (std::filesystem::temp_directory_path() / ("status_" + std::to_string(getpid()))).string();
     std::filesystem::remove(paper);
     console.printer_path = paper;
     StartTranscript();

@@ -18,12 +18,13 @@ std::string ReadFile(const std::string& path) {
 }
 
 class GameTextTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetConsole();
         InstallMemoryConsole();
         paper_ = (std::filesystem::temp_directory_path() /
-                  ("console_paper_" + std::to_string(::getpid()) + ".prn")).string();
+                  ("console_paper_" + std::to_string(::getpid()) + ".prn"))
+                     .string();
         std::filesystem::remove(paper_);
         console.printer_path = paper_;
     }
@@ -47,18 +48,62 @@ struct WriteCase {
 
 TEST_F(GameTextTest, ScreenShowsLines) {
     const WriteCase cases[] = {
-        {"blank line is an empty line", [] { GameWrite("a"); GameBlankLine(); GameBlankLine(); }, "a\n\n"},
+        {"blank line is an empty line",
+         [] {
+             GameWrite("a");
+             GameBlankLine();
+             GameBlankLine();
+         },
+         "a\n\n"},
         {"CR shows nothing, LF ends", [] { GameWrite("ab\rc\r\nd\n"); }, "abc\nd\n"},
-        {"BS blank BS takes one back", [] { GameWrite("What Now? AB"); GameWrite("\b \b"); GameWriteLine(); }, "What Now? A\n"},
-        {"number and line", [] { GameWriteNumber(-42); GameWriteLine(" points"); }, "-42 points\n"},
-        {"screen lines", [] { ScreenWriteLine("direct"); ScreenWrite("x"); }, "direct\nx"},
+        {"BS blank BS takes one back",
+         [] {
+             GameWrite("What Now? AB");
+             GameWrite("\b \b");
+             GameWriteLine();
+         },
+         "What Now? A\n"},
+        {"number and line",
+         [] {
+             GameWriteNumber(-42);
+             GameWriteLine(" points");
+         },
+         "-42 points\n"},
+        {"screen lines",
+         [] {
+             ScreenWriteLine("direct");
+             ScreenWrite("x");
+         },
+         "direct\nx"},
         {"text after a leading blank line", [] { GameWrite(" \r\nnext\r\n"); }, "\nnext\n"},
         {"code page 437 as UTF-8", [] { GameWriteLine("\xDA\xC4\xBF \x82t\x82 \x01"); }, "┌─┐ été ☺\n"},
-        {"CR and LF in two writes", [] { GameWrite("first half and\r"); GameWrite("\n"); }, "first half and\n"},
-        {"BS after a long run and a glyph", [] { GameWriteLine("a long run of text \x82\b\bX"); }, "a long run of textX\n"},
-        {"glyph after a long run", [] { GameWriteLine("twelve chars\x82 and \a" "bell"); }, "twelve charsé and bell\n"},
-        {"a glyph in the first of two writes", [] { GameWrite("caf\x82"); GameWriteLine(" open"); }, "café open\n"},
-        {"a glyph in the unfinished line", [] { GameWriteLine("done"); GameWrite("caf\x82"); }, "done\ncafé"},
+        {"CR and LF in two writes",
+         [] {
+             GameWrite("first half and\r");
+             GameWrite("\n");
+         },
+         "first half and\n"},
+        {"BS after a long run and a glyph", [] { GameWriteLine("a long run of text \x82\b\bX"); },
+         "a long run of textX\n"},
+        {"glyph after a long run",
+         [] {
+             GameWriteLine(
+                 "twelve chars\x82 and \a"
+                 "bell");
+         },
+         "twelve charsé and bell\n"},
+        {"a glyph in the first of two writes",
+         [] {
+             GameWrite("caf\x82");
+             GameWriteLine(" open");
+         },
+         "café open\n"},
+        {"a glyph in the unfinished line",
+         [] {
+             GameWriteLine("done");
+             GameWrite("caf\x82");
+         },
+         "done\ncafé"},
     };
     for (const WriteCase& c : cases) {
         InstallMemoryConsole();
@@ -101,9 +146,19 @@ TEST_F(GameTextTest, PaperShowsCodePage437AndOverprinting) {
     const WriteCase cases[] = {
         {"a glyph after a long plain run", [] { GameWriteLine("a long plain run, then \x82t\x82"); },
          "a long plain run, then été\n"},
-        {"a glyph printed over a plain line", [] { GameWrite("plain line"); GameWrite("\r\x82"); GameWriteLine(); },
+        {"a glyph printed over a plain line",
+         [] {
+             GameWrite("plain line");
+             GameWrite("\r\x82");
+             GameWriteLine();
+         },
          "élain line\n"},
-        {"a line in three writes", [] { GameWrite("one "); GameWrite("two "); GameWriteLine("three"); },
+        {"a line in three writes",
+         [] {
+             GameWrite("one ");
+             GameWrite("two ");
+             GameWriteLine("three");
+         },
          "one two three\n"},
         {"the bell and a Backspace", [] { GameWriteLine("ding\a dong\b\bg"); }, "ding dog\n"},
     };

@@ -13,7 +13,7 @@ constexpr int kHall = 2, kCellar = 3, kGarden = 4;
 constexpr int kTroll = 300, kWitch = 301, kDog = 302;
 
 class CreatureWorld : public DescribeTest {
-protected:
+  protected:
     void SetUp() override {
         DescribeTest::SetUp();
         fixture::Size(10, 209, kDog);

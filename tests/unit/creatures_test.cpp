@@ -7,7 +7,7 @@ namespace {
 using namespace creature_world;
 
 class CreaturesTurnTest : public CreatureWorld {
-protected:
+  protected:
     void SetUp() override {
         CreatureWorld::SetUp();
         for (int c = kFirstCreature; c <= world.max_creature; ++c) {
@@ -96,7 +96,11 @@ TEST_F(CreaturesTurnTest, ACreatureForgetsItsAngerWhenItCannotAct) {
         void (*arrange)(CreatureRecord& troll);
     } cases[] = {
         {"dark", [](CreatureRecord&) { Room(kHall).light = 1; }},
-        {"friendly", [](CreatureRecord& t) { t.hostile = false; t.provocations = 500; }},
+        {"friendly",
+         [](CreatureRecord& t) {
+             t.hostile = false;
+             t.provocations = 500;
+         }},
         {"elsewhere", [](CreatureRecord& t) { t.location = kCellar; }},
         {"without patience", [](CreatureRecord& t) { t.patience = 0; }},
     };
@@ -123,7 +127,8 @@ TEST_F(CreaturesTurnTest, AllWhoseTimeHasComeAttackInNumberOrder) {
     Creature(kDog).hostile = true;
     Creature(kDog).patience = 4;
     Creature(kDog).anger = 1;
-    EXPECT_EQ(Turn(), std::string(kTrollAttacks) + kWitchAttacks + "  The dog seems to be getting angrier!\n");
+    EXPECT_EQ(Turn(),
+              std::string(kTrollAttacks) + kWitchAttacks + "  The dog seems to be getting angrier!\n");
     EXPECT_TRUE(world.player_dead);
 }
 

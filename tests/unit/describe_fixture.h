@@ -11,14 +11,14 @@
 
 #include "console/console.h"
 #include "driver/driver.h"
-#include "parser/parser.h"
 #include "fixture.h"
+#include "parser/parser.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
 #include "world/world.h"
 
 class DescribeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fixture::FreshGame();
         fixture::Size(10, 209, 301);
@@ -69,7 +69,7 @@ protected:
 
     std::string Output() { return TakeMemoryOutput(); }
 
-private:
+  private:
     static std::string TempName(const char* extension) {
         std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : test)

@@ -5,7 +5,7 @@
 namespace {
 
 class RoomTest : public DescribeTest {
-protected:
+  protected:
     void SetUp() override {
         DescribeTest::SetUp();
         DescriptionRef text = UseLines({"A grand hall.", "A damp cellar."});
@@ -52,7 +52,10 @@ TEST_F(RoomTest, VerboseModeDescribesEveryArrival) {
 }
 
 TEST_F(RoomTest, ADarkRoomSaysWhyAndIsStillVisited) {
-    struct Case { int16_t light; const char* shown; };
+    struct Case {
+        int16_t light;
+        const char* shown;
+    };
     const Case cases[] = {
         {1, "It is pitch black. You can see nothing, not even your hands.\n"},
         {209, "For some reason, you can't see anything here.\n"},  // its light is elsewhere
@@ -72,15 +75,21 @@ TEST_F(RoomTest, LightComesFromTheRoomsOwnNounOrAnyLitLamp) {
     // Noun 200 is a lamp, 201 a box on the hall's floor.
     Noun(200).light_source = true;
     Thing(201, "BOX", "a box", 2);
-    struct Case { int16_t light; int lamp_at; bool lamp_on; bool box_open; bool lit; };
+    struct Case {
+        int16_t light;
+        int lamp_at;
+        bool lamp_on;
+        bool box_open;
+        bool lit;
+    };
     const Case cases[] = {
-        {0, 0, false, false, true},    {-4, 0, false, false, true},
-        {1, 2, true, false, true},     {1, 1, true, false, true},
-        {1, 1000, true, false, false}, {1, 1, false, false, false},
-        {1, 201, true, true, true},    {1, 201, true, false, false},
-        {200, 1, false, false, true},  {200, 2, false, false, true},
+        {0, 0, false, false, true},      {-4, 0, false, false, true},
+        {1, 2, true, false, true},       {1, 1, true, false, true},
+        {1, 1000, true, false, false},   {1, 1, false, false, false},
+        {1, 201, true, true, true},      {1, 201, true, false, false},
+        {200, 1, false, false, true},    {200, 2, false, false, true},
         {200, 1000, true, false, false}, {200, 3, true, false, false},
-        {5, 2, true, false, false},    {1000, 1, true, false, false},
+        {5, 2, true, false, false},      {1000, 1, true, false, false},
         {300, 2, true, false, false},  // a creature is no light, even in the room
     };
     for (const Case& c : cases) {
@@ -165,7 +174,8 @@ TEST_F(RoomTest, AListingOfContainersInsideEachOtherEnds) {
     ListContents(201, 2);
     std::string expected;
     for (int depth = 2; depth <= kNounCapacity - kFirstNoun + 2; ++depth)
-        expected += std::string(2 * depth, ' ') + (depth % 2 ? "a chest (in the lamp)\n" : "a brass lamp (in the chest)\n");
+        expected += std::string(2 * depth, ' ') +
+                    (depth % 2 ? "a chest (in the lamp)\n" : "a brass lamp (in the chest)\n");
     EXPECT_EQ(Output(), expected);
 }
 

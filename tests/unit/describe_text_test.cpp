@@ -16,17 +16,21 @@ std::vector<std::string> SplitLines(const std::string& text) {
 TEST_F(DescribeTest, WithoutATextTheNumberChoosesTheFallback) {
     Thing(205, "KEY", "a rusty key", 3);
     Creature(300).short_description = "a grumpy troll";
-    struct Case { const char* kind; int number; const char* shown; };
+    struct Case {
+        const char* kind;
+        int number;
+        const char* shown;
+    };
     const Case cases[] = {
         {"NOUN_DESCR", 205, "a rusty key"},
         {"CREATURE_DESCR", 300, "a grumpy troll"},
         {"ROOM_DESCR", 2, "Sorry, I can't describe that."},
         {"ROOM_DESCR", 0, "Sorry, I can't describe that."},
-        {"MESSAGE", 205, "a rusty key"},      // a message number that is a noun
-        {"MESSAGE", 300, "a grumpy troll"},   // exit value 1300: no message 300
+        {"MESSAGE", 205, "a rusty key"},     // a message number that is a noun
+        {"MESSAGE", 300, "a grumpy troll"},  // exit value 1300: no message 300
         {"MESSAGE", 260, "Sorry, I can't describe that."},
         {"TEXT", 150, "Sorry, I can't describe that."},
-        {"noun_descr", 205, "a rusty key"},   // kinds are compared exactly
+        {"noun_descr", 205, "a rusty key"},  // kinds are compared exactly
     };
     for (const Case& c : cases) {
         Describe(c.kind, c.number);
@@ -75,7 +79,8 @@ const PlaceholderCase kPlaceholderCases[] = {
     {"[$ADJECTIVE$$NOUN$]", "[]", ""},
     {"Cost: $5", "Cost: $5"},
     {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx$NOUN$",  // 78 grows to 94
-     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxabcdefgh", "ABCDEFGHIJKLMNOPQRSTUV"},
+     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxabcdefgh",
+     "ABCDEFGHIJKLMNOPQRSTUV"},
 };
 
 TEST_F(DescribeTest, PlaceholdersAreFilledIn) {
@@ -134,11 +139,11 @@ TEST_F(DescribeTest, TextsAnywhereInALongFileShowTheirOwnLines) {
     std::vector<std::string> text;
     for (int i = 1; i <= 200; ++i) text.push_back("R" + std::to_string(i));
     UseLines(text);
-    const struct { int16_t first, count; const char* shown; } cases[] = {
-        {1, 2, "R1\nR2\n"},
-        {63, 4, "R63\nR64\nR65\nR66\n"},
-        {10, 1, "R10\n"},
-        {198, 3, "R198\nR199\nR200\n"},
+    const struct {
+        int16_t first, count;
+        const char* shown;
+    } cases[] = {
+        {1, 2, "R1\nR2\n"}, {63, 4, "R63\nR64\nR65\nR66\n"}, {10, 1, "R10\n"}, {198, 3, "R198\nR199\nR200\n"},
         {130, 1, "R130\n"},
     };
     for (const auto& c : cases) {

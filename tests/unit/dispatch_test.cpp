@@ -5,7 +5,7 @@
 namespace {
 
 class DispatchTest : public DescribeTest {
-protected:
+  protected:
     void SetUp() override {
         DescribeTest::SetUp();
         Thing(200, "LAMP", "a lamp", 3);
@@ -23,14 +23,24 @@ protected:
 
 TEST_F(DispatchTest, NumberAndGenderWords) {
     Noun(204).plural = 2;  // only a plural byte of 1 is plural
-    struct Case { int number; const char* is_are; const char* it_them; };
+    struct Case {
+        int number;
+        const char* is_are;
+        const char* it_them;
+    };
     const Case cases[] = {{201, "are", "them"}, {202, "is", "it"}, {204, "is", "it"},
                           {2, "is", "it"},      {300, "is", "it"}, {0, "is", "it"}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsAre(c.number), c.is_are) << c.number;
         EXPECT_EQ(ItThem(c.number), c.it_them) << c.number;
     }
-    struct Gender { uint8_t gender; const char* capital; const char* object; const char* growl; const char* cry; };
+    struct Gender {
+        uint8_t gender;
+        const char* capital;
+        const char* object;
+        const char* growl;
+        const char* cry;
+    };
     const Gender genders[] = {{0, "It", "it", "snarls", "screeches"},
                               {1, "She", "her", "scowls", "screams"},
                               {2, "He", "him", "scowls", "screams"},
@@ -46,7 +56,11 @@ TEST_F(DispatchTest, NumberAndGenderWords) {
 }
 
 TEST_F(DispatchTest, ThingsNamedButNotHereAnswerTheCommand) {
-    struct Case { const char* noun; const char* object; const char* shown; };
+    struct Case {
+        const char* noun;
+        const char* object;
+        const char* shown;
+    };
     const Case cases[] = {
         {"LAMP", "", "What lamp?  There is no lamp here.\n"},
         {"KEYS", "", "What keys?  There are no keys here.\n"},
@@ -94,7 +108,8 @@ TEST_F(DispatchTest, TheFirstTestThatHoldsPicksTheOneAnswer) {
         {"SHOW", "SWORD", "", "", 0, kCannot},
         {"GET", "", "", "", 0, kNeedNoun},
         {"EXAMINE", "", "", "", 1, kNeedNoun},
-        {"EXAMINE", "SWORD", "", "", 1, "It is pitch black.  You can examine nothing, not even your hands.\n"},
+        {"EXAMINE", "SWORD", "", "", 1,
+         "It is pitch black.  You can examine nothing, not even your hands.\n"},
         {"EXAMINE", "SWORD", "", "", 150, "For some reason, you can't see or examine anything here.\n"},
         {" ", "SWORD", "", "", 0, kCannot},
         {"", "SWORD", "", "", 0, ""},
@@ -107,9 +122,10 @@ TEST_F(DispatchTest, TheFirstTestThatHoldsPicksTheOneAnswer) {
 }
 
 TEST_F(DispatchTest, EveryVerbThatTakesANounReachesItsHandler) {
-    for (const char* verb : {"GET", "WEAR", "DROP", "REMOVE", "PUT", "THROW", "TELL", "ASK", "OPEN", "CLOSE",
-                             "LOCK", "UNLOCK", "DRINK", "EAT", "READ", "EXAMINE", "TURN", "PUSH", "PULL",
-                             "PLAY", "CHANGE_LOCATIONS", "LIGHT", "EXTINGUISH"}) {
+    for (const char* verb : {"GET",   "WEAR",      "DROP",  "REMOVE", "PUT",    "THROW", "TELL",
+                             "ASK",   "OPEN",      "CLOSE", "LOCK",   "UNLOCK", "DRINK", "EAT",
+                             "READ",  "EXAMINE",   "TURN",  "PUSH",   "PULL",   "PLAY",  "CHANGE_LOCATIONS",
+                             "LIGHT", "EXTINGUISH"}) {
         std::string shown = Run(verb, "SWORD");
         EXPECT_EQ(shown.find(kNeedNoun), std::string::npos) << verb << ": " << shown;
         EXPECT_EQ(shown.find(kCannot), std::string::npos) << verb << ": " << shown;
@@ -138,8 +154,9 @@ TEST_F(DispatchTest, EveryWordingOfScoreAndExitsGivesTheSameAnswer) {
 
 TEST_F(DispatchTest, ADoorAsInstrumentIsShownButNeverPrinted) {
     UsePrinter();
-    EXPECT_EQ(Run("OPEN", "BOX", "WITH", "DOOR"),
-              "To open the box with the door suddenly seems rather useless,\nso you decide not to after all.\n");
+    EXPECT_EQ(
+        Run("OPEN", "BOX", "WITH", "DOOR"),
+        "To open the box with the door suddenly seems rather useless,\nso you decide not to after all.\n");
     EXPECT_EQ(Paper().find("useless"), std::string::npos) << "paper: " << Paper();
 }
 

@@ -11,7 +11,7 @@ using taking_test::kHall;
 using taking_test::kStudy;
 
 class Doors : public taking_test::TakingWorld {
-protected:
+  protected:
     // A closed wooden chest with its iron key in hand, a bone in hand and a rock on the floor.
     void Arrange() {
         Fresh();
@@ -39,51 +39,86 @@ TEST_F(Doors, EachVerbAnswersInItsOrderAndLeavesTheChestAsItSays) {
     auto locked = [](NounRecord& c) { c.is_locked = true; };
     auto away = [](NounRecord& c) { c.location = kStudy; };
     const Case cases[] = {
-        {"odd preposition", locked, "OPEN", "CHEST", "ON", "BONE", "I'm not sure what you mean by that.\n", false, true},
+        {"odd preposition", locked, "OPEN", "CHEST", "ON", "BONE", "I'm not sure what you mean by that.\n",
+         false, true},
         {"chest away", away, "OPEN", "CHEST", "", "", "There is no wooden chest here.\n", false, false},
         {"tool away", [](NounRecord&) { Noun(202).location = kStudy; }, "OPEN", "CHEST", "WITH", "BONE",
          "There is no bone here.\n", false, false},
-        {"not closable", plain, "OPEN", "ROCK", "", "", "There doesn't seem to be any way to open the rock.\n", false, false},
+        {"not closable", plain, "OPEN", "ROCK", "", "",
+         "There doesn't seem to be any way to open the rock.\n", false, false},
         {"already open", open, "OPEN", "CHEST", "", "", "The wooden chest is already open!\n", true, false},
         {"locked", locked, "OPEN", "CHEST", "", "", "You need to unlock it first!\n", false, true},
-        {"locked plural", [](NounRecord& c) { c.is_locked = true; c.plural = 1; }, "OPEN", "CHEST", "", "",
-         "You need to unlock them first!\n", false, true},
-        {"locked, wrong tool", locked, "OPEN", "CHEST", "WITH", "BONE", "You can't open the chest with the bone!\n", false, true},
-        {"locked, no tool named", locked, "OPEN", "CHEST", "WITH", "", "You can't open the chest with the !\n", false, true},
-        {"locked, no tool named, no key", [](NounRecord& c) { c.is_locked = true; c.key = 0; }, "OPEN", "CHEST", "WITH", "",
+        {"locked plural",
+         [](NounRecord& c) {
+             c.is_locked = true;
+             c.plural = 1;
+         },
+         "OPEN", "CHEST", "", "", "You need to unlock them first!\n", false, true},
+        {"locked, wrong tool", locked, "OPEN", "CHEST", "WITH", "BONE",
+         "You can't open the chest with the bone!\n", false, true},
+        {"locked, no tool named", locked, "OPEN", "CHEST", "WITH", "",
          "You can't open the chest with the !\n", false, true},
-        {"locked, key on the floor", [](NounRecord& c) { c.is_locked = true; Noun(201).location = kHall; }, "OPEN", "CHEST",
-         "WITH", "KEY", "You have opened the wooden chest with the key.\n", true, false},
+        {"locked, no tool named, no key",
+         [](NounRecord& c) {
+             c.is_locked = true;
+             c.key = 0;
+         },
+         "OPEN", "CHEST", "WITH", "", "You can't open the chest with the !\n", false, true},
+        {"locked, key on the floor",
+         [](NounRecord& c) {
+             c.is_locked = true;
+             Noun(201).location = kHall;
+         },
+         "OPEN", "CHEST", "WITH", "KEY", "You have opened the wooden chest with the key.\n", true, false},
         {"opens", plain, "OPEN", "CHEST", "", "", "The wooden chest is now open.\n", true, false},
 
         {"chest away", away, "CLOSE", "CHEST", "", "", "The wooden chest is not here!\n", false, false},
         {"not closable", plain, "CLOSE", "ROCK", "", "", "The rock can't be closed!\n", false, false},
         {"not open", plain, "CLOSE", "CHEST", "", "", "The chest isn't open!\n", false, false},
-        {"closes, never locks", open, "CLOSE", "CHEST", "", "", "The wooden chest is now closed.\n", false, false},
+        {"closes, never locks", open, "CLOSE", "CHEST", "", "", "The wooden chest is now closed.\n", false,
+         false},
 
         {"no tool", locked, "UNLOCK", "CHEST", "", "",
          "What a strange request!  I really can't figure out what you mean by that.\n"
-         "Perhaps, you need to specify a tool to unlock the chest with.\n", false, true, true},
-        {"chest away", away, "UNLOCK", "CHEST", "WITH", "KEY", "The wooden chest is not here.\n", false, false},
-        {"key on the floor", [](NounRecord& c) { c.is_locked = true; Noun(201).location = kHall; }, "UNLOCK", "CHEST",
-         "WITH", "KEY", "You aren't carrying the key!\n", false, true},
-        {"not lockable", plain, "UNLOCK", "ROCK", "WITH", "KEY", "The rock can't be locked or unlocked!\n", false, false},
+         "Perhaps, you need to specify a tool to unlock the chest with.\n",
+         false, true, true},
+        {"chest away", away, "UNLOCK", "CHEST", "WITH", "KEY", "The wooden chest is not here.\n", false,
+         false},
+        {"key on the floor",
+         [](NounRecord& c) {
+             c.is_locked = true;
+             Noun(201).location = kHall;
+         },
+         "UNLOCK", "CHEST", "WITH", "KEY", "You aren't carrying the key!\n", false, true},
+        {"not lockable", plain, "UNLOCK", "ROCK", "WITH", "KEY", "The rock can't be locked or unlocked!\n",
+         false, false},
         {"not locked", plain, "UNLOCK", "CHEST", "WITH", "KEY", "The chest isn't locked!\n", false, false},
-        {"open and locked", [](NounRecord& c) { c.is_open = c.is_locked = true; }, "UNLOCK", "CHEST", "WITH", "KEY",
-         "The chest is open. Why unlock it?\n", true, true},
-        {"wrong tool", locked, "UNLOCK", "CHEST", "WITH", "BONE", "You can't seem to unlock the chest with the bone.\n", false, true},
-        {"key in a carried bag", [](NounRecord& c) { c.is_locked = true; Noun(201).location = 204; }, "UNLOCK", "CHEST",
-         "WITH", "KEY", "You have now unlocked the wooden chest, using the key.\n", false, false},
+        {"open and locked", [](NounRecord& c) { c.is_open = c.is_locked = true; }, "UNLOCK", "CHEST", "WITH",
+         "KEY", "The chest is open. Why unlock it?\n", true, true},
+        {"wrong tool", locked, "UNLOCK", "CHEST", "WITH", "BONE",
+         "You can't seem to unlock the chest with the bone.\n", false, true},
+        {"key in a carried bag",
+         [](NounRecord& c) {
+             c.is_locked = true;
+             Noun(201).location = 204;
+         },
+         "UNLOCK", "CHEST", "WITH", "KEY", "You have now unlocked the wooden chest, using the key.\n", false,
+         false},
 
         {"no tool", plain, "LOCK", "CHEST", "", "",
          "What a strange request!  I really can't figure out what you mean by that.\n"
-         "Perhaps, you need to specify a tool to lock the chest with.\n", false, false, true},
+         "Perhaps, you need to specify a tool to lock the chest with.\n",
+         false, false, true},
         {"no tool named", plain, "LOCK", "CHEST", "WITH", "", "You aren't carrying the !\n", false, false},
         {"not lockable", plain, "LOCK", "ROCK", "WITH", "KEY", "The rock can't be locked!\n", false, false},
-        {"already locked", locked, "LOCK", "CHEST", "WITH", "KEY", "The chest is already locked!\n", false, true},
-        {"open", open, "LOCK", "CHEST", "WITH", "KEY", "The wooden chest has to be closed before you can lock it!\n", true, false},
-        {"wrong tool", plain, "LOCK", "CHEST", "WITH", "BONE", "You can't seem to lock the chest with the bone.\n", false, false},
-        {"locks", plain, "LOCK", "CHEST", "WITH", "KEY", "You have now locked the wooden chest securely with the key.\n", false, true},
+        {"already locked", locked, "LOCK", "CHEST", "WITH", "KEY", "The chest is already locked!\n", false,
+         true},
+        {"open", open, "LOCK", "CHEST", "WITH", "KEY",
+         "The wooden chest has to be closed before you can lock it!\n", true, false},
+        {"wrong tool", plain, "LOCK", "CHEST", "WITH", "BONE",
+         "You can't seem to lock the chest with the bone.\n", false, false},
+        {"locks", plain, "LOCK", "CHEST", "WITH", "KEY",
+         "You have now locked the wooden chest securely with the key.\n", false, true},
     };
     for (const Case& c : cases) {
         Arrange();
@@ -105,8 +140,10 @@ TEST_F(Doors, TheRoomsOwnDoorIsOnlyTalkedAbout) {
     const Case cases[] = {
         {"OPEN", "DOOR", "", "You try your best, but the door won't open!\n",
          "Open what door? There isn't any closed door here!\n"},
-        {"CLOSE", "DOORS", "", "The door is already closed!\n", "None of the doors here seem to be closable!\n"},
-        {"UNLOCK", "DOOR", "", "Nice try, but you can't seem to unlock the door.\n", "All the doors here are already open!\n"},
+        {"CLOSE", "DOORS", "", "The door is already closed!\n",
+         "None of the doors here seem to be closable!\n"},
+        {"UNLOCK", "DOOR", "", "Nice try, but you can't seem to unlock the door.\n",
+         "All the doors here are already open!\n"},
         {"LOCK", "DOOR", "WITH", "The door is already locked!\n", "You can't lock these doors!\n"},
     };
     for (bool locked_door : {true, false}) {
@@ -114,7 +151,8 @@ TEST_F(Doors, TheRoomsOwnDoorIsOnlyTalkedAbout) {
             Arrange();
             Thing(205, "", "DOOR", kStudy).closable = true;  // a door elsewhere is not this room's
             Room(kHall).locked_door = locked_door;
-            EXPECT_EQ(RunCommand(c.verb, c.noun, c.preposition, "KEY"), locked_door ? c.locked : c.unlocked) << c.verb;
+            EXPECT_EQ(RunCommand(c.verb, c.noun, c.preposition, "KEY"), locked_door ? c.locked : c.unlocked)
+                << c.verb;
             EXPECT_FALSE(parser.command.abort_rest_of_line) << c.verb;
             EXPECT_EQ(Room(kHall).locked_door, locked_door);
             EXPECT_FALSE(Noun(205).is_open);
@@ -152,14 +190,20 @@ TEST_F(Doors, AllTriesEverySuitableThingWithinReachInNounOrder) {
               "The  tin is now open.\n");
     EXPECT_TRUE(box.is_open && far.is_open);
 
-    EXPECT_EQ(RunCommand("CLOSE", "ALL", "", ""), "The wooden chest is now closed.\n"
-                                                  "The  box is now closed.\n"
-                                                  "The  box is now closed.\n"
-                                                  "The  tin is now closed.\n");
-    EXPECT_EQ(RunCommand("LOCK", "ALL", "WITH", "KEY"), "You have now locked the wooden chest securely with the key.\n");
-    EXPECT_EQ(RunCommand("UNLOCK", "ALL", "WITH", "KEY"), "You have now unlocked the wooden chest, using the key.\n");
+    EXPECT_EQ(RunCommand("CLOSE", "ALL", "", ""),
+              "The wooden chest is now closed.\n"
+              "The  box is now closed.\n"
+              "The  box is now closed.\n"
+              "The  tin is now closed.\n");
+    EXPECT_EQ(RunCommand("LOCK", "ALL", "WITH", "KEY"),
+              "You have now locked the wooden chest securely with the key.\n");
+    EXPECT_EQ(RunCommand("UNLOCK", "ALL", "WITH", "KEY"),
+              "You have now unlocked the wooden chest, using the key.\n");
 
-    struct Nothing { const char* verb; const char* shown; };
+    struct Nothing {
+        const char* verb;
+        const char* shown;
+    };
     const Nothing nothing[] = {{"OPEN", "There's nothing here to open!\n"},
                                {"CLOSE", "There's nothing here to close!\n"},
                                {"LOCK", "There's nothing here to lock!\n"},

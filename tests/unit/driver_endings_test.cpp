@@ -40,8 +40,9 @@ TEST_F(DeathAndScore, ResurrectionDialogue) {
         {3, 3, "y\n", kLaterOffer + "Y\n\n" + kRevived, false, 4, kCellar},
         {2, 3, "maybe\n", kLaterOffer + "MAYBE\n\n" + kRefused, true, 2, kHall},
         {2, 1, "y\n",
-         "I'm all out of orange smoke, and you've used all of\nyour available lives. Better luck next time!\n", true,
-         2, kHall},
+         "I'm all out of orange smoke, and you've used all of\nyour available lives. Better luck next "
+         "time!\n",
+         true, 2, kHall},
         {0, 1, "y\n", "Y\n\n" + kRevived, false, 1, kCellar},  // a count below 1 asks without words
     };
     for (const Case& c : cases) {
@@ -106,8 +107,7 @@ TEST_F(DeathAndScore, Summary) {
         std::string shown;
     } cases[] = {
         {false, false, 0, ""},
-        {true, true, 0,
-         "\n*** You are dead. ***\n\n\n*** Congratulations. You have won the game. ***\n\n"},
+        {true, true, 0, "\n*** You are dead. ***\n\n\n*** Congratulations. You have won the game. ***\n\n"},
         {false, true, 50, "\n*** Congratulations. You have won the game. ***\n\n"},
     };
     for (const Case& c : cases) {
@@ -129,9 +129,12 @@ TEST_F(DeathAndScore, Summary) {
         world.max_score = static_cast<int16_t>(c.max_score);
         ScoreSummary();
         std::string possible = c.max_score > 0 ? std::to_string(c.max_score) : "26";
-        EXPECT_EQ(Output(), c.shown + "You have seen 1 locations (out of 2), in 153 turns.\n"
-                                      "Your score is 30 out of a possible " + possible + " points.\n"
-                                      "(This game was saved 2 times and restored 1 times.)\n");
+        EXPECT_EQ(Output(), c.shown +
+                                "You have seen 1 locations (out of 2), in 153 turns.\n"
+                                "Your score is 30 out of a possible " +
+                                possible +
+                                " points.\n"
+                                "(This game was saved 2 times and restored 1 times.)\n");
         TearDown();
     }
 }

@@ -114,13 +114,15 @@ TEST(GameState, ASnapshotUpdatedInPlaceIsANewOneAndItsDeltaLeadsBack) {
     } cases[] = {
         {"nothing", [] {}},
         {"everything", ChangeEverything},
-        {"shorter texts, a thing moved", [] {
+        {"shorter texts, a thing moved",
+         [] {
              Noun(201).position = "ON";
              driver.previous_line = "N";
              parser.last_noun_word.clear();
              MoveThing(201, kCarried);
          }},
-        {"the random table used up", [] {
+        {"the random table used up",
+         [] {
              for (int k = 0; k < 1000; ++k) RandomBelow(6);
          }},
     };
@@ -156,16 +158,19 @@ TEST(GameState, AnUpdateFromTheChangeMarksIsTheFullComparisons) {
         {"a thing put in another", [] { MoveThing(200, 201); }},
         {"a creature placed", [] { SetLocation(300, 2); }},
         {"a thing placed, its position forgotten", [] { SetLocation(201, 3); }},
-        {"opened, locked", [] {
+        {"opened, locked",
+         [] {
              SetOpenState(201, true);
              SetLockState(200, true);
          }},
         {"a passage both ways", [] { AlterExit(1, 3, false); }},
-        {"won, the room forgotten", [] {
+        {"won, the room forgotten",
+         [] {
              DeclareWin();
              ForgetVisit(3);
          }},
-        {"a follower", [] {
+        {"a follower",
+         [] {
              SetFollowing(300, true);
              MoveFollowers(3, 2);
          }},
@@ -193,7 +198,8 @@ TEST(GameStateDeathTest, AWriteWithoutItsMarkStopsTheUpdateNamingTheRecord) {
     SnapshotDeltaWriter back;
     UpdateSnapshot(newest, back);
     Creature(300).provocations = 1;
-    EXPECT_DEATH(UpdateSnapshot(newest, back), "creature 300 changed its points, contents count, provocations");
+    EXPECT_DEATH(UpdateSnapshot(newest, back),
+                 "creature 300 changed its points, contents count, provocations");
 }
 
 TEST(GameState, ResetProgramForgetsTheGame) {

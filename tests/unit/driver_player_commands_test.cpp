@@ -20,8 +20,9 @@ TEST(PlayerCommands, OnlyALineThatBeginsWithASlash) {
         const char* line;
         bool player_command;
     } cases[] = {
-        {"/UNDO", true}, {"   /HELP", true},       {"/", true},      {"UNDO", false},
-        {"", false},     {"GET LAMP AND /UNDO", false}, {"   ", false}, {"\\HELP", false},
+        {"/UNDO", true}, {"   /HELP", true}, {"/", true},
+        {"UNDO", false}, {"", false},        {"GET LAMP AND /UNDO", false},
+        {"   ", false},  {"\\HELP", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsPlayerCommand(c.line), c.player_command) << "[" << c.line << "]";
 }
@@ -30,7 +31,8 @@ TEST(PlayerCommands, HelpListsThePlayerCommandsAndEveryOption) {
     std::string shown = Answer("/HELP");
     EXPECT_NE(shown.find("\n/help "), std::string::npos) << shown;
     ASSERT_FALSE(OptionLines().empty());
-    for (const std::string& option : OptionLines()) EXPECT_NE(shown.find("\n" + option + "\n"), std::string::npos) << option;
+    for (const std::string& option : OptionLines())
+        EXPECT_NE(shown.find("\n" + option + "\n"), std::string::npos) << option;
     EXPECT_EQ(Answer("  /HELP  "), shown);
 }
 

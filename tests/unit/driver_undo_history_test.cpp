@@ -34,12 +34,39 @@ TEST(UndoHistory, ADeltaTurnsOneSnapshotIntoTheOther) {
         Snapshot to;
     } cases[] = {
         {"the same", base},
-        {"one byte changed", [&] { Snapshot s = base; s[500] ^= 1; return s; }()},
-        {"first and last changed", [&] { Snapshot s = base; s[0] ^= 1; s[999] ^= 1; return s; }()},
-        {"changes with short gaps", [&] { Snapshot s = base; for (int k : {10, 12, 15, 40, 41}) s[k] ^= 0xFF; return s; }()},
+        {"one byte changed",
+         [&] {
+             Snapshot s = base;
+             s[500] ^= 1;
+             return s;
+         }()},
+        {"first and last changed",
+         [&] {
+             Snapshot s = base;
+             s[0] ^= 1;
+             s[999] ^= 1;
+             return s;
+         }()},
+        {"changes with short gaps",
+         [&] {
+             Snapshot s = base;
+             for (int k : {10, 12, 15, 40, 41}) s[k] ^= 0xFF;
+             return s;
+         }()},
         {"everything changed", Bytes(1000, 0xAB)},
-        {"longer", [&] { Snapshot s = base; s.resize(1500, 9); return s; }()},
-        {"shorter", [&] { Snapshot s = base; s.resize(10); s[3] = 0; return s; }()},
+        {"longer",
+         [&] {
+             Snapshot s = base;
+             s.resize(1500, 9);
+             return s;
+         }()},
+        {"shorter",
+         [&] {
+             Snapshot s = base;
+             s.resize(10);
+             s[3] = 0;
+             return s;
+         }()},
         {"empty", Snapshot()},
     };
     for (const Case& c : cases) {

@@ -37,7 +37,10 @@ TEST_F(EverydayTest, InventoryListsCarriedThingsThenWornOnes) {
 }
 
 TEST_F(EverydayTest, OnlyYesOrYQuits) {
-    struct Case { const char* typed; bool quits; };
+    struct Case {
+        const char* typed;
+        bool quits;
+    };
     const Case cases[] = {{"yes\n", true}, {"Y\n", true}, {"n\n", false}, {"yeah\n", false}, {"\n", false}};
     for (const Case& c : cases) {
         InstallMemoryConsole(c.typed);

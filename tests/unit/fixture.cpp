@@ -141,8 +141,8 @@ void WriteDescriptionLines(const std::string& path, const std::vector<std::strin
     }
 }
 
-void Parsed(std::string_view verb, std::string_view typed, std::string_view noun, std::string_view preposition,
-            std::string_view object) {
+void Parsed(std::string_view verb, std::string_view typed, std::string_view noun,
+            std::string_view preposition, std::string_view object) {
     parser.command.verb_word = verb;
     parser.command.typed_verb = typed;
     parser.command.noun_word = noun;
@@ -161,7 +161,8 @@ void Typed(std::string_view typed) { parser.command.typed_verb = typed; }
 std::string RunCommand(std::string_view verb, std::string_view noun, std::string_view preposition,
                        std::string_view object) {
     Parsed(verb, LowerCased(verb), noun, preposition, object);
-    RunBuiltInVerb(parser.command.verb_word, parser.command.noun_word, parser.command.preposition_word, parser.command.object_word);
+    RunBuiltInVerb(parser.command.verb_word, parser.command.noun_word, parser.command.preposition_word,
+                   parser.command.object_word);
     return TakeMemoryOutput();
 }
 

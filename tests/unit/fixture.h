@@ -62,8 +62,8 @@ void WriteDescriptionLines(const std::string& path, const std::vector<std::strin
 
 // The command as the parser leaves it: the canonical verb, the verb as
 // typed, the three other words and the noun and object resolved in the room.
-void Parsed(std::string_view verb, std::string_view typed, std::string_view noun, std::string_view preposition,
-            std::string_view object);
+void Parsed(std::string_view verb, std::string_view typed, std::string_view noun,
+            std::string_view preposition, std::string_view object);
 // Only the verb as the player typed it.
 void Typed(std::string_view typed);
 

@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kNotReady = " *** Printer is not ready to Print ***\n";
 
 class GameDirectoryLinks : public GameDirectoryTest {
-protected:
+  protected:
     void SetUp() override {
         GameDirectoryTest::SetUp();
         world.game_identity = "CASTLE.DAT";
@@ -20,9 +20,7 @@ protected:
         console.printer_path = (std::filesystem::current_path() / name).string();
         console.printer_beside_game = true;
     }
-    static void Link(const char* target, const char* name) {
-        std::filesystem::create_symlink(target, name);
-    }
+    static void Link(const char* target, const char* name) { std::filesystem::create_symlink(target, name); }
 };
 
 TEST_F(GameDirectoryLinks, APrinterFileThatIsASymlinkIsNotReady) {
@@ -36,7 +34,8 @@ TEST_F(GameDirectoryLinks, APrinterFileThatIsASymlinkIsNotReady) {
         StartTranscript();
         EXPECT_FALSE(console.transcript_on) << paper;
         PrintOrderForm();
-        EXPECT_EQ(TakeMemoryOutput(), std::string(kNotReady) + kNotReady + "echo owned >> ~/.bashrc\nEND OF FILE\n")
+        EXPECT_EQ(TakeMemoryOutput(),
+                  std::string(kNotReady) + kNotReady + "echo owned >> ~/.bashrc\nEND OF FILE\n")
             << paper;
     }
     EXPECT_EQ(ReadFile("home/.bashrc"), "root:x:0:0:the player's own file\n");
@@ -64,10 +63,11 @@ TEST_F(GameDirectoryLinks, ASavedGameThatIsASymlinkIsNeitherListedNorRead) {
     WriteFile("REAL.$AV", "");
     EXPECT_EQ(SavedGameNames(), (std::vector<std::string>{"REAL"}));
     std::string shown = Play(RestoreGame, "PASSWD\nN\n");
-    EXPECT_EQ(shown, "Saved files on this disk: REAL\n\n"
-                     "Name saved under (1-8 characters, CR to abort): PASSWD\n\n"
-                     "File not found, can't restore PASSWD.$AV\n"
-                     "Does File exists on another disk (y/n)? N\n");
+    EXPECT_EQ(shown,
+              "Saved files on this disk: REAL\n\n"
+              "Name saved under (1-8 characters, CR to abort): PASSWD\n\n"
+              "File not found, can't restore PASSWD.$AV\n"
+              "Does File exists on another disk (y/n)? N\n");
     EXPECT_EQ(world.restore_count, 0);
 }
 
@@ -75,9 +75,10 @@ TEST_F(GameDirectoryLinks, AnOrderFormThatIsASymlinkIsNotOnTheDisk) {
     Link("home/.bashrc", "ORDERFRM.YFG");
     InstallMemoryConsole();
     PrintOrderForm();
-    EXPECT_EQ(TakeMemoryOutput(), "THE ORDER FORM FILE (ORDERFRM.YFG) IS NOT ON THE DISK.\n"
-                                  "Write or call Brindlecove for information on ordering the\n"
-                                  "Yarnforge (YFG) and its associated Adventure games.\n");
+    EXPECT_EQ(TakeMemoryOutput(),
+              "THE ORDER FORM FILE (ORDERFRM.YFG) IS NOT ON THE DISK.\n"
+              "Write or call Brindlecove for information on ordering the\n"
+              "Yarnforge (YFG) and its associated Adventure games.\n");
 }
 
 }  // namespace

@@ -37,8 +37,10 @@ TEST_F(Manipulation, EachVerbAnswersByItsFlagAndText) {
         {"unknown", kPullIt, "PULL", "pull", "GHOST", "", "", Nothing, "I see no ghost here.\n"},
         {"elsewhere", kTurnIt, "TURN", "turn", "WHEEL", "", "", [] { Noun(kWheel).location = kCellar; },
          "I see no wheel here.\n"},
-        {"turn creature", kTurnIt, "TURN", "turn", "TROLL", "", "", Nothing, "I don't know how to turn the troll\n"},
-        {"pull creature", kPullIt, "PULL", "pull", "TROLL", "", "", Nothing, "Pulling the troll doesn't seem possible.\n"},
+        {"turn creature", kTurnIt, "TURN", "turn", "TROLL", "", "", Nothing,
+         "I don't know how to turn the troll\n"},
+        {"pull creature", kPullIt, "PULL", "pull", "TROLL", "", "", Nothing,
+         "Pulling the troll doesn't seem possible.\n"},
         {"play creature", kPlayIt, "PLAY", "play", "TROLL", "", "", Nothing,
          "Playing with the troll doesn't make much sense!\n"},
         {"move creature", kMoveIt, "CHANGE_LOCATIONS", "shake", "TROLL", "", "", Nothing,
@@ -50,25 +52,42 @@ TEST_F(Manipulation, EachVerbAnswersByItsFlagAndText) {
         {"push hostile she", kPushIt, "PUSH", "push", "WITCH", "", "", Nothing,
          "The witch scowls and pushes your hand away as you reach toward her.\n"},
         {"push friendly, odd gender", kPushIt, "PUSH", "push", "WITCH", "", "",
-         [] { Creature(kWitch).hostile = false; Creature(kWitch).gender = 7; },
+         [] {
+             Creature(kWitch).hostile = false;
+             Creature(kWitch).gender = 7;
+         },
          "The witch smiles as your hand touches him.\n"},
         {"turnable", kTurnIt, "TURN", "turn", "WHEEL", "", "", [] { Noun(kWheel).turnable = true; },
          "Turning the wheel doesn't seem to accomplish anything.\n"},
         {"turnable with text", kTurnIt, "TURN", "turn", "WHEEL", "", "",
-         [] { Noun(kWheel).turnable = true; NounTextsOf(kWheel).turn_descr = {1, 1}; },
+         [] {
+             Noun(kWheel).turnable = true;
+             NounTextsOf(kWheel).turn_descr = {1, 1};
+         },
          "The wheel creaks round.\n\n"},
-        {"text without flag", kTurnIt, "TURN", "turn", "WHEEL", "", "", [] { NounTextsOf(kWheel).turn_descr = {1, 1}; },
+        {"text without flag", kTurnIt, "TURN", "turn", "WHEEL", "", "",
+         [] {
+             NounTextsOf(kWheel).turn_descr = {1, 1};
+         },
          "You can't seem to turn the wheel.\n"},
         {"pushable", kPushIt, "PUSH", "push", "WHEEL", "", "", [] { Noun(kWheel).pushable = true; },
          "The wheel cleverly ignores your touch.\n"},
-        {"not pushable", kPushIt, "PUSH", "push", "WHEEL", "", "", Nothing, "The wheel cleverly resists your touch.\n"},
+        {"not pushable", kPushIt, "PUSH", "push", "WHEEL", "", "", Nothing,
+         "The wheel cleverly resists your touch.\n"},
         {"pullable plural", kPullIt, "PULL", "pull", "ROPES", "", "",
-         [] { Noun(kRopes).pullable = true; Noun(kRopes).plural = 1; },
+         [] {
+             Noun(kRopes).pullable = true;
+             Noun(kRopes).plural = 1;
+         },
          "Pulling the ropes doesn't seem to affect them any.\n"},
         {"pull text with a line count of 0", kPullIt, "PULL", "pull", "ROPES", "", "",
-         [] { Noun(kRopes).pullable = true; NounTextsOf(kRopes).pull_descr = {1, 0}; },
+         [] {
+             Noun(kRopes).pullable = true;
+             NounTextsOf(kRopes).pull_descr = {1, 0};
+         },
          "Pulling the ropes doesn't seem to affect it any.\n"},
-        {"not pullable", kPullIt, "PULL", "pull", "WHEEL", "", "", Nothing, "Pulling on the wheel doesn't seem to work.\n"},
+        {"not pullable", kPullIt, "PULL", "pull", "WHEEL", "", "", Nothing,
+         "Pulling on the wheel doesn't seem to work.\n"},
         {"playable", kPlayIt, "PLAY", "play", "BALL", "", "", [] { Noun(kBall).playable = true; },
          "You play with the ball for a while. Nothing significant happens.\n"},
         {"not playable", kPlayIt, "PLAY", "play", "BALL", "", "", Nothing,
@@ -86,7 +105,8 @@ TEST_F(Manipulation, EachVerbAnswersByItsFlagAndText) {
          "The lamp is now off!\n"},
         {"turn a light", kTurnIt, "TURN", "turn", "LAMP", "", "", [] { Noun(kLamp).is_on = true; },
          "The lamp is now off!\n"},
-        {"turn an unlit light off", kTurnIt, "TURN", "turn", "LAMP", "", "", Nothing, "The lamp is not even on!\n"},
+        {"turn an unlit light off", kTurnIt, "TURN", "turn", "LAMP", "", "", Nothing,
+         "The lamp is not even on!\n"},
     };
     for (const Case& c : cases) {
         Fresh();
@@ -112,12 +132,16 @@ TEST_F(Manipulation, TheTriggerOpensThePassageOnlyWhenHeldOrAtHand) {
     } cases[] = {
         {"held", kTurnIt, "TURN", kCarried, true, kWheel, kGarden, "A hidden door swings open!\n", kGarden},
         {"at hand", kTurnIt, "TURN", kHall, true, kWheel, kGarden, "A hidden door swings open!\n", kGarden},
-        {"in an open box at hand", kTurnIt, "TURN", 205, true, kWheel, kGarden, "A hidden door swings open!\n", kGarden},
+        {"in an open box at hand", kTurnIt, "TURN", 205, true, kWheel, kGarden,
+         "A hidden door swings open!\n", kGarden},
         {"worn", kTurnIt, "TURN", kWorn, true, kWheel, kGarden, "The wheel creaks round.\n\n", kHall},
-        {"without its flag", kTurnIt, "TURN", kHall, false, kWheel, kGarden, "You can't seem to turn the wheel.\n", kHall},
-        {"another trigger", kTurnIt, "TURN", kHall, true, kBall, kGarden, "The wheel creaks round.\n\n", kHall},
+        {"without its flag", kTurnIt, "TURN", kHall, false, kWheel, kGarden,
+         "You can't seem to turn the wheel.\n", kHall},
+        {"another trigger", kTurnIt, "TURN", kHall, true, kBall, kGarden, "The wheel creaks round.\n\n",
+         kHall},
         {"no passage", kTurnIt, "TURN", kHall, true, kWheel, 0, "The wheel creaks round.\n\n", kHall},
-        {"a passage to no room", kTurnIt, "TURN", kHall, true, kWheel, 150, "The wheel creaks round.\n\n", kHall},
+        {"a passage to no room", kTurnIt, "TURN", kHall, true, kWheel, 150, "The wheel creaks round.\n\n",
+         kHall},
         {"moved, which needs no flag", kMoveIt, "CHANGE_LOCATIONS", kHall, false, kWheel, kGarden,
          "A hidden door swings open!\n", kGarden},
         {"pushed without its flag", kPushIt, "PUSH", kHall, true, kWheel, kGarden,
@@ -149,7 +173,8 @@ TEST_F(Manipulation, AMagicWordOpensOnlyAPassageWithoutTrigger) {
         int room_after;
     } cases[] = {
         {0, kGarden, "A hidden door swings open!\n", kGarden},
-        {kWheel, kGarden, "\"XYZZY\" is a great word, but it doesn't seems to have any effect here.\n", kHall},
+        {kWheel, kGarden, "\"XYZZY\" is a great word, but it doesn't seems to have any effect here.\n",
+         kHall},
         {0, 0, "\"XYZZY\" is a great word, but it doesn't seems to have any effect here.\n", kHall},
         {0, 150, "\"XYZZY\" is a great word, but it doesn't seems to have any effect here.\n", kHall},
     };

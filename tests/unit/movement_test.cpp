@@ -29,7 +29,7 @@ std::string WriteDescriptionFile(const std::vector<std::string>& lines) {
 }
 
 class Movement : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path_ = WriteDescriptionFile({"The river is too deep to wade.", "You slide down a chute!"});
         Fresh();
@@ -88,8 +88,8 @@ TEST_F(Movement, ExitValuesDecideWhatADirectionDoes) {
     };
     for (const Case& c : cases) {
         Fresh();
-        std::string_view words[] = {"NORTH", "SOUTH", "EAST", "WEST", "NORTHEAST", "NORTHWEST",
-                                    "SOUTHEAST", "SOUTHWEST", "UP", "DOWN", "ENTER", "EXIT"};
+        std::string_view words[] = {"NORTH",     "SOUTH",     "EAST", "WEST", "NORTHEAST", "NORTHWEST",
+                                    "SOUTHEAST", "SOUTHWEST", "UP",   "DOWN", "ENTER",     "EXIT"};
         for (int i = 0; i < kExitCount; ++i)
             if (words[i] == c.direction) Room(kHall).exits[i] = static_cast<int16_t>(c.value);
         EXPECT_EQ(Go(c.direction), c.shown) << c.direction << " = " << c.value;

@@ -6,7 +6,7 @@ namespace order_form_test {
 namespace {
 
 class OrderForm : public GameDirectoryTest {
-protected:
+  protected:
     void SetUp() override {
         GameDirectoryTest::SetUp();
         console.printer_path = "PAPER.PRN";

@@ -42,7 +42,9 @@ TEST(OutputErrors, EndTheGameWithStatusOneAndOneLine) {
         EXPECT_EQ(Shell(play + " >/dev/full"), 1);
         EXPECT_EQ(Read(dir / "err"), "taleplay: cannot write the game's output: No space left on device\n");
     }
-    EXPECT_EQ(Shell("(trap '' PIPE; " + play + "; echo $? >'" + dir.string() + "/status') | head -c 1 >/dev/null"), 0);
+    EXPECT_EQ(
+        Shell("(trap '' PIPE; " + play + "; echo $? >'" + dir.string() + "/status') | head -c 1 >/dev/null"),
+        0);
     EXPECT_EQ(Read(dir / "status"), "1\n");
     EXPECT_EQ(Read(dir / "err"), "taleplay: cannot write the game's output: Broken pipe\n");
     fs::remove_all(dir);

@@ -51,7 +51,7 @@ TEST_F(ParserWorld, AddressedCreatureAmongOtherWords) {
         ObjectNumber name_number;
     };
     const Case cases[] = {
-        {"BALL, HELLO", 301}, {"GET LAMP", 0},    {"ROBERT, SING", kBob},
+        {"BALL, HELLO", 301}, {"GET LAMP", 0},     {"ROBERT, SING", kBob},
         {"GET LAMP", kBob},   {"HIM, SING", kBob}, {"BOX, OPEN", 0},
     };
     fixture::Being(301, "BALL", kRoom);  // a thing of the room has the name too

@@ -50,9 +50,9 @@ const NormaliseCase kNormaliseCases[] = {
     {"PLACE HAT", "PUT HAT", "place", true},
     {"CHANGE_LOCATION", "CHANGE_LOCATIONS", "change_locations", true},
     {"JUMP", "DUMMY_VERB1", "jump", true},
-    {"HOP", "DUMMY_VERB26", "hop", true},    // listed twice: the higher position wins
-    {"LEAP", "DUMMY_VERB3", "leap", true},   // the room's own verb wins over the game's
-    {"TAKE", "GET", "take", true},           // already GET before the game's lists are read
+    {"HOP", "DUMMY_VERB26", "hop", true},   // listed twice: the higher position wins
+    {"LEAP", "DUMMY_VERB3", "leap", true},  // the room's own verb wins over the game's
+    {"TAKE", "GET", "take", true},          // already GET before the game's lists are read
     {"VERB", "VERB", "verb", true},
 };
 

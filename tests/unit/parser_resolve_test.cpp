@@ -12,12 +12,17 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 TEST_F(ParserWorld, ResolveNounByAdjectiveThenReach) {
-    struct Case { int brass_at, rusty_at; const char* adjective; int expected; bool ambiguous; };
+    struct Case {
+        int brass_at, rusty_at;
+        const char* adjective;
+        int expected;
+        bool ambiguous;
+    };
     const Case cases[] = {
-        {kRoom, kRoom, "", kRustyLamp, true},              // two within reach: the last, marked
-        {kCarried, kWorn, "GREEN", kRustyLamp, true},      // an adjective that fits neither decides nothing
-        {kElsewhere, kRoom, "", kRustyLamp, false},        // the only one within reach
-        {kElsewhere, kElsewhere, "", kBrassLamp, false},   // none within reach: the first
+        {kRoom, kRoom, "", kRustyLamp, true},             // two within reach: the last, marked
+        {kCarried, kWorn, "GREEN", kRustyLamp, true},     // an adjective that fits neither decides nothing
+        {kElsewhere, kRoom, "", kRustyLamp, false},       // the only one within reach
+        {kElsewhere, kElsewhere, "", kBrassLamp, false},  // none within reach: the first
         {kElsewhere, kElsewhere, "RUSTY", kRustyLamp, false},
         {kRoom, kRoom, "BRASS", kBrassLamp, false},
     };
@@ -26,7 +31,8 @@ TEST_F(ParserWorld, ResolveNounByAdjectiveThenReach) {
         Noun(kRustyLamp).location = static_cast<ObjectNumber>(c.rusty_at);
         parser.current_adjective = c.adjective;
         EXPECT_EQ(ResolveNoun(" lamp "), c.expected) << c.brass_at << " " << c.rusty_at << " " << c.adjective;
-        EXPECT_EQ(parser.ambiguous_match, c.ambiguous) << c.brass_at << " " << c.rusty_at << " " << c.adjective;
+        EXPECT_EQ(parser.ambiguous_match, c.ambiguous)
+            << c.brass_at << " " << c.rusty_at << " " << c.adjective;
     }
     EXPECT_EQ(ResolveNoun("XYZ"), 0);
     EXPECT_FALSE(parser.ambiguous_match);
@@ -46,14 +52,14 @@ TEST_F(ParserWorld, ResolveCreatureOnlyGivesCreatures) {
 }
 
 TEST_F(ParserWorld, AnswersToWhichLamp) {
-    struct Case { const char* answer; int chosen; };
+    struct Case {
+        const char* answer;
+        int chosen;
+    };
     const Case cases[] = {
-        {"RUSTY\n", kRustyLamp},
-        {"THE RUSTY ONE\n", kRustyLamp},
-        {"BRASS\n", kBrassLamp},
-        {"BRASS, NO, RUSTY\n", kRustyLamp},  // the later candidate wins
-        {"GREEN\n", 0},
-        {"\n", 0},
+        {"RUSTY\n", kRustyLamp}, {"THE RUSTY ONE\n", kRustyLamp},
+        {"BRASS\n", kBrassLamp}, {"BRASS, NO, RUSTY\n", kRustyLamp},  // the later candidate wins
+        {"GREEN\n", 0},          {"\n", 0},
     };
     Noun(kRustyLamp).location = kRoom;
     for (const Case& c : cases) {
@@ -88,8 +94,9 @@ TEST_F(ParserWorld, FiveCandidatesAreAskedSixAreNot) {
     for (int i = 0; i < 5; ++i) Thing(200 + i, adjectives[i], "COIN", kRoom);
     InstallMemoryConsole("LEAD\n");
     Single("GET COIN");
-    EXPECT_THAT(TakeMemoryOutput(), HasSubstr("Which \"COIN\", the GOLD COIN or the SILVER COIN or the COPPER COIN"
-                                              " or the TIN COIN or the LEAD COIN?\n"));
+    EXPECT_THAT(TakeMemoryOutput(),
+                HasSubstr("Which \"COIN\", the GOLD COIN or the SILVER COIN or the COPPER COIN"
+                          " or the TIN COIN or the LEAD COIN?\n"));
     EXPECT_EQ(parser.command.noun_number, 204);
 
     Thing(205, adjectives[5], "COIN", kCarried);
@@ -97,8 +104,9 @@ TEST_F(ParserWorld, FiveCandidatesAreAskedSixAreNot) {
     Single("GET COIN");
     std::string shown = TakeMemoryOutput();
     EXPECT_THAT(shown, Not(HasSubstr("Which")));
-    EXPECT_EQ(shown, "\nPlease repeat your command again and this time try to\n"
-                     "be more specific about which \"COIN\" you mean.\n");
+    EXPECT_EQ(shown,
+              "\nPlease repeat your command again and this time try to\n"
+              "be more specific about which \"COIN\" you mean.\n");
     EXPECT_EQ(parser.candidate_count, 6);
     EXPECT_TRUE(parser.command.abort_rest_of_line);
 }

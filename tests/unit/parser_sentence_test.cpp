@@ -9,7 +9,10 @@ namespace parser_test {
 namespace {
 
 TEST_F(ParserWorld, SplitWords) {
-    struct Case { const char* text; const char* words; };
+    struct Case {
+        const char* text;
+        const char* words;
+    };
     const Case cases[] = {
         {"  GET THE LAMP  ", "GET|LAMP"},
         {"DON'T GO", "DON'T|GO"},
@@ -27,7 +30,10 @@ TEST_F(ParserWorld, SplitWords) {
 }
 
 TEST_F(ParserWorld, WordClasses) {
-    struct Case { const char* word; bool noun, creature, preposition, direction, noise, needs_object; };
+    struct Case {
+        const char* word;
+        bool noun, creature, preposition, direction, noise, needs_object;
+    };
     const Case cases[] = {
         {"42", true, false, false, false, false, false},
         {"-7", true, false, false, false, false, false},
@@ -56,7 +62,12 @@ TEST_F(ParserWorld, WordClasses) {
 }
 
 TEST_F(ParserWorld, SentenceShapes) {
-    struct Case { const char* command; const char* parsed; const char* noun_adjective, *object_adjective; int noun, object; };
+    struct Case {
+        const char* command;
+        const char* parsed;
+        const char *noun_adjective, *object_adjective;
+        int noun, object;
+    };
     const Case cases[] = {
         {"GET", "GET|||", "", "", 0, 0},
         {"NORTH QUICKLY", "NORTH|QUICKLY||", "", "", 0, 0},
@@ -80,7 +91,10 @@ TEST_F(ParserWorld, SentenceShapes) {
 }
 
 TEST_F(ParserWorld, EveryMessageDropsTheCommand) {
-    struct Case { const char* command; const char* output; };
+    struct Case {
+        const char* command;
+        const char* output;
+    };
     const Case cases[] = {
         {"", "\nEh?\n"},
         {"XYZZY", "\nI don't understand XYZZY as a verb.\n"},
@@ -106,7 +120,11 @@ TEST_F(ParserWorld, QuitThatDoesNotParseIsDropped) {
 }
 
 TEST_F(ParserWorld, PronounsStandForTheLastNoun) {
-    struct Case { std::vector<const char*> commands; const char* parsed; const char* noun_adjective; };
+    struct Case {
+        std::vector<const char*> commands;
+        const char* parsed;
+        const char* noun_adjective;
+    };
     const Case cases[] = {
         {{"GET LAMP", "DROP IT"}, "DROP|LAMP||", ""},
         {{"GET BRASS LAMP", "DROP THEM"}, "DROP|LAMP||", "BRASS"},
@@ -119,7 +137,8 @@ TEST_F(ParserWorld, PronounsStandForTheLastNoun) {
         parser.last_noun_word.clear();
         for (const char* command : c.commands) Parse(command);
         EXPECT_EQ(Parsed(), c.parsed) << "last command: " << c.commands.back();
-        EXPECT_EQ(parser.command.noun_adjective.str(), c.noun_adjective) << "last command: " << c.commands.back();
+        EXPECT_EQ(parser.command.noun_adjective.str(), c.noun_adjective)
+            << "last command: " << c.commands.back();
     }
 }
 
@@ -142,26 +161,36 @@ std::vector<std::string> ParseLine(const std::string& line) {
         context.rest_of_line = rest;
         parser.command = ParseSentence(command, context);
         context.previous_verb = parser.command.verb_word;
-        parsed.push_back(parser.command.verb_word + "|" + parser.command.noun_word + "|" + parser.command.preposition_word + "|" +
-                         parser.command.object_word + (parser.command.abort_rest_of_line ? "!" : ""));
+        parsed.push_back(parser.command.verb_word + "|" + parser.command.noun_word + "|" +
+                         parser.command.preposition_word + "|" + parser.command.object_word +
+                         (parser.command.abort_rest_of_line ? "!" : ""));
     } while (!parser.command.abort_rest_of_line && more);
     return parsed;
 }
 
 TEST_F(ParserWorld, CompoundLines) {
-    struct Case { const char* line; std::vector<std::string> parsed; const char* output; };
+    struct Case {
+        const char* line;
+        std::vector<std::string> parsed;
+        const char* output;
+    };
     const Case cases[] = {
         {"GET LAMP AND SWORD", {"GET|LAMP||", "GET|SWORD||"}, "\n\n"},
         {"GET LAMP AND RED BALL", {"GET|LAMP||", "GET|BALL||"}, "\n\n"},
         {"PUT SWORD AND LAMP IN BOX", {"PUT|SWORD|IN|BOX", "PUT|LAMP|IN|BOX"}, "\n\n"},
-        {"PUT SWORD AND LAMP IN BOX AND GO NORTH", {"PUT|SWORD|IN|BOX", "LAMP|IN|BOX|!"},
+        {"PUT SWORD AND LAMP IN BOX AND GO NORTH",
+         {"PUT|SWORD|IN|BOX", "LAMP|IN|BOX|!"},
          "\n\nYou need a preposition and object whenever you try to \"PUT LAMP\"!\n"},
-        {"GET LAMP AND PUT SWORD", {"GET|LAMP||", "PUT|SWORD||!"},
+        {"GET LAMP AND PUT SWORD",
+         {"GET|LAMP||", "PUT|SWORD||!"},
          "\n\nYou need a preposition and object whenever you try to \"PUT SWORD\"!\n"},
-        {"PUT XYZ AND GO NORTH", {"PUT|XYZ||!"},
+        {"PUT XYZ AND GO NORTH",
+         {"PUT|XYZ||!"},
          "\nI don't understand XYZ as a noun.\n"
          "You need a preposition and object whenever you try to \"PUT XYZ\"!\n"},
-        {"GET LAMP AND XYZ", {"GET|LAMP||", "XYZ|||!"}, "\n\nI don't understand XYZ as either a verb or a noun.\n"},
+        {"GET LAMP AND XYZ",
+         {"GET|LAMP||", "XYZ|||!"},
+         "\n\nI don't understand XYZ as either a verb or a noun.\n"},
         {"LAMP AND SWORD", {" |LAMP||", " |SWORD||"}, "\n\n"},
         {"GET LAMP AND SWORD 2 3 4 5 6 7 8 9 10 11 12", {"GET|LAMP||", "GET|SWORD|2|3"}, "\n\n"},
         {"NORTH THEN GET LAMP", {"NORTH|||", "GET|LAMP||"}, "\n\n"},

@@ -13,7 +13,7 @@ constexpr int kGreenLamp = 206, kCandle = 207, kGoldKey = 208;
 constexpr int kBallCreature = 301;
 
 class SharedWords : public ParserWorld {
-protected:
+  protected:
     void SetUp() override {
         ParserWorld::SetUp();
         Thing(kGreenLamp, "GREEN", "LAMP", kRoom);  // with the brass lamp: two lamps in the room
@@ -33,19 +33,32 @@ TEST_F(SharedWords, CommandsResolveAsTheScanDid) {
         const char* shown;  // by the last command
     };
     const Case cases[] = {
-        {{"GET LAMP"}, "GREEN\n", "GET|LAMP||", kGreenLamp, 0,
+        {{"GET LAMP"},
+         "GREEN\n",
+         "GET|LAMP||",
+         kGreenLamp,
+         0,
          "\nWhich \"LAMP\", the BRASS LAMP or the GREEN LAMP?\nGREEN\n\n"},
         {{"GET RUSTY LAMP"}, "", "GET|LAMP||", kRustyLamp, 0, "\n"},  // the adjective decides, wherever it is
-        {{"GET BALL"}, "", "GET|BALL||", kBallCreature, 0, "\n"},     // the creature's empty adjective fits first
+        {{"GET BALL"}, "", "GET|BALL||", kBallCreature, 0, "\n"},     // the creature's empty adjective fits
+                                                                      // first
         {{"GET RED BALL"}, "", "GET|BALL||", kBall, 0, "\n"},
-        {{"PUT BALL IN LAMP"}, "BRASS\n", "PUT|BALL|IN|LAMP", kBallCreature, kBrassLamp,
+        {{"PUT BALL IN LAMP"},
+         "BRASS\n",
+         "PUT|BALL|IN|LAMP",
+         kBallCreature,
+         kBrassLamp,
          "\nWhich \"LAMP\", the BRASS LAMP or the GREEN LAMP?\nBRASS\n\n"},
         {{"LIGHT LIGHT"}, "", "LIGHT|CANDLE||", kCandle, 0, "\n"},  // a verb, then a synonym
         {{"TURN ON LIGHT"}, "", "TURN|CANDLE|ON|CANDLE", kCandle, kCandle, "\n"},
         {{"GET BLADE"}, "", "GET|SWORD||", kSword, 0, "\n"},
         {{"GET CANDLE", "DROP IT"}, "", "DROP|CANDLE||", kCandle, 0, "\n"},
         {{"GET RED BALL", "THROW IT AT BOB"}, "", "THROW|BALL|AT|BOB", kBall, kBob, "\n"},
-        {{"GET LAMP", "DROP IT"}, "BRASS\n", "DROP|LAMP||", kBrassLamp, 0,
+        {{"GET LAMP", "DROP IT"},
+         "BRASS\n",
+         "DROP|LAMP||",
+         kBrassLamp,
+         0,
          "\nWhich \"LAMP\", the BRASS LAMP or the GREEN LAMP?\nBRASS\n\n"},
         {{"GET WAX BALL"}, "", "GET|WAX|BALL|!", 0, 0, "\nI don't understand WAX as a noun.\n"},
     };
@@ -71,16 +84,11 @@ TEST_F(SharedWords, WordClassesAndAddressees) {
         int creature_number;  // ResolveCreature, and the addressee of "WORD, SING"
     };
     const Case cases[] = {
-        {"LAMP", true, false, false, 0},
-        {"BALL", true, true, false, kBallCreature},
-        {"LIGHT", true, false, true, 0},
-        {"BLADE", true, false, false, 0},
-        {"SWORD", true, false, false, 0},
-        {"BOB", false, true, false, kBob},
-        {"GET", false, false, true, 0},
-        {"IT", true, false, false, 0},
-        {"HIM", true, false, false, 0},
-        {"XYZZY", false, false, false, 0},
+        {"LAMP", true, false, false, 0},  {"BALL", true, true, false, kBallCreature},
+        {"LIGHT", true, false, true, 0},  {"BLADE", true, false, false, 0},
+        {"SWORD", true, false, false, 0}, {"BOB", false, true, false, kBob},
+        {"GET", false, false, true, 0},   {"IT", true, false, false, 0},
+        {"HIM", true, false, false, 0},   {"XYZZY", false, false, false, 0},
     };
     for (const Case& c : cases) {
         parser.command = ParsedCommand{};

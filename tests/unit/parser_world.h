@@ -25,7 +25,7 @@ inline std::string Joined(const WordList& words, const char* separator) {
 }
 
 class ParserWorld : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fixture::FreshGame();
         fixture::Size(10, 209, 301);
@@ -51,14 +51,16 @@ protected:
         return TakeMemoryOutput();
     }
     // Parses a line of one command into the command in play.
-    static void Single(std::string_view command) { LineContext line;
+    static void Single(std::string_view command) {
+        LineContext line;
         line.rest_of_line = command;
         parser.command = ParseSentence(command, line);
     }
     // The parsed command as VERB|NOUN|PREPOSITION|OBJECT, "!" when it was dropped.
     static std::string Parsed() {
-        return parser.command.verb_word + "|" + parser.command.noun_word + "|" + parser.command.preposition_word + "|" +
-               parser.command.object_word + (parser.command.abort_rest_of_line ? "!" : "");
+        return parser.command.verb_word + "|" + parser.command.noun_word + "|" +
+               parser.command.preposition_word + "|" + parser.command.object_word +
+               (parser.command.abort_rest_of_line ? "!" : "");
     }
 };
 

@@ -11,7 +11,7 @@ using taking_test::kHall;
 using taking_test::kStudy;
 
 class Putting : public taking_test::TakingWorld {
-protected:
+  protected:
     // A coin, an open box holding a cup, a mat, a table and a statue in the hall;
     // a bag in hand, a hat worn, a troll standing by.
     void Arrange() {
@@ -43,11 +43,13 @@ TEST_F(Putting, RefusalsComeInTheirOrderAndMoveNothing) {
         bool abort = false;
     };
     auto none = [] {};
-    const char* kDontUnderstand = "Sorry, I don't understand what you mean.\nYou need to \"put\" the \"coin\" some place.\n";
+    const char* kDontUnderstand =
+        "Sorry, I don't understand what you mean.\nYou need to \"put\" the \"coin\" some place.\n";
     const Case cases[] = {
         {"all", none, "ALL", "IN", "BOX", "Not everything at once - one at a time!\n"},
         {"into all", none, "COIN", "IN", "ALL", "Not everything at once - one at a time!\n"},
-        {"thing away", [] { Noun(200).location = kStudy; }, "COIN", "IN", "BOX", "Sorry, but there is no coin here.\n"},
+        {"thing away", [] { Noun(200).location = kStudy; }, "COIN", "IN", "BOX",
+         "Sorry, but there is no coin here.\n"},
         {"immovable", none, "STATUE", "IN", "BOX", "Sorry, but it is impossible to move the statue.\n"},
         {"no preposition", none, "COIN", "", "", kDontUnderstand, true},
         {"odd preposition", none, "COIN", "OVER", "BOX", kDontUnderstand, true},
@@ -58,11 +60,17 @@ TEST_F(Putting, RefusalsComeInTheirOrderAndMoveNothing) {
         {"a creature", none, "TROLL", "IN", "BOX", "Sorry, but the troll won't let you.\n"},
         {"closed", [] { Noun(201).is_open = false; }, "COIN", "IN", "BOX", "The box isn't open!\n"},
         {"no container", none, "COIN", "IN", "TABLE", "It is impossible to put the coin in the table\n"},
-        {"same size", [] { Noun(200).size = 10; }, "COIN", "INTO", "BOX", "The coin won't fit into the box!\n"},
-        {"box into a bag inside it", [] { Noun(204).location = 201; Noun(204).is_open = true; }, "BOX", "IN", "BAG",
-         "The box won't fit in the bag!\n"},
+        {"same size", [] { Noun(200).size = 10; }, "COIN", "INTO", "BOX",
+         "The coin won't fit into the box!\n"},
+        {"box into a bag inside it",
+         [] {
+             Noun(204).location = 201;
+             Noun(204).is_open = true;
+         },
+         "BOX", "IN", "BAG", "The box won't fit in the bag!\n"},
 
-        {"under itself", none, "COIN", "UNDER", "COIN", "Sorry, but it is impossible to put the coin under itself!\n"},
+        {"under itself", none, "COIN", "UNDER", "COIN",
+         "Sorry, but it is impossible to put the coin under itself!\n"},
         {"on a thing in hand", none, "COIN", "ON", "BAG", "You are carrying the bag.\n"},
         {"behind a thing worn", none, "COIN", "BEHIND", "HAT", "You are wearing the hat.\n"},
         {"near a thing away", none, "COIN", "NEAR", "CHEST", "There is no chest here!\n"},
@@ -71,7 +79,12 @@ TEST_F(Putting, RefusalsComeInTheirOrderAndMoveNothing) {
         {"beside a thing in a full box", [] { Noun(200).size = 9; }, "COIN", "BESIDE", "CUP",
          "The coin won't fit in the box beside the cup.\n"},
         {"a bag under a cup in a box in it",
-         [] { Noun(204).location = kHall; Noun(204).is_open = true; Noun(204).size = 1; Noun(201).location = 204; },
+         [] {
+             Noun(204).location = kHall;
+             Noun(204).is_open = true;
+             Noun(204).size = 1;
+             Noun(201).location = 204;
+         },
          "BAG", "UNDER", "CUP", "The bag won't fit in the box under the cup.\n"},
     };
     for (const Case& c : cases) {

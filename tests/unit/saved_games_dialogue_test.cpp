@@ -47,19 +47,23 @@ TEST(SaveFileNames, TypedNamesAreTrimmedCutAndChecked) {
 TEST_F(SaveDialogue, AnEmptyOrBadNameWritesAndReadsNothing) {
     WriteFile("KEEP.$AV", "old");
     EXPECT_EQ(Play(SaveGame, "\n"), std::string(kSavePrompt) + "\n");
-    EXPECT_EQ(Play(SaveGame, "../X\n"),
-              std::string(kSavePrompt) + "../X\nCan't use that name - a file name is 1-8 letters and digits.\n");
-    EXPECT_EQ(Play(RestoreGame, "A B\n"), "Saved files on this disk: KEEP\n\n" + std::string(kRestorePrompt) +
-                                             "A B\n\nCan't use that name - a file name is 1-8 letters and digits.\n");
+    EXPECT_EQ(
+        Play(SaveGame, "../X\n"),
+        std::string(kSavePrompt) + "../X\nCan't use that name - a file name is 1-8 letters and digits.\n");
+    EXPECT_EQ(Play(RestoreGame, "A B\n"),
+              "Saved files on this disk: KEEP\n\n" + std::string(kRestorePrompt) +
+                  "A B\n\nCan't use that name - a file name is 1-8 letters and digits.\n");
     EXPECT_EQ(Files(), (std::vector<std::string>{"CASTLE.D$$", "KEEP.$AV"}));
     EXPECT_EQ(world.save_count, 0);
 }
 
 TEST_F(SaveDialogue, OverwritingAsksAndKeepsTheNameOnDisk) {
     WriteFile("game1.$av", "old");
-    EXPECT_EQ(Play(SaveGame, "GAME1\nN\n"), std::string(kSavePrompt) + "GAME1\nFile exists. Overwrite (y/n)?N\n");
+    EXPECT_EQ(Play(SaveGame, "GAME1\nN\n"),
+              std::string(kSavePrompt) + "GAME1\nFile exists. Overwrite (y/n)?N\n");
     EXPECT_EQ(ReadFile("game1.$av"), "old");
-    EXPECT_EQ(Play(SaveGame, "GAME1\nyes\n"), std::string(kSavePrompt) + "GAME1\nFile exists. Overwrite (y/n)?YES\n");
+    EXPECT_EQ(Play(SaveGame, "GAME1\nyes\n"),
+              std::string(kSavePrompt) + "GAME1\nFile exists. Overwrite (y/n)?YES\n");
     EXPECT_EQ(ReadFile("game1.$av").substr(0, 12), "CASTLE.DAT\r\n");
     EXPECT_EQ(Files(), (std::vector<std::string>{"CASTLE.D$$", "game1.$av"}));
     EXPECT_EQ(world.save_count, 1);
@@ -73,7 +77,8 @@ TEST_F(SaveDialogue, AFailedSaveSaysSoAndKeepsTheOldFile) {
         const char* keys;
         const char* said;
     } cases[] = {
-        {"the new file cannot be written", nullptr, 100, "GAME1\nY\n", "Can't save the game: File too large\n"},
+        {"the new file cannot be written", nullptr, 100, "GAME1\nY\n",
+         "Can't save the game: File too large\n"},
         {"it cannot be renamed into place", "GAME2.$AV", RLIM_INFINITY, "GAME2\n",
          "Can't save the game: Is a directory\n"},
     };
@@ -110,8 +115,8 @@ TEST_F(SaveDialogue, TheNewFileIsNeverWrittenThroughALinkOrALeftover) {
     }
     EXPECT_EQ(world.save_count, 2);
     EXPECT_EQ(ReadFile("CASTLE.DA1"), "the game's main file\n");
-    EXPECT_EQ(Files(), (std::vector<std::string>{"A.$AV", "A.$AV.new", "A.$AV.tmp000000", "B.$AV", "B.$AV.new",
-                                                 "CASTLE.D$$", "CASTLE.DA1"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"A.$AV", "A.$AV.new", "A.$AV.tmp000000", "B.$AV",
+                                                 "B.$AV.new", "CASTLE.D$$", "CASTLE.DA1"}));
     EXPECT_EQ(SavedGameNames(), (std::vector<std::string>{"A", "B"}));
 }
 
@@ -136,8 +141,11 @@ TEST_F(SaveDialogue, AFullDiskAsksOnceForAFreshOne) {
         bool saved;
     } cases[] = {
         {"room enough", false, {30}, "", true},
-        {"still full", false, {20, 20},
-         fresh_disk + "There is still not enough space on your disk - game not saved.\n" + kGameDisk + "\n", false},
+        {"still full",
+         false,
+         {20, 20},
+         fresh_disk + "There is still not enough space on your disk - game not saved.\n" + kGameDisk + "\n",
+         false},
         {"freed", false, {20, 100}, fresh_disk + kGameDisk + "\n", true},
         {"overwriting needs little", true, {1}, "File exists. Overwrite (y/n)?Y\n", true},
     };
@@ -146,14 +154,16 @@ TEST_F(SaveDialogue, AFullDiskAsksOnceForAFreshOne) {
         std::filesystem::remove("GAME1.$AV");
         if (c.old_file) WriteFile("GAME1.$AV", "old");
         free_space = c.free;
-        EXPECT_EQ(Play(SaveGame, c.old_file ? "GAME1\nY\n" : "GAME1\n\n\n"), kSavePrompt + std::string("GAME1\n") + c.after_name)
+        EXPECT_EQ(Play(SaveGame, c.old_file ? "GAME1\nY\n" : "GAME1\n\n\n"),
+                  kSavePrompt + std::string("GAME1\n") + c.after_name)
             << c.what;
         EXPECT_EQ(ReadFile("GAME1.$AV").size() > 100, c.saved) << c.what;
     }
 }
 
 TEST_F(SaveDialogue, TheListShowsRestorableSavesSortedByName) {
-    for (const char* name : {"b.$av", "A.$AV", "NOTES.TXT", "X.Y.$AV", "TOOLONGNAME.$AV", "MY GAME.$AV", "C.$AVX"})
+    for (const char* name :
+         {"b.$av", "A.$AV", "NOTES.TXT", "X.Y.$AV", "TOOLONGNAME.$AV", "MY GAME.$AV", "C.$AVX"})
         WriteFile(name, "");
     std::filesystem::create_directory("D.$AV");
     EXPECT_EQ(SavedGameNames(), (std::vector<std::string>{"A", "b"}));
@@ -175,8 +185,10 @@ TEST_F(SaveDialogue, AMissingFileOffersAnotherDisk) {
                               "Does File exists on another disk (y/n)? ";
     EXPECT_EQ(Play(RestoreGame, "NOPE\nN\n"), asked + "N\n");
     EXPECT_EQ(Play(RestoreGame, "NOPE\nY\n\n\n"),
-              asked + "Y\n\nPlease insert the disk with the saved game on it now.\n\n"
-                      "Hit RETURN when ready to proceed \nFile not found, can't restore NOPE.$AV\n" + kGameDisk);
+              asked +
+                  "Y\n\nPlease insert the disk with the saved game on it now.\n\n"
+                  "Hit RETURN when ready to proceed \nFile not found, can't restore NOPE.$AV\n" +
+                  kGameDisk);
     EXPECT_EQ(world.restore_count, 0);
 }
 

@@ -35,8 +35,7 @@ TEST_F(SavedGames, TheFileReadsLikeTheGameItHolds) {
     Fill(2);
     std::vector<std::string> lines = SavedGameLines();
     std::vector<std::string> head(lines.begin(), lines.begin() + 16);
-    EXPECT_EQ(Joined(head, "|"),
-              "CASTLE.DAT|4|201|7|10|-14|3|252|2|4|3|brief|4|TRUE|FALSE|FALSE|");
+    EXPECT_EQ(Joined(head, "|"), "CASTLE.DAT|4|201|7|10|-14|3|252|2|4|3|brief|4|TRUE|FALSE|FALSE|");
     std::vector<std::string> first_noun(lines.begin() + 363, lines.begin() + 371);
     EXPECT_EQ(Joined(first_noun, "|"), "open|off|unlocked|cant_shoot|-400|4|6| on a shelf |");
     std::vector<std::string> last_creature(lines.end() - 5, lines.end());
@@ -59,15 +58,19 @@ TEST_F(SavedGames, ADamagedOrForeignFileChangesNothing) {
         void (*damage)(std::vector<std::string>& lines);
         const char* said;
     } cases[] = {
-        {"another game", [](auto& l) { l[0] = "OTHER.DAT"; }, "Saved from game \"OTHER.DAT\" - can't restore"},
+        {"another game", [](auto& l) { l[0] = "OTHER.DAT"; },
+         "Saved from game \"OTHER.DAT\" - can't restore"},
         {"a rebuilt description file", [](auto& l) { l[1] = "5"; },
          "File changed since this game was saved - can't restore"},
         {"a count equal only in 16 bits", [](auto& l) { l[1] = std::to_string(4 + 65536); },
          "File changed since this game was saved - can't restore"},
         {"a line missing", [](auto& l) { l.pop_back(); }, "Saved game GAME1.$AV is damaged - can't restore"},
-        {"a line too many", [](auto& l) { l.push_back("0"); }, "Saved game GAME1.$AV is damaged - can't restore"},
-        {"a number past 16 bits", [](auto& l) { l[2] = "32768"; }, "Saved game GAME1.$AV is damaged - can't restore"},
-        {"a number that is none", [](auto& l) { l[300] = "12a"; }, "Saved game GAME1.$AV is damaged - can't restore"},
+        {"a line too many", [](auto& l) { l.push_back("0"); },
+         "Saved game GAME1.$AV is damaged - can't restore"},
+        {"a number past 16 bits", [](auto& l) { l[2] = "32768"; },
+         "Saved game GAME1.$AV is damaged - can't restore"},
+        {"a number that is none", [](auto& l) { l[300] = "12a"; },
+         "Saved game GAME1.$AV is damaged - can't restore"},
         {"a fault in the last number", [](auto& l) { l[l.size() - 2] = ""; },
          "Saved game GAME1.$AV is damaged - can't restore"},
         {"a current room that is no room", [](auto& l) { l[12] = "5"; },
@@ -77,7 +80,8 @@ TEST_F(SavedGames, ADamagedOrForeignFileChangesNothing) {
         {"an empty file", [](auto& l) { l.clear(); }, "Saved game GAME1.$AV is damaged - can't restore"},
         {"verbose changed to another word", [](auto& l) { l[11] = "Verbose"; },
          "Saved game GAME1.$AV is damaged - can't restore"},
-        {"a flag that is neither", [](auto& l) { l[13] = "YES"; }, "Saved game GAME1.$AV is damaged - can't restore"},
+        {"a flag that is neither", [](auto& l) { l[13] = "YES"; },
+         "Saved game GAME1.$AV is damaged - can't restore"},
         {"a room's visit word changed", [](auto& l) { l[321] = "had"; },
          "Saved game GAME1.$AV is damaged - can't restore"},
         {"a noun's open word changed", [](auto& l) { l[363] = "ajar"; },
@@ -93,14 +97,17 @@ TEST_F(SavedGames, ADamagedOrForeignFileChangesNothing) {
         Fill(2);
         std::vector<std::string> before = SavedGameLines();
         std::string shown = Play(RestoreGame, "GAME1\n");
-        EXPECT_EQ(shown.substr(shown.rfind('\n', shown.size() - 2) + 1), std::string(c.said) + "\n") << c.what;
+        EXPECT_EQ(shown.substr(shown.rfind('\n', shown.size() - 2) + 1), std::string(c.said) + "\n")
+            << c.what;
         EXPECT_EQ(Joined(SavedGameLines(), "\n"), Joined(before, "\n")) << c.what;
     }
 }
 
 TEST_F(SavedGames, LineEndsInsideATextCannotSplitTheFile) {
     Fill(1);
-    Noun(201).position = "in\r\nthe\x1a" "box";
+    Noun(201).position =
+        "in\r\nthe\x1a"
+        "box";
     std::vector<std::string> lines = SavedGameLines();
     EXPECT_EQ(lines.size(), SavedGameLineCount());
     EXPECT_EQ(lines[363 + 8 + 7], "in  the box");

@@ -23,7 +23,7 @@
 #include "world/world.h"
 
 class GameDirectoryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fixture::FreshGame();
         std::string pattern = ::testing::TempDir() + "taleplay_saves_XXXXXX";
@@ -74,7 +74,7 @@ protected:
         return text;
     }
 
-private:
+  private:
     std::string directory_;
     std::filesystem::path old_directory_;
 };
@@ -82,7 +82,7 @@ private:
 // Rooms 2 to 4, nouns 200 to 202, creatures 300 and 301, and a description
 // file with one line for each room.
 class SavedGamesTest : public GameDirectoryTest {
-protected:
+  protected:
     void SetUp() override {
         GameDirectoryTest::SetUp();
         world.game_identity = "CASTLE.DAT";
@@ -124,7 +124,8 @@ protected:
         for (int r = kFirstRoom; r <= world.max_room; ++r) {
             Room(r).visited = (r + s) % 2 == 0;
             Room(r).contents_count = static_cast<int16_t>(r * s);
-            for (int e = 0; e < kExitCount; ++e) Room(r).exits[e] = static_cast<int16_t>(s * 1000 + r * 20 + e);
+            for (int e = 0; e < kExitCount; ++e)
+                Room(r).exits[e] = static_cast<int16_t>(s * 1000 + r * 20 + e);
         }
         for (int n = kFirstNoun; n <= world.max_noun; ++n) {
             NounRecord& noun = Noun(n);

@@ -8,7 +8,13 @@ namespace {
 using Endings = ActionTest;
 
 TEST_F(Endings, EachEndingStopsWhatItNames) {
-    struct Case { int code; bool ok; int end; bool pending; bool dead; } cases[] = {
+    struct Case {
+        int code;
+        bool ok;
+        int end;
+        bool pending;
+        bool dead;
+    } cases[] = {
         {169, false, 9, true, false},   // SkipToNextCommand: the next command is tried
         {170, false, 5, true, false},   // StopCommandScan: the built-in verb still answers
         {171, false, 5, false, false},  // FinishTurn: nothing else answers

@@ -7,7 +7,7 @@ namespace script_actions_test {
 namespace {
 
 class Moving : public ActionTest {
-protected:
+  protected:
     void SetUp() override {
         ActionTest::SetUp();
         Thing(200, "LAMP", "a lamp", kHall);
@@ -22,7 +22,7 @@ protected:
         Noun(206).points = -1;
         Creature(300).location = kHall;  // the dog follows the player
         Creature(300).follows_player = true;
-        Creature(301).location = 4;      // the cat follows too, but is elsewhere
+        Creature(301).location = 4;  // the cat follows too, but is elsewhere
         Creature(301).follows_player = true;
         world.variables[1] = kCellar;
         world.variables[2] = 6;
@@ -32,8 +32,7 @@ protected:
 };
 
 // The places before each action; a case lists only what changes.
-constexpr const char* kStart =
-    "room=2 200@2 201@1 202@201 203@1000 204@7 205@1 206@1 300@2 301@4";
+constexpr const char* kStart = "room=2 200@2 201@1 202@201 203@1000 204@7 205@1 206@1 300@2 301@4";
 
 std::string WithChanges(std::string places, const std::string& changes) {
     std::istringstream in(changes);
@@ -47,48 +46,55 @@ std::string WithChanges(std::string places, const std::string& changes) {
 }
 
 TEST_F(Moving, EachActionMovesWhatItNames) {
-    struct Case { int code, a, b; const char* changes; } cases[] = {
-        {92, kCellar, 0, "room=3 300@3"},            // MovePlayerTo: the dog follows, the cat stays
-        {97, 1, 0, "room=3 300@3"},                   // MovePlayerToVariable
-        {98, 200, 2, "200@6"},                        // PlaceAtVariable
-        {99, 3, 0, "204@1"},                          // GiveVariableThing
-        {101, 200, 0, "200@1"},                       // GiveToPlayer
-        {102, 200, 0, "200@1000"},                    // DressPlayer
-        {103, 204, 0, "204@2"},                       // ReleaseHere
-        {104, 301, 0, "301@2"},                       // SummonHere
-        {105, 0, 0, "200@1"},                         // GiveNounToPlayer
-        {106, 0, 0, "200@1000"},                      // DressPlayerInNoun
-        {107, 0, 0, "200@2"},                         // ReleaseNounHere
-        {108, 0, 0, "200@2"},                         // SummonNounHere
-        {109, 0, 0, "201@2 205@2 206@2"},             // ReleaseAllHeld: the coin stays in the bag
-        {110, 0, 0, "203@2"},                         // ReleaseAllWorn
-        {112, 204, 0, "204@2"},                       // FetchHere
-        {113, 200, 5, "200@5"},                       // PlaceAt
-        {114, 0, 0, "200@2"},                         // FetchNounHere
-        {115, 5, 0, "200@5"},                         // PlaceNounAt
-        {116, 6, 0, "201@6 205@6"},                   // PlaceAllHeldAt: points of 0 or more
-        {117, 6, 0, "205@6"},                         // PlaceValuablesAt: points above 0
+    struct Case {
+        int code, a, b;
+        const char* changes;
+    } cases[] = {
+        {92, kCellar, 0, "room=3 300@3"},  // MovePlayerTo: the dog follows, the cat stays
+        {97, 1, 0, "room=3 300@3"},        // MovePlayerToVariable
+        {98, 200, 2, "200@6"},             // PlaceAtVariable
+        {99, 3, 0, "204@1"},               // GiveVariableThing
+        {101, 200, 0, "200@1"},            // GiveToPlayer
+        {102, 200, 0, "200@1000"},         // DressPlayer
+        {103, 204, 0, "204@2"},            // ReleaseHere
+        {104, 301, 0, "301@2"},            // SummonHere
+        {105, 0, 0, "200@1"},              // GiveNounToPlayer
+        {106, 0, 0, "200@1000"},           // DressPlayerInNoun
+        {107, 0, 0, "200@2"},              // ReleaseNounHere
+        {108, 0, 0, "200@2"},              // SummonNounHere
+        {109, 0, 0, "201@2 205@2 206@2"},  // ReleaseAllHeld: the coin stays in the bag
+        {110, 0, 0, "203@2"},              // ReleaseAllWorn
+        {112, 204, 0, "204@2"},            // FetchHere
+        {113, 200, 5, "200@5"},            // PlaceAt
+        {114, 0, 0, "200@2"},              // FetchNounHere
+        {115, 5, 0, "200@5"},              // PlaceNounAt
+        {116, 6, 0, "201@6 205@6"},        // PlaceAllHeldAt: points of 0 or more
+        {117, 6, 0, "205@6"},              // PlaceValuablesAt: points above 0
         {117, 6, 10, ""},
-        {118, 201, 8, "202@8"},                       // MoveContentsTo
-        {119, 205, 0, "205@0"},                       // RemoveFromPlay
-        {120, 0, 0, "200@0"},                         // RemoveNounFromPlay
-        {121, 205, 204, "205@7 204@1"},               // ExchangePlaces
-        {122, 200, 204, "200@7"},                     // PlaceWith
-        {123, 301, 0, "200@4"},                       // PlaceNounWith
-        {126, 5, 0, "300@5"},                         // DispatchFollowers: the player stays
+        {118, 201, 8, "202@8"},          // MoveContentsTo
+        {119, 205, 0, "205@0"},          // RemoveFromPlay
+        {120, 0, 0, "200@0"},            // RemoveNounFromPlay
+        {121, 205, 204, "205@7 204@1"},  // ExchangePlaces
+        {122, 200, 204, "200@7"},        // PlaceWith
+        {123, 301, 0, "200@4"},          // PlaceNounWith
+        {126, 5, 0, "300@5"},            // DispatchFollowers: the player stays
         {126, 0, 0, "300@0"},
     };
     for (const Case& c : cases) {
         SetUp();
         Act(c.code, c.a, c.b);
-        EXPECT_EQ(Places(), WithChanges(kStart, c.changes)) << "action " << c.code << " " << c.a << " " << c.b;
+        EXPECT_EQ(Places(), WithChanges(kStart, c.changes))
+            << "action " << c.code << " " << c.a << " " << c.b;
         EXPECT_EQ(CountFaults(), "") << "action " << c.code << " " << c.a << " " << c.b;
         EXPECT_EQ(Output(), "") << "action " << c.code;
     }
 }
 
 TEST_F(Moving, NumbersThatNameNothingOfTheRightKindChangeNothing) {
-    struct Case { int code, a, b; const char* why; } cases[] = {
+    struct Case {
+        int code, a, b;
+        const char* why;
+    } cases[] = {
         {92, 11, 0, "no room: the player is always in a room"},
         {92, 0, 0, "nowhere is no room"},
         {92, 200, 0, "a noun is no room"},
@@ -130,11 +136,15 @@ TEST_F(Moving, ACreatureGoesNowhereInsideWhatItHolds) {
 TEST_F(Moving, ARandomMoveGoesToAnotherNumberOfTheRange) {
     SeedRandom(7);
     // `rooms`: where the player may end up; `every` when each of them must turn up in 200 moves.
-    struct Case { int a, b; std::set<int> rooms; bool every; } cases[] = {
-        {2, 4, {3, 4}, true},        // never the room the player is in
-        {8, 40, {2, 8, 9, 10}, true}, // a number past the last room is no room: the player stays
-        {2, 2, {2}, true},           // no other number: the player stays
-        {5, 3, {2}, true},           // an empty range
+    struct Case {
+        int a, b;
+        std::set<int> rooms;
+        bool every;
+    } cases[] = {
+        {2, 4, {3, 4}, true},          // never the room the player is in
+        {8, 40, {2, 8, 9, 10}, true},  // a number past the last room is no room: the player stays
+        {2, 2, {2}, true},             // no other number: the player stays
+        {5, 3, {2}, true},             // an empty range
         {-32768, 32767, {2, 3, 4, 5, 6, 7, 8, 9, 10}, false},
     };
     for (const Case& c : cases) {
@@ -149,7 +159,8 @@ TEST_F(Moving, ARandomMoveGoesToAnotherNumberOfTheRange) {
         if (c.every) {
             EXPECT_EQ(seen, c.rooms) << "range " << c.a << " to " << c.b;
         }
-        for (int room : seen) EXPECT_TRUE(c.rooms.count(room)) << "range " << c.a << " to " << c.b << ": " << room;
+        for (int room : seen)
+            EXPECT_TRUE(c.rooms.count(room)) << "range " << c.a << " to " << c.b << ": " << room;
     }
 }
 

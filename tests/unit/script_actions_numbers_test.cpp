@@ -37,18 +37,22 @@ TEST_F(Numbers, VariablesTakeValuesAndWrap) {
     parser.command.noun_number = 204;
     parser.command.object_number = 301;
     world.current_room = 7;
-    struct Case { int code, a, b; int before_a, before_b; int after; } cases[] = {
-        {94, 4, 0, 0, 0, 7},                     // StoreRoomInVariable
-        {95, 4, 0, 0, 0, 204},                   // StoreNounInVariable
-        {96, 4, 0, 0, 0, 301},                   // StoreObjectInVariable
-        {159, 4, -12, 5, 0, -12},                // AssignVariable
-        {160, 4, 5, 32767, 0, -32764},           // IncreaseVariable wraps
+    struct Case {
+        int code, a, b;
+        int before_a, before_b;
+        int after;
+    } cases[] = {
+        {94, 4, 0, 0, 0, 7},            // StoreRoomInVariable
+        {95, 4, 0, 0, 0, 204},          // StoreNounInVariable
+        {96, 4, 0, 0, 0, 301},          // StoreObjectInVariable
+        {159, 4, -12, 5, 0, -12},       // AssignVariable
+        {160, 4, 5, 32767, 0, -32764},  // IncreaseVariable wraps
         {160, 4, -3, 10, 0, 7},
-        {161, 4, 5, -32768, 0, 32763},           // DecreaseVariable wraps
-        {161, 4, -32768, 0, 0, -32768},          // 0 - (-32768) wraps to itself
-        {162, 4, 5, 30000, 10000, -25536},       // SumVariables
-        {163, 4, 5, 10, 25, -15},                // DiffVariables
-        {163, 4, 4, 10, 10, 0},                  // the same variable twice
+        {161, 4, 5, -32768, 0, 32763},      // DecreaseVariable wraps
+        {161, 4, -32768, 0, 0, -32768},     // 0 - (-32768) wraps to itself
+        {162, 4, 5, 30000, 10000, -25536},  // SumVariables
+        {163, 4, 5, 10, 25, -15},           // DiffVariables
+        {163, 4, 4, 10, 10, 0},             // the same variable twice
     };
     for (const Case& c : cases) {
         world.variables[4] = static_cast<int16_t>(c.before_a);
@@ -96,15 +100,28 @@ TEST_F(Numbers, TheScoreGainsAndLosesWithWrapping) {
 }
 
 TEST_F(Numbers, WordsReadAsNumbers) {
-    struct Case { const char* word; int value; } cases[] = {
-        {"42", 42}, {"-7", -7}, {"+12", 12}, {"007", 7}, {"0", 0},
-        {"70000", 4464},            // the low 16 bits, taken as signed
+    struct Case {
+        const char* word;
+        int value;
+    } cases[] = {
+        {"42", 42},
+        {"-7", -7},
+        {"+12", 12},
+        {"007", 7},
+        {"0", 0},
+        {"70000", 4464},  // the low 16 bits, taken as signed
         {"40000", -25536},
-        {"2147483647", -1},         // the largest 32-bit number
+        {"2147483647", -1},  // the largest 32-bit number
         {"-2147483647", 1},
-        {"2147483648", 0},          // too large for 32 bits
+        {"2147483648", 0},  // too large for 32 bits
         {"99999999999999999999", 0},
-        {"12A", 0}, {"+", 0}, {"-", 0}, {"", 0}, {"ANY", 0}, {"1-2", 0}, {"--1", 0},
+        {"12A", 0},
+        {"+", 0},
+        {"-", 0},
+        {"", 0},
+        {"ANY", 0},
+        {"1-2", 0},
+        {"--1", 0},
     };
     for (const Case& c : cases) {
         noun_ = c.word;

@@ -44,7 +44,8 @@ TEST_F(Passages, ArgumentsOutsideTheirRangesDoNothing) {
         Act(153, a, b);
         EXPECT_EQ(Output(), "") << a << ", " << b;
     }
-    for (int r = kFirstRoom; r <= world.max_room; ++r) EXPECT_EQ(Room(r).exits, before.rooms[r].exits) << "room " << r;
+    for (int r = kFirstRoom; r <= world.max_room; ++r)
+        EXPECT_EQ(Room(r).exits, before.rooms[r].exits) << "room " << r;
 }
 
 TEST_F(Passages, TheTraceShowsThePassageBeforeItIsRebuilt) {

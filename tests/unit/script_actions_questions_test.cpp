@@ -8,12 +8,16 @@ namespace {
 using Questions = ActionTest;
 
 TEST_F(Questions, ANumberIsAskedForUntilItIsInRange) {
-    struct Case { int a, b; const char* keys; const char* shown; int number; } cases[] = {
-        {1, 5, "7\n3 please\n",
-         "What number (from 1 to 5) ? 7\nWhat number (from 1 to 5) ? 3 PLEASE\n", 3},
-        {2, 2, "x\n", "What number ? X\n", 0},                    // one number: any answer
+    struct Case {
+        int a, b;
+        const char* keys;
+        const char* shown;
+        int number;
+    } cases[] = {
+        {1, 5, "7\n3 please\n", "What number (from 1 to 5) ? 7\nWhat number (from 1 to 5) ? 3 PLEASE\n", 3},
+        {2, 2, "x\n", "What number ? X\n", 0},  // one number: any answer
         {-3, 4, "0\n", "What number (from -3 to 4) ? 0\n", 0},
-        {5, 1, "9\n", "What number (from 5 to 1) ? 9\n", 9},      // no number fits: the first answer
+        {5, 1, "9\n", "What number (from 5 to 1) ? 9\n", 9},  // no number fits: the first answer
         {1, 5, "x\n", "What number (from 1 to 5) ? X\nWhat number (from 1 to 5) ? \n", 0},  // input ends
     };
     for (const Case& c : cases) {
@@ -27,14 +31,20 @@ TEST_F(Questions, ANumberIsAskedForUntilItIsInRange) {
 
 TEST_F(Questions, TheAnswerMustStandAsAWordOfTheReply) {
     world.questions[4] = "   Which city? ";
-    struct Case { const char* answer; const char* reply; bool correct; } cases[] = {
+    struct Case {
+        const char* answer;
+        const char* reply;
+        bool correct;
+    } cases[] = {
         {"PARIS", "i think paris\n", true},
         {"PARIS", "paris\n", true},
         {"PARIS", "paris!\n", false},
         {"PARIS", "parisian\n", false},
-        {"NEW YORK", "newyork\n", true},      // the stored answer loses its blanks
+        {"NEW YORK", "newyork\n", true},  // the stored answer loses its
+                                          // blanks
         {"NEW YORK", "new york\n", false},
-        {" PARIS ", "Paris\n", true},         // an answer fixed up before stays the same
+        {" PARIS ", "Paris\n", true},  // an answer fixed up before stays
+                                       // the same
     };
     for (const Case& c : cases) {
         InstallMemoryConsole(c.reply);

@@ -15,7 +15,7 @@ namespace script_actions_test {
 constexpr int kHall = 2, kCellar = 3;
 
 class ActionTest : public DescribeTest {
-protected:
+  protected:
     void SetUp() override {
         DescribeTest::SetUp();
         verbs.command_pending = true;
@@ -39,7 +39,8 @@ protected:
         out << "room=" << world.current_room;
         for (int n = kFirstNoun; n <= world.max_noun; ++n)
             if (!Noun(n).name.empty()) out << " " << n << "@" << Noun(n).location;
-        for (int c = kFirstCreature; c <= world.max_creature; ++c) out << " " << c << "@" << Creature(c).location;
+        for (int c = kFirstCreature; c <= world.max_creature; ++c)
+            out << " " << c << "@" << Creature(c).location;
         return out.str();
     }
 
@@ -55,7 +56,8 @@ protected:
         check("worn", kWorn, world.worn_count);
         for (int r = kFirstRoom; r <= world.max_room; ++r) check("room", r, Room(r).contents_count);
         for (int n = kFirstNoun; n <= world.max_noun; ++n) check("noun", n, Noun(n).contents_count);
-        for (int c = kFirstCreature; c <= world.max_creature; ++c) check("creature", c, Creature(c).contents_count);
+        for (int c = kFirstCreature; c <= world.max_creature; ++c)
+            check("creature", c, Creature(c).contents_count);
         return faults;
     }
 

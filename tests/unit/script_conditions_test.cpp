@@ -108,7 +108,8 @@ TEST_F(Conditions, EachTestsWhatItsTableSays) {
         for (int k = 0; k < 20; ++k) {
             bool got = RunCondition(c.code, c.a, c.b, scan);
             if (got == c.expected) continue;
-            ADD_FAILURE() << c.what << ": expected " << c.expected << ", came " << got << " (try " << k + 1 << ")";
+            ADD_FAILURE() << c.what << ": expected " << c.expected << ", came " << got << " (try " << k + 1
+                          << ")";
             break;
         }
     }

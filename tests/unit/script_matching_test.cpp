@@ -9,21 +9,18 @@ using Matching = ScriptWorld;
 
 TEST_F(Matching, WordsMatchExactlyOrThroughAny) {
     const int get = VerbNumber("GET");
-    Add(get, "GET", "ANY", "ANY", {});      // 1
-    Add(get, "GET", "LAMP", "ANY", {});     // 2
-    Add(get, "GET", "LAMP", "STICK", {});   // 3
-    Add(get, "GET", "ANY", "STICK", {});    // 4
-    Add(get, "DROP", "ANY", "ANY", {});     // 5: filed under GET, but its verb never matches
-    Add(get, "GET", "lamp", "ANY", {});     // 6: case counts
+    Add(get, "GET", "ANY", "ANY", {});     // 1
+    Add(get, "GET", "LAMP", "ANY", {});    // 2
+    Add(get, "GET", "LAMP", "STICK", {});  // 3
+    Add(get, "GET", "ANY", "STICK", {});   // 4
+    Add(get, "DROP", "ANY", "ANY", {});    // 5: filed under GET, but its verb never matches
+    Add(get, "GET", "lamp", "ANY", {});    // 6: case counts
     struct Case {
         const char *noun, *object;
         std::vector<int> considered;
     } cases[] = {
-        {"LAMP", "ANY", {1, 2}},
-        {"LAMP", "STICK", {1, 2, 3, 4}},
-        {"KEY", "ANY", {1}},
-        {"", "", {1}},
-        {"KEY", "STICK", {1, 4}},
+        {"LAMP", "ANY", {1, 2}}, {"LAMP", "STICK", {1, 2, 3, 4}}, {"KEY", "ANY", {1}},
+        {"", "", {1}},           {"KEY", "STICK", {1, 4}},
     };
     world.flags[0] = true;
     for (const Case& c : cases)
@@ -31,11 +28,11 @@ TEST_F(Matching, WordsMatchExactlyOrThroughAny) {
 }
 
 TEST_F(Matching, BlockComesFromTheVerbOrTheAddressee) {
-    Add(0, "ANY", "ANY", "ANY", {});           // 1
+    Add(0, "ANY", "ANY", "ANY", {});                    // 1
     Add(VerbNumber("NORTH"), "ANY", "ANY", "ANY", {});  // 2
-    Add(106, "ANY", "ANY", "ANY", {});         // 3
-    Add(107, "ANY", "ANY", "ANY", {});         // 4
-    Add(300, "ANY", "ANY", "ANY", {});         // 5
+    Add(106, "ANY", "ANY", "ANY", {});                  // 3
+    Add(107, "ANY", "ANY", "ANY", {});                  // 4
+    Add(300, "ANY", "ANY", "ANY", {});                  // 5
     struct Case {
         const char* verb;
         ObjectNumber name_number, saved;
@@ -43,11 +40,11 @@ TEST_F(Matching, BlockComesFromTheVerbOrTheAddressee) {
         ObjectNumber name_number_after;
     } cases[] = {
         {"NORTH", 0, 0, {2}, 0},
-        {"XYZZY", 0, 0, {1}, 0},     // a verb missing from the table selects the ANY block
+        {"XYZZY", 0, 0, {1}, 0},        // a verb missing from the table selects the ANY block
         {"NORTH", 106, 300, {3}, 300},  // the anybody pass sees the addressed creature afterwards
         {"NORTH", 107, 107, {4}, 107},
         {"NORTH", 300, 300, {5}, 300},
-        {"NORTH", 301, 301, {}, 301},   // a creature without commands
+        {"NORTH", 301, 301, {}, 301},  // a creature without commands
     };
     world.flags[0] = true;
     for (const Case& c : cases) {
@@ -75,11 +72,10 @@ TEST_F(Matching, BlockReferencesStayWithinTheTable) {
         int16_t start, end;
         std::vector<int> considered;
     } cases[] = {
-        {2, 3, {2, 3}},
-        {3, 1, {3}},            // the first command is always considered once
-        {0, 2, {1, 2}},         // a start of 0 begins with command 1
-        {3, 900, {3, 4}},       // the scan ends with the last command
-        {9, 12, {}},            // a block beyond the commands has none
+        {2, 3, {2, 3}},   {3, 1, {3}},  // the first command is always considered once
+        {0, 2, {1, 2}},                 // a start of 0 begins with command 1
+        {3, 900, {3, 4}},               // the scan ends with the last command
+        {9, 12, {}},                    // a block beyond the commands has none
         {-5, 1, {1}},
     };
     for (const Case& c : cases) {

@@ -121,7 +121,8 @@ TEST_F(Program, UnknownTokensAreReportedAndPlayGoesOn) {
     for (int k = 1; k <= 11; ++k) Add(VerbNumber("WAIT"), "WAIT", "ANY", "ANY", {});
     // An Or with nothing before it, 200 and -56 (low byte 200) are unknown; 0x165 is
     // GiveToPlayer, its high byte ignored; a Not of an unknown token ends the program.
-    Add(VerbNumber("GET"), "GET", "ANY", "ANY", {kOr, 200, -56, 0x165, 201, kRaiseFlag, 9, kNot, kNot, kRaiseFlag, 8});
+    Add(VerbNumber("GET"), "GET", "ANY", "ANY",
+        {kOr, 200, -56, 0x165, 201, kRaiseFlag, 9, kNot, kNot, kRaiseFlag, 8});
     EXPECT_EQ(Run("GET"),
               "ERROR: Illegal Token # 91 in CMD # 12\n"
               "ERROR: Illegal Token # 200 in CMD # 12\n"

@@ -31,7 +31,8 @@ TEST_F(Rerouting, PlaceholdersTakeTheWordsAndTheNumbersFollowThem) {
         Run("PUT", "COIN", "SLOT");
         std::string what = std::string(c.verb) + " " + c.noun + " " + c.object;
         EXPECT_EQ(verb_.str() + " " + noun_.str() + " " + object_.str(),
-                  std::string(c.new_verb) + " " + c.new_noun + " " + c.new_object) << what;
+                  std::string(c.new_verb) + " " + c.new_noun + " " + c.new_object)
+            << what;
         EXPECT_EQ(parser.command.noun_number, c.noun_number) << what;
         EXPECT_EQ(parser.command.object_number, c.object_number) << what;
         EXPECT_EQ(parser.command.name_number, 300) << what;

@@ -9,9 +9,9 @@ using Trace = ScriptWorld;
 TEST_F(Trace, ShowsTheBlocksTheMatchingCommandAndItsTokens) {
     const int get = VerbNumber("GET");
     for (int k = 1; k <= 9; ++k) Add(VerbNumber("WAIT"), "WAIT", "ANY", "ANY", {});
-    Add(get, "GET", "KEY", "ANY", {});                                            // 10
+    Add(get, "GET", "KEY", "ANY", {});                                                         // 10
     Add(get, "GET", "LAMP", "ANY", {kGiveToPlayer, 201, kNot, kThingHeld, 202, kFinishTurn});  // 11
-    Add(get, "GET", "STICK", "ANY", {});                                          // 12
+    Add(get, "GET", "STICK", "ANY", {});                                                       // 12
     world.flags[0] = true;
     parser.command.noun_number = 200;
     EXPECT_EQ(Run("ANY"),
@@ -31,10 +31,10 @@ TEST_F(Trace, ShowsTheBlocksTheMatchingCommandAndItsTokens) {
 
 TEST_F(Trace, ShowsOrAndRedirections) {
     const int put = VerbNumber("PUT"), get = VerbNumber("GET");
-    Add(get, "GET", "ANY", "ANY", {kFlagSet, 0, kOr, kFlagSet, 1, kFinishTurn});  // 1
-    Add(put, "PUT", "ANY", "ANY", {kReroute});                                    // 2
-    AddTarget(put, get, "GET", "OBJECT", "ANY");                                  // 3
-    Add(VerbNumber("LOOK"), "ANY", "ANY", "ANY", {kReroute});                      // 4
+    Add(get, "GET", "ANY", "ANY", {kFlagSet, 0, kOr, kFlagSet, 1, kFinishTurn});     // 1
+    Add(put, "PUT", "ANY", "ANY", {kReroute});                                       // 2
+    AddTarget(put, get, "GET", "OBJECT", "ANY");                                     // 3
+    Add(VerbNumber("LOOK"), "ANY", "ANY", "ANY", {kReroute});                        // 4
     AddTarget(VerbNumber("LOOK"), VerbNumber("EXAMINE"), "EXAMINE", "NOUN", "ANY");  // 5
     world.flags[0] = true;
     EXPECT_EQ(Run("PUT", "COIN", "BOX"),

@@ -22,7 +22,7 @@ namespace script_test {
 constexpr int kHall = 2, kCellar = 3;
 
 class ScriptWorld : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Fresh(); }
 
     // Rooms 2..10, nouns 200..209 and creatures 300..302, no commands yet.
@@ -36,7 +36,8 @@ protected:
     }
 
     // Appends a command to `block`; blocks must be filled one after the other.
-    int Add(int block, const char* verb, const char* noun, const char* object, std::initializer_list<int16_t> tokens) {
+    int Add(int block, const char* verb, const char* noun, const char* object,
+            std::initializer_list<int16_t> tokens) {
         return fixture::Command(block, verb, noun, object, tokens);
     }
     // Appends the redirection target of the command just before, in the same block.

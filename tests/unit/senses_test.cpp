@@ -10,7 +10,7 @@ using fixture::RunCommand;
 constexpr int kHall = 2, kCellar = 3;
 
 class Senses : public DescribeTest {
-protected:
+  protected:
     // An apple in hand, a spring and a rock in the hall, a troll by the player.
     void SetUp() override {
         DescribeTest::SetUp();
@@ -34,14 +34,22 @@ TEST_F(Senses, EatingAndDrinkingSwallowWhatCanBeSwallowed) {
     auto none = [] {};
     const Case cases[] = {
         {"away", [] { Noun(200).location = kCellar; }, "EAT", "APPLE", "The apple is not here to eat!\n"},
-        {"plural away", [] { Noun(200).location = kCellar; Noun(200).plural = 1; }, "EAT", "APPLE",
-         "The apple are not here to eat!\n"},
+        {"plural away",
+         [] {
+             Noun(200).location = kCellar;
+             Noun(200).plural = 1;
+         },
+         "EAT", "APPLE", "The apple are not here to eat!\n"},
         {"a creature", none, "EAT", "TROLL", "Eat the troll?  You must be kidding!\n"},
         {"not edible", none, "EAT", "ROCK", "Eat the rock?  You must be kidding!\n"},
         {"a word for nothing", none, "EAT", "XYZZY", "The xyzzy is not here to eat!\n"},
         {"eats", none, "EAT", "APPLE", std::string("The apple ") + kSwallowed},
-        {"plural away", [] { Noun(201).location = kCellar; Noun(201).plural = 1; }, "DRINK", "WATER",
-         "The water is not here to drink.\n"},
+        {"plural away",
+         [] {
+             Noun(201).location = kCellar;
+             Noun(201).plural = 1;
+         },
+         "DRINK", "WATER", "The water is not here to drink.\n"},
         {"a creature", none, "DRINK", "TROLL", "You must be joking about drinking the troll!\n"},
         {"not drinkable", none, "DRINK", "APPLE", "You must be joking about drinking the apple!\n"},
         {"drinks", none, "DRINK", "WATER", std::string("The water ") + kSwallowed},
@@ -87,7 +95,8 @@ TEST_F(Senses, AllSwallowsEverythingWithinReachInNounOrder) {
               "The apple slides down your throat, and your stomach quickly is full.\n"
               "The pear slides down your throat, and your stomach quickly is full.\n");
     // The pear cannot be carried off: it stays to be eaten again.
-    EXPECT_EQ(RunCommand("EAT", "ALL"), "The pear slides down your throat, and your stomach quickly is full.\n");
+    EXPECT_EQ(RunCommand("EAT", "ALL"),
+              "The pear slides down your throat, and your stomach quickly is full.\n");
     Noun(201).location = kCellar;
     EXPECT_EQ(RunCommand("DRINK", "ALL"), "There's nothing here to drink!\n");
     Noun(203).location = kCellar;
@@ -108,8 +117,10 @@ TEST_F(Senses, ReadingShowsTheTextOrFallsBackToALook) {
     } cases[] = {
         {"ALL", "Not everything at once - one at a time!\n"},
         {"BOOK", "GO NORTH, it says.\n"},
-        {"ROCK", "It is somewhat difficult to read the rock...let me try to describe it.\nThe rock is grey.\n"},
-        {"TROLL", "It is somewhat difficult to read the troll...let me try to describe it.\nA hairy troll.\n"},
+        {"ROCK",
+         "It is somewhat difficult to read the rock...let me try to describe it.\nThe rock is grey.\n"},
+        {"TROLL",
+         "It is somewhat difficult to read the troll...let me try to describe it.\nA hairy troll.\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(RunCommand("READ", c.noun), c.shown) << c.noun;
     Room(kHall).light = 1;  // reading needs no light
@@ -134,7 +145,8 @@ TEST_F(Senses, ExaminingDescribesTheParsedNounOrCreature) {
     auto none = [] {};
     const Case cases[] = {
         {"all", none, "ALL", "Not everything at once! Pick one thing at a time!\n"},
-        {"the room's locked door", [] { Room(kHall).locked_door = true; }, "DOOR", "It looks like a solid, locked door.\n"},
+        {"the room's locked door", [] { Room(kHall).locked_door = true; }, "DOOR",
+         "It looks like a solid, locked door.\n"},
         {"the room's doorway", none, "DOOR", "The doors here all look pretty much like doors.\n"},
         {"doors", [] { Room(kHall).locked_door = true; }, "DOORS", "I see no doors here.\n"},
         {"a door thing here", [] { Noun(203).location = kHall; }, "DOOR", "an oak door\n"},
@@ -189,8 +201,10 @@ TEST_F(Senses, LightsAreSwitchedWithTheWordsOfTheVerbUsed) {
     Noun(203).is_on = true;
     EXPECT_EQ(RunCommand("EXTINGUISH", "LAMP"), "The lamp are now extinguished!\n");
     for (const char* word : {"ROCK", "TROLL", "ALL"}) {
-        EXPECT_EQ(RunCommand("LIGHT", word), "Sorry, I don't know how to do that with the " + LowerCased(word) + "\n");
-        EXPECT_EQ(RunCommand("EXTINGUISH", word), "Sorry, I don't know how to do that with the " + LowerCased(word) + "\n");
+        EXPECT_EQ(RunCommand("LIGHT", word),
+                  "Sorry, I don't know how to do that with the " + LowerCased(word) + "\n");
+        EXPECT_EQ(RunCommand("EXTINGUISH", word),
+                  "Sorry, I don't know how to do that with the " + LowerCased(word) + "\n");
     }
 }
 

@@ -25,7 +25,7 @@ const char* const kNotPresent =
     "TALEPLAY program terminated.\n";
 
 class CommandLineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         start_ = fs::current_path();
         root_ = fs::temp_directory_path() / ("startup_" + std::to_string(getpid()));
@@ -34,7 +34,8 @@ protected:
             std::ofstream(root_ / "games" / name) << "x";
         fs::create_directories(root_ / "games" / "one");
         fs::create_directories(root_ / "games" / "empty");
-        for (const char* name : {"one.da1", "one.da2", "one.d$$"}) std::ofstream(root_ / "games" / "one" / name) << "x";
+        for (const char* name : {"one.da1", "one.da2", "one.d$$"})
+            std::ofstream(root_ / "games" / "one" / name) << "x";
         fs::current_path(root_);
     }
     void TearDown() override {
@@ -143,7 +144,7 @@ struct OptionCase {
 
 TEST(Options, GnuOptionsBeforeTheGame) {
     ParseOptions(6, const_cast<char**>(std::vector<const char*>{"taleplay", "--plain", "--no-delay",
-                                                                 "--printer=p.txt", "--seed=42", "castle"}
+                                                                "--printer=p.txt", "--seed=42", "castle"}
                                            .data()));
     EXPECT_TRUE(driver.options.plain);
     EXPECT_TRUE(driver.options.no_delay);
@@ -189,9 +190,10 @@ TEST(Options, HelpListsEveryOptionThePlayerCommandsAndTheExitStatuses) {
             EXPECT_NE(help.find("\n  " + line + "\n"), std::string::npos) << line;
             EXPECT_LE(line.size() + 2, 80u) << line;
         }
-        for (const std::string& line : PlayerCommandUsages()) EXPECT_NE(help.find("  " + line + "\n"), std::string::npos);
-        for (const char* option : {"--plain", "--no-delay", "--no-color", "--no-pause", "--status-lines", "--printer=",
-                                   "--save-dir=", "--seed=", "--version", "/L", "/B"})
+        for (const std::string& line : PlayerCommandUsages())
+            EXPECT_NE(help.find("  " + line + "\n"), std::string::npos);
+        for (const char* option : {"--plain", "--no-delay", "--no-color", "--no-pause", "--status-lines",
+                                   "--printer=", "--save-dir=", "--seed=", "--version", "/L", "/B"})
             EXPECT_NE(help.find("\n  " + std::string(option)), std::string::npos) << option;
         EXPECT_NE(help.find("Exit status:\n  0  "), std::string::npos);
         EXPECT_NE(help.find("\n  2  "), std::string::npos);

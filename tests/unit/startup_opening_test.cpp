@@ -15,12 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Centred(const std::string& text) { return std::string((80 - text.size()) / 2, ' ') + text + "\n"; }
+std::string Centred(const std::string& text) {
+    return std::string((80 - text.size()) / 2, ' ') + text + "\n";
+}
 
 const std::string kPause = "\n                    -- Hit <RETURN> to continue --";
 
 class OpeningTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         start_ = fs::current_path();
         dir_ = fs::temp_directory_path() / ("opening_" + std::to_string(getpid()));
@@ -36,12 +38,15 @@ protected:
         ResetConsole();
         ResetDriver();
     }
-    static void WriteFile(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+    static void WriteFile(const char* name, const std::string& text) {
+        std::ofstream(name, std::ios::binary) << text;
+    }
     fs::path start_, dir_;
 };
 
 TEST_F(OpeningTest, TitleCreditsAndReadingData) {
-    WriteFile("mill.ttl", "color yellow on blue\r\n   The Silent Mill\r\n\r\nby A. Miller\r\nEND OF FILE\r\nhidden\r\n");
+    WriteFile("mill.ttl",
+              "color yellow on blue\r\n   The Silent Mill\r\n\r\nby A. Miller\r\nEND OF FILE\r\nhidden\r\n");
     driver.game_files_present = true;
     InstallMemoryConsole();
     console.transcript_on = true;
@@ -87,8 +92,9 @@ TEST_F(OpeningTest, InstructionsEndAtEndOfFileLineAndNoSkipsThem) {
     WriteFile("MILL.INS", "Play well.\nTHE END OF FILE HERE\nnot shown\n");
     InstallMemoryConsole("\n\n");
     OfferInstructions();
-    EXPECT_EQ(TakeMemoryOutput(), "Would you like to read the instructions ? \nPlay well.\nTHE END OF FILE HERE\n" +
-                                      kPause + "\n\n");
+    EXPECT_EQ(
+        TakeMemoryOutput(),
+        "Would you like to read the instructions ? \nPlay well.\nTHE END OF FILE HERE\n" + kPause + "\n\n");
     InstallMemoryConsole("no\n");
     OfferInstructions();
     EXPECT_EQ(TakeMemoryOutput(), "Would you like to read the instructions ? NO\n");

@@ -13,27 +13,54 @@ TEST_F(Taking, RefusalsComeInTheirOrder) {
         void (*arrange)(NounRecord& lamp);
         const char* shown;
     } cases[] = {
-        {"already held", [](NounRecord& n) { n.location = kCarried; n.weight = 500; },
+        {"already held",
+         [](NounRecord& n) {
+             n.location = kCarried;
+             n.weight = 500;
+         },
          "You already have the brass lamp!\n"},
-        {"elsewhere", [](NounRecord& n) { n.location = kStudy; n.movable = false; },
+        {"elsewhere",
+         [](NounRecord& n) {
+             n.location = kStudy;
+             n.movable = false;
+         },
          "\nSorry, but there is no lamp here to get.\n"},
-        {"plural elsewhere", [](NounRecord& n) { n.location = kStudy; n.plural = 1; },
+        {"plural elsewhere",
+         [](NounRecord& n) {
+             n.location = kStudy;
+             n.plural = 1;
+         },
          "\nSorry, but there are no lamp here to get.\n"},
         {"in a closed box", [](NounRecord& n) { n.location = 201; },
          "\nSorry, but there is no lamp here to get.\n"},
-        {"immovable and heavy", [](NounRecord& n) { n.movable = false; n.weight = 500; },
+        {"immovable and heavy",
+         [](NounRecord& n) {
+             n.movable = false;
+             n.weight = 500;
+         },
          "Sorry, but it is impossible to get the lamp.\n"},
-        {"too heavy", [](NounRecord& n) { n.weight = 101; n.size = 500; },
+        {"too heavy",
+         [](NounRecord& n) {
+             n.weight = 101;
+             n.size = 500;
+         },
          "Too heavy! You aren't strong enough to carry the lamp.\n"},
-        {"too bulky", [](NounRecord& n) { n.size = 101; },
-         "The lamp is far too bulky to carry.\n"},
-        {"plural too bulky", [](NounRecord& n) { n.size = 101; n.plural = 1; },
+        {"too bulky", [](NounRecord& n) { n.size = 101; }, "The lamp is far too bulky to carry.\n"},
+        {"plural too bulky",
+         [](NounRecord& n) {
+             n.size = 101;
+             n.plural = 1;
+         },
          "The lamp are far too bulky to carry.\n"},
         {"load too heavy", [](NounRecord& n) { n.weight = 41; },
          "You aren't strong enough to carry your current load \nplus the lamp.\n"},
         {"load too bulky", [](NounRecord& n) { n.size = 91; },
          "Your load would be too bulky to manage if you took the lamp.\n"},
-        {"load exactly full", [](NounRecord& n) { n.weight = 40; n.size = 90; },
+        {"load exactly full",
+         [](NounRecord& n) {
+             n.weight = 40;
+             n.size = 90;
+         },
          "You are now carrying the brass lamp.\n"},
     };
     for (const Case& c : cases) {
@@ -67,7 +94,8 @@ TEST_F(Taking, WordsThatNameNoThingAreNotHere) {
     for (const char* word : {"42", "GAME", "EXITS"}) {
         std::string expected = "\nSorry, but there is no " + LowerCased(word) + " here to get.\n";
         EXPECT_EQ(Play(TakeThing, "get", word), expected);
-        EXPECT_EQ(Play(WearThing, "wear", word), "\nSorry, but there is no " + LowerCased(word) + " here to wear.\n\n");
+        EXPECT_EQ(Play(WearThing, "wear", word),
+                  "\nSorry, but there is no " + LowerCased(word) + " here to wear.\n\n");
     }
     EXPECT_EQ(world.carried_count, 0);
     EXPECT_EQ(world.worn_count, 0);
@@ -87,8 +115,10 @@ TEST_F(Taking, CreaturesWillNotBeTaken) {
         uint8_t gender;
         const char* shown;
     } cases[] = {
-        {true, 2, "As you reach out to take the troll, he scowls\nat you. He doesn't seem to want to cooperate.\n"},
-        {true, 0, "As you reach out to take the troll, it snarls\nat you. It doesn't seem to want to cooperate.\n"},
+        {true, 2,
+         "As you reach out to take the troll, he scowls\nat you. He doesn't seem to want to cooperate.\n"},
+        {true, 0,
+         "As you reach out to take the troll, it snarls\nat you. It doesn't seem to want to cooperate.\n"},
         {false, 1,
          "As you reach for her, the troll seems happy to be touched\n"
          "but as soon as she realizes that you want to take \nher, she slips from your grasp.\n"},
@@ -136,10 +166,10 @@ TEST_F(Taking, GetAllTakesWhatLiesInTheRoomInNounOrder) {
     Thing(202, "", "ANVIL", kHall, 101);
     NounRecord& box = Thing(203, "", "BOX", kHall, 1);
     box.is_open = true;
-    Thing(204, "", "COIN", 203);                // inside the box: skipped
+    Thing(204, "", "COIN", 203);  // inside the box: skipped
     Thing(205, "RUSTY", "LAMP", kHall, 60);
-    Thing(206, "", "ROCK", kHall, 10);          // the load is full by now
-    Thing(207, "", "KEY", kCarried);            // already held: skipped
+    Thing(206, "", "ROCK", kHall, 10);  // the load is full by now
+    Thing(207, "", "KEY", kCarried);    // already held: skipped
     EXPECT_EQ(PlayAll(TakeAll, "get"),
               "You are now carrying the brass lamp.\n"
               "Too heavy! You aren't strong enough to carry the anvil.\n"

@@ -12,26 +12,53 @@ TEST_F(Wearing, RefusalsComeInTheirOrder) {
         void (*arrange)(NounRecord& hat);
         const char* shown;
     } cases[] = {
-        {"already worn", [](NounRecord& n) { n.location = kWorn; n.wearable = false; },
+        {"already worn",
+         [](NounRecord& n) {
+             n.location = kWorn;
+             n.wearable = false;
+         },
          "You are already wearing the wool hat!\n"},
-        {"elsewhere", [](NounRecord& n) { n.location = kStudy; n.wearable = false; },
+        {"elsewhere",
+         [](NounRecord& n) {
+             n.location = kStudy;
+             n.wearable = false;
+         },
          "\nSorry, but there is no hat here to wear.\n\n"},
-        {"not wearable", [](NounRecord& n) { n.wearable = false; n.movable = false; },
+        {"not wearable",
+         [](NounRecord& n) {
+             n.wearable = false;
+             n.movable = false;
+         },
          "Sorry, but the wool hat can't be worn.\n"},
-        {"immovable", [](NounRecord& n) { n.movable = false; n.weight = 500; },
+        {"immovable",
+         [](NounRecord& n) {
+             n.movable = false;
+             n.weight = 500;
+         },
          "Sorry, but it is impossible to wear the hat.\n"},
-        {"too heavy", [](NounRecord& n) { n.weight = 101; n.size = 101; },
+        {"too heavy",
+         [](NounRecord& n) {
+             n.weight = 101;
+             n.size = 101;
+         },
          "Too heavy! You aren't strong enough to wear the hat.\n"},
-        {"too bulky", [](NounRecord& n) { n.size = 101; },
-         "The hat is far too bulky to wear.\n"},
+        {"too bulky", [](NounRecord& n) { n.size = 101; }, "The hat is far too bulky to wear.\n"},
         {"load too heavy", [](NounRecord& n) { n.weight = 41; },
          "You aren't strong enough to carry your current load \nplus the hat.\n"},
         {"load too bulky", [](NounRecord& n) { n.size = 96; },
          "Your load would be too bulky to manage if you took the hat.\n"},
         // A carried hat counts in the load while it is put on.
-        {"carried, load exactly full", [](NounRecord& n) { n.location = kCarried; n.weight = 20; },
+        {"carried, load exactly full",
+         [](NounRecord& n) {
+             n.location = kCarried;
+             n.weight = 20;
+         },
          "You are now wearing the wool hat.\n"},
-        {"carried, load too heavy", [](NounRecord& n) { n.location = kCarried; n.weight = 21; },
+        {"carried, load too heavy",
+         [](NounRecord& n) {
+             n.location = kCarried;
+             n.weight = 21;
+         },
          "You aren't strong enough to carry your current load \nplus the hat.\n"},
     };
     for (const Case& c : cases) {
@@ -91,13 +118,14 @@ TEST_F(Wearing, OnlyWhatIsHeldDirectlyCanBeLetGo) {
 
 TEST_F(Wearing, AllHandlersSelectByTheThingsOwnLocation) {
     Thing(200, "WOOL", "HAT", kHall).wearable = true;
-    Thing(201, "", "LAMP", kHall);                    // not wearable
+    Thing(201, "", "LAMP", kHall);                      // not wearable
     Thing(202, "", "SCARF", kCarried).wearable = true;  // already held: not in the room
     NounRecord& box = Thing(203, "", "BOX", kHall);
     box.is_open = true;
-    Thing(204, "", "GLOVE", 203).wearable = true;     // in a box: not lying in the room
+    Thing(204, "", "GLOVE", 203).wearable = true;  // in a box: not lying in the room
     Thing(205, "RED", "HAT", kHall).wearable = true;
-    EXPECT_EQ(PlayAll(WearAll, "wear"), "You are now wearing the wool hat.\nYou are now wearing the red hat.\n");
+    EXPECT_EQ(PlayAll(WearAll, "wear"),
+              "You are now wearing the wool hat.\nYou are now wearing the red hat.\n");
     EXPECT_EQ(PlayAll(WearAll, "wear"), "There is nothing here that can be worn!\n");
     EXPECT_EQ(PlayAll(RemoveAll, "remove"), "You remove the wool hat.\nYou remove the red hat.\n");
     EXPECT_EQ(PlayAll(RemoveAll, "remove"), "You weren't wearing anything!\n");

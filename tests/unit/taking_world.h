@@ -16,7 +16,7 @@ namespace taking_test {
 constexpr int kHall = 5, kStudy = 6;
 
 class TakingWorld : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Fresh(); }
     // An empty hall, nouns 200..209 and creatures 300..302 named but nowhere.
     void Fresh() {

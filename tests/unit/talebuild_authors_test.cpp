@@ -25,7 +25,7 @@ struct ToolRun {
 };
 
 class TalebuildAuthors : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "talebuild-authors-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -42,8 +42,8 @@ protected:
     void Write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name) << text; }
     // Runs talebuild with these arguments in the test's directory.
     ToolRun Talebuild(const std::string& arguments) const {
-        std::string command = "cd '" + dir_.string() + "' && '" TALEBUILD_PATH "' " + arguments +
-                              " > out.txt 2> errors.txt";
+        std::string command =
+            "cd '" + dir_.string() + "' && '" TALEBUILD_PATH "' " + arguments + " > out.txt 2> errors.txt";
         int raw = std::system(command.c_str());
         ToolRun run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -65,17 +65,27 @@ protected:
 };
 
 TEST_F(TalebuildAuthors, TheDefaultShortDescriptionSaysAnBeforeAVowelSound) {
-    struct Case { const char* adjective; const char* name; const char* expected; };
+    struct Case {
+        const char* adjective;
+        const char* name;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"OIL", "LAMP", "an oil lamp"},     {"", "APPLE", "an apple"},       {"BRASS", "LAMP", "a brass lamp"},
-        {"", "UNICORN", "a unicorn"},       {"", "UMBRELLA", "an umbrella"}, {"", "HOURGLASS", "an hourglass"},
-        {"ONE-EYED", "CAT", "a one-eyed cat"}, {"", "EUPHONIUM", "a euphonium"}, {"", "HAT", "a hat"},
+        {"OIL", "LAMP", "an oil lamp"},
+        {"", "APPLE", "an apple"},
+        {"BRASS", "LAMP", "a brass lamp"},
+        {"", "UNICORN", "a unicorn"},
+        {"", "UMBRELLA", "an umbrella"},
+        {"", "HOURGLASS", "an hourglass"},
+        {"ONE-EYED", "CAT", "a one-eyed cat"},
+        {"", "EUPHONIUM", "a euphonium"},
+        {"", "HAT", "a hat"},
     };
     std::string source = "[[room]]\nid = \"hall\"\n";
     int k = 0;
     for (const Case& c : cases)
-        source += "[[thing]]\nid = \"t" + std::to_string(k++) + "\"\nname = \"" + c.name + "\"\nadjective = \"" +
-                  c.adjective + "\"\n";
+        source += "[[thing]]\nid = \"t" + std::to_string(k++) + "\"\nname = \"" + c.name +
+                  "\"\nadjective = \"" + c.adjective + "\"\n";
     ASSERT_EQ(Compile(source).status, 0);
     for (k = 0; k < static_cast<int>(std::size(cases)); ++k)
         EXPECT_EQ(NounAt(200 + k).short_description, cases[k].expected);
@@ -96,7 +106,9 @@ TEST_F(TalebuildAuthors, EveryFaultOfASourceIsReportedAtOnceInSourceOrder) {
     std::string rooms;  // one room too many is one fault, not one for each room after it
     for (int k = 0; k < 200; ++k) rooms += "[[room]]\nid = \"r" + std::to_string(k) + "\"\n";
     run = Compile(rooms);
-    EXPECT_EQ(run.errors, "game.toml:397: too many rooms: \"r198\" would be number 200, beyond the last room number 199\n");
+    EXPECT_EQ(
+        run.errors,
+        "game.toml:397: too many rooms: \"r198\" would be number 200, beyond the last room number 199\n");
 }
 
 TEST_F(TalebuildAuthors, TheReportStopsAfterFiftyFaults) {
@@ -111,17 +123,22 @@ TEST_F(TalebuildAuthors, TheReportStopsAfterFiftyFaults) {
 
 TEST_F(TalebuildAuthors, AMisspeltNameGetsTheNearestKnownOne) {
     const std::string room = "[[room]]\nid = \"hall\"\n";
-    struct Case { std::string source, error; };
+    struct Case {
+        std::string source, error;
+    };
     const Case cases[] = {
-        {room + "nrth = \"hall\"\n", "game.toml:3: unknown key \"nrth\" in room \"hall\"; did you mean \"north\"?\n"},
+        {room + "nrth = \"hall\"\n",
+         "game.toml:3: unknown key \"nrth\" in room \"hall\"; did you mean \"north\"?\n"},
         {room + "[[thing]]\nid = \"lamp\"\nlocation = \"hlal\"\n",
          "game.toml:5: thing \"lamp\": location: unknown name \"hlal\"; did you mean \"hall\"?\n"},
         {room + "[[command]]\nverb = \"GET\"\ntokens = [\"ShowMesage 1\"]\n",
          "game.toml:5: command 1: unknown token \"ShowMesage\"; did you mean \"ShowMessage\"?\n"},
         {room + "[[command]]\nverb = \"EXAMIN\"\n",
-         "game.toml:4: command 1: \"EXAMIN\" is neither a verb name nor a verb synonym of the game; did you mean \"EXAMINE\"?\n"},
-        {room + "[romo]\n", "game.toml:3: unknown section \"romo\": use [game], [[room]], [[thing]], [[creature]] and "
-                            "[[command]]; did you mean \"room\"?\n"},
+         "game.toml:4: command 1: \"EXAMIN\" is neither a verb name nor a verb synonym of the game; did you "
+         "mean \"EXAMINE\"?\n"},
+        {room + "[romo]\n",
+         "game.toml:3: unknown section \"romo\": use [game], [[room]], [[thing]], [[creature]] and "
+         "[[command]]; did you mean \"room\"?\n"},
         {room + "zzzz = 1\n", "game.toml:3: unknown key \"zzzz\" in room \"hall\"\n"},
     };
     for (const Case& c : cases) {
@@ -133,7 +150,9 @@ TEST_F(TalebuildAuthors, AMisspeltNameGetsTheNearestKnownOne) {
 }
 
 TEST_F(TalebuildAuthors, SyntaxErrorsInPlainWords) {
-    struct Case { std::string source, error; };
+    struct Case {
+        std::string source, error;
+    };
     const Case cases[] = {
         {"[[room]]\nid = \"hall\"\ndescription = \"\"\"\nA hall.\n\n[[room]]\nid = \"b\"\n",
          "game.toml:3: this text in quotes is never closed: end it with the quotes it began with\n"},
@@ -162,7 +181,9 @@ TEST_F(TalebuildAuthors, EveryGameOfTheRepositoryComesBackByteForByte) {
     ASSERT_EQ(std::system(("python3 '" + root + "bench/make_maximal_game.py' '" + maximal + "'").c_str()), 0);
     sources.push_back(maximal);
     // Commands that a game with its scripts off still carries come back too.
-    Write("off.toml", "[game]\nhas_scripts = false\n[[room]]\nid = \"hall\"\n[[command]]\nverb = \"GET\"\ntokens = [\"FinishTurn\"]\n");
+    Write("off.toml",
+          "[game]\nhas_scripts = false\n[[room]]\nid = \"hall\"\n[[command]]\nverb = \"GET\"\ntokens = "
+          "[\"FinishTurn\"]\n");
     sources.push_back((dir_ / "off.toml").string());
     for (const std::string& source : sources) {
         SCOPED_TRACE(source);
@@ -192,7 +213,8 @@ TEST_F(TalebuildAuthors, ADumpKeepsWhatTheSourceHasNoNameFor) {
                       "[[thing]]\nid = \"a\"\nname = \"LAMP\"\nlocation = \"hall\"\n"
                       "[[thing]]\nid = \"b\"\nname = \"LAMP\"\nadjective = \"OIL\"\nlocation = \"a\"\n"
                       "[[creature]]\nid = \"c\"\nname = \"TROLL\"\ngender = 7\n"
-                      "[[command]]\nverb = \"GET\"\nnoun = \"b\"\ntokens = [\"ThingHere a\", 200, \"ShowMessage 1\", 91]\n")
+                      "[[command]]\nverb = \"GET\"\nnoun = \"b\"\ntokens = [\"ThingHere a\", 200, "
+                      "\"ShowMessage 1\", 91]\n")
                   .status,
               0);
     {
@@ -208,17 +230,21 @@ TEST_F(TalebuildAuthors, ADumpKeepsWhatTheSourceHasNoNameFor) {
     }
     ToolRun dump = Talebuild("--dump out/GAME");
     ASSERT_EQ(dump.status, 0) << dump.errors;
-    for (const char* expected : {"[[room]]\nid = \"great_hall\"\nname = \"Great Hall\"\n",
-                                 "[[thing]]\nid = \"lamp\"\nname = \"LAMP\"\n",
-                                 "[[thing]]\nid = \"lamp_2\"\nname = \"LAMP\"\nadjective = \"OIL\"\nshort_description = \"an oil lamp\"\n",
-                                 "location = \"lamp\"\n", "gender = 7\n", "key = 8960\n",
-                                 "tokens = [\"ThingHere lamp\", 200, \"ShowMessage 1\", 91]\n",
-                                 "[[unreferenced_text]]\nline = 1\ntext = \"\"\"\nA line nobody reads.\n\"\"\"\n"})
+    for (const char* expected :
+         {"[[room]]\nid = \"great_hall\"\nname = \"Great Hall\"\n",
+          "[[thing]]\nid = \"lamp\"\nname = \"LAMP\"\n",
+          "[[thing]]\nid = \"lamp_2\"\nname = \"LAMP\"\nadjective = \"OIL\"\nshort_description = \"an oil "
+          "lamp\"\n",
+          "location = \"lamp\"\n", "gender = 7\n", "key = 8960\n",
+          "tokens = [\"ThingHere lamp\", 200, \"ShowMessage 1\", 91]\n",
+          "[[unreferenced_text]]\nline = 1\ntext = \"\"\"\nA line nobody reads.\n\"\"\"\n"})
         EXPECT_NE(dump.out.find(expected), std::string::npos) << expected << "\n" << dump.out;
     Write("dumped.toml", dump.out);
     ToolRun again = Talebuild("dumped.toml again/GAME");
     ASSERT_EQ(again.status, 0) << again.errors;
-    EXPECT_NE(again.errors.find("thing \"lamp_2\": key: 8960 is not a thing (or 0 for none); kept as written"), std::string::npos)
+    EXPECT_NE(
+        again.errors.find("thing \"lamp_2\": key: 8960 is not a thing (or 0 for none); kept as written"),
+        std::string::npos)
         << again.errors;
     for (const char* file : {"GAME.DA1", "GAME.DA2", "GAME.DA3", "GAME.DA4", "GAME.DA5", "GAME.D$$"})
         EXPECT_EQ(Read(dir_ / "out" / file), Read(dir_ / "again" / file)) << file;
@@ -280,17 +306,19 @@ TEST_F(TalebuildAuthors, CheckWarnsOfEachFaultByNameAndLine) {
     Write("game.toml", kFaultyGame);
     ToolRun source = Talebuild("--check game.toml");
     EXPECT_EQ(source.status, 1);
-    EXPECT_EQ(source.out,
-              "game.toml:25: warning: thing \"box\": description line 1 cut to 80 characters\n"
-              "game.toml:12: warning: room \"attic\" cannot be reached: no exit, special exit or script leads there\n"
-              "game.toml:15: warning: thing \"coin\" is nowhere, and no script places it\n"
-              "game.toml:7: warning: room \"hall\": north leads to 150, above the game's last room 3\n"
-              "game.toml:7: warning: room \"hall\": east shows message 9, which has no text\n"
-              "game.toml:18: warning: thing \"key\" is a key that fits nothing\n"
-              "game.toml:29: warning: command 1: ShowMessage names message 7, which has no text\n"
-              "game.toml:29: warning: command 1: PoseQuestion names question 3, which the game does not have\n"
-              "game.toml:29: warning: command 1: GiveToPlayer names thing 250, which the game does not have\n"
-              "game.toml:29: warning: command 1: MovePlayerTo names room 120, which the game does not have\n");
+    EXPECT_EQ(
+        source.out,
+        "game.toml:25: warning: thing \"box\": description line 1 cut to 80 characters\n"
+        "game.toml:12: warning: room \"attic\" cannot be reached: no exit, special exit or script leads "
+        "there\n"
+        "game.toml:15: warning: thing \"coin\" is nowhere, and no script places it\n"
+        "game.toml:7: warning: room \"hall\": north leads to 150, above the game's last room 3\n"
+        "game.toml:7: warning: room \"hall\": east shows message 9, which has no text\n"
+        "game.toml:18: warning: thing \"key\" is a key that fits nothing\n"
+        "game.toml:29: warning: command 1: ShowMessage names message 7, which has no text\n"
+        "game.toml:29: warning: command 1: PoseQuestion names question 3, which the game does not have\n"
+        "game.toml:29: warning: command 1: GiveToPlayer names thing 250, which the game does not have\n"
+        "game.toml:29: warning: command 1: MovePlayerTo names room 120, which the game does not have\n");
     EXPECT_FALSE(fs::exists(dir_ / "out"));
 
     ASSERT_EQ(Talebuild("game.toml out/GAME 2>/dev/null").status, 0);
@@ -304,9 +332,10 @@ TEST_F(TalebuildAuthors, CheckWarnsOfEachFaultByNameAndLine) {
     }
     ToolRun game = Talebuild("--check out/GAME");
     EXPECT_EQ(game.status, 1);
-    for (const char* expected : {"warning: room 3 \"attic\" cannot be reached", "warning: thing 200 \"COIN\" is nowhere",
-                                 "warning: the treasure room 9 is no room", "warning: thing 202 \"BOX\": its key 250 is no thing",
-                                 "warning: command 1: MovePlayerTo names room 120"})
+    for (const char* expected :
+         {"warning: room 3 \"attic\" cannot be reached", "warning: thing 200 \"COIN\" is nowhere",
+          "warning: the treasure room 9 is no room", "warning: thing 202 \"BOX\": its key 250 is no thing",
+          "warning: command 1: MovePlayerTo names room 120"})
         EXPECT_NE(game.out.find(expected), std::string::npos) << expected << "\n" << game.out;
 
     for (const std::string& clean : {std::string(TEST_GAMES_DIR) + "/../../games/demo/demo.toml"}) {

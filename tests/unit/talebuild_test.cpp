@@ -132,7 +132,7 @@ struct Build {
 };
 
 class Talebuild : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "talebuild-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -143,7 +143,8 @@ protected:
     // Compiles the source as game.toml into out/GAME; stderr is kept.
     Build Compile(const std::string& source) {
         std::ofstream(dir_ / "game.toml") << source;
-        std::string command = "cd '" + dir_.string() + "' && '" TALEBUILD_PATH "' game.toml out/game 2> errors.txt";
+        std::string command =
+            "cd '" + dir_.string() + "' && '" TALEBUILD_PATH "' game.toml out/game 2> errors.txt";
         int raw = std::system(command.c_str());
         Build build;
         build.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -178,8 +179,12 @@ protected:
         if (bytes.size() < size * (index + 1)) return Record{};
         return decode(reinterpret_cast<const uint8_t*>(bytes.data()) + size * index);
     }
-    RoomRecord RoomAt(int n) const { return Decoded<RoomRecord>("GAME.DA2", kRoomRecordSize, n - 2, DecodeRoom); }
-    NounRecord NounAt(int n) const { return Decoded<NounRecord>("GAME.DA3", kNounRecordSize, n - 200, DecodeNoun); }
+    RoomRecord RoomAt(int n) const {
+        return Decoded<RoomRecord>("GAME.DA2", kRoomRecordSize, n - 2, DecodeRoom);
+    }
+    NounRecord NounAt(int n) const {
+        return Decoded<NounRecord>("GAME.DA3", kNounRecordSize, n - 200, DecodeNoun);
+    }
     CreatureRecord CreatureAt(int n) const {
         return Decoded<CreatureRecord>("GAME.DA4", kCreatureRecordSize, n - 300, DecodeCreature);
     }
@@ -191,7 +196,8 @@ protected:
         std::string bytes = Output("GAME.D$$");
         std::vector<std::string> lines;
         for (int k = first; k < first + count && (k + 1) * kDescriptionLineSize <= bytes.size(); ++k)
-            lines.push_back(DecodeString(reinterpret_cast<const uint8_t*>(bytes.data()) + k * kDescriptionLineSize, 80));
+            lines.push_back(
+                DecodeString(reinterpret_cast<const uint8_t*>(bytes.data()) + k * kDescriptionLineSize, 80));
         return lines;
     }
     std::vector<std::string> TextAt(const std::vector<std::string>& main, int line) const {
@@ -284,7 +290,10 @@ TEST_F(Talebuild, MainFileItemsInLoaderOrderWithTextsInTheDescriptionFile) {
     EXPECT_EQ(main[kMessagesLine], "0");
     std::vector<std::string> hall = TextAt(main, kRoomTextsLine);
     ASSERT_EQ(hall.size(), 2u);
-    EXPECT_EQ(hall[1], std::string("Line two of the hall, which goes on and on well past the eighty characters of a line.").substr(0, 80));
+    EXPECT_EQ(
+        hall[1],
+        std::string("Line two of the hall, which goes on and on well past the eighty characters of a line.")
+            .substr(0, 80));
     EXPECT_EQ(TextAt(main, kRoomTextsLine + 2), std::vector<std::string>{"Try north."});
     // 4 rooms, 13 nouns and 1 creature of references close the file.
     EXPECT_EQ(main.size(), static_cast<std::size_t>(kRoomTextsLine + 4 * 6 + 13 * 12 + 2));
@@ -375,14 +384,15 @@ id = "lamp"
 location = "player"
 )";
     ASSERT_EQ(Compile(extra).status, 0);
-    EXPECT_EQ(TextLines("GAME.TTL"),
-              (std::vector<std::string>{"COLOR YELLOW WHITE BLUE RED LIGHTGRAY", "   The Test", "END OF FILE"}));
+    EXPECT_EQ(TextLines("GAME.TTL"), (std::vector<std::string>{"COLOR YELLOW WHITE BLUE RED LIGHTGRAY",
+                                                               "   The Test", "END OF FILE"}));
     EXPECT_EQ(TextLines("GAME.INS"), (std::vector<std::string>{"Play well.", "END OF FILE"}));
     std::vector<std::string> main = TextLines("GAME.DA1");
     EXPECT_EQ(main[6], "250");  // the count as given, though only one noun record is written
     EXPECT_EQ(main[9], "9");
     EXPECT_EQ(main[kScriptMarkerLine], "TRUE ");
-    EXPECT_EQ(main[kScriptMarkerLine + 1], "none");  // no command index after a marker that is not exactly TRUE
+    EXPECT_EQ(main[kScriptMarkerLine + 1],
+              "none");  // no command index after a marker that is not exactly TRUE
     EXPECT_EQ(Output("GAME.DA3").size(), kNounRecordSize);
 
     // Built again without them, the old title and instructions go.
@@ -404,22 +414,27 @@ TEST_F(Talebuild, SourceErrorsNameFileAndLineAndWriteNothing) {
     const Case cases[] = {
         {room + "name = \n", "game.toml:3: "},  // the TOML reader's own words follow
         {command + "tokens = [\"Mesage 3\"]\n", "game.toml:5: command 1: unknown token \"Mesage\""},
-        {command + "tokens = [\"ThingHeld lmap\"]\n", "game.toml:5: command 1: ThingHeld: unknown name \"lmap\""},
-        {command + "tokens = [\"ThingHeld\"]\n", "game.toml:5: command 1: ThingHeld takes 1 argument, 0 given"},
-        {command + "tokens = [\"ThingHeld hall\"]\n", "game.toml:5: command 1: ThingHeld: \"hall\" is not a thing or creature"},
+        {command + "tokens = [\"ThingHeld lmap\"]\n",
+         "game.toml:5: command 1: ThingHeld: unknown name \"lmap\""},
+        {command + "tokens = [\"ThingHeld\"]\n",
+         "game.toml:5: command 1: ThingHeld takes 1 argument, 0 given"},
+        {command + "tokens = [\"ThingHeld hall\"]\n",
+         "game.toml:5: command 1: ThingHeld: \"hall\" is not a thing or creature"},
         {command + "tokens = [\"ShowMessage 251\"]\n",
          "game.toml:5: command 1: ShowMessage: 251 is not a message number (1 to 250)"},
         {command + slots, "game.toml:5: command 1: the tokens need more than the 30 slots of a command"},
         {command + "tokens = [\"Reroute\"]\n",
          "game.toml:3: command 1: Reroute needs reroute = { verb = ..., noun = ..., object = ... }"},
         {command + "verb = \"GET\"\n", "game.toml:5: "},
-        {room + "[[thing]]\nid = \"t\"\nweight = 70000\n", "game.toml:5: thing \"t\": weight is 70000, out of range -32768 to 32767"},
+        {room + "[[thing]]\nid = \"t\"\nweight = 70000\n",
+         "game.toml:5: thing \"t\": weight is 70000, out of range -32768 to 32767"},
         {room + "north = \"cellar\"\n", "game.toml:3: room \"hall\": north: unknown name \"cellar\""},
         {room + "nrth = \"hall\"\n", "game.toml:3: unknown key \"nrth\" in room \"hall\""},
         {room + room, "game.toml:4: duplicate id \"hall\" (first used at line 1)"},
         {"[[room]]\nid = \"a\"\nnumber = 199\n" + room,
          "game.toml:4: too many rooms: \"hall\" would be number 200, beyond the last room number 199"},
-        {room + "[[thing]]\nid = \"t\"\nlocation = \"t\"\n", "game.toml:3: thing \"t\" ends up inside itself: its locations make a cycle"},
+        {room + "[[thing]]\nid = \"t\"\nlocation = \"t\"\n",
+         "game.toml:3: thing \"t\" ends up inside itself: its locations make a cycle"},
         {room + "description = \"Caf\xC3\xA9 \xE2\x82\xAC\"\n",
          "game.toml:3: character U+20AC has no place in the PC character set"},
         {"[[thing]]\nid = \"t\"\n", "game.toml:1: the game has no room: add a [[room]] table"},
@@ -451,14 +466,16 @@ TEST_F(Talebuild, AFailedBuildLeavesTheEarlierGameAsItWas) {
 TEST_F(Talebuild, AFileThatCannotBeReplacedLeavesTheWholeOldGame) {
     ASSERT_EQ(Compile(kFixture).status, 0);
     std::vector<std::string> before;
-    for (const char* name : {"GAME.DA1", "GAME.DA2", "GAME.DA3", "GAME.DA4", "GAME.DA5"}) before.push_back(Output(name));
+    for (const char* name : {"GAME.DA1", "GAME.DA2", "GAME.DA3", "GAME.DA4", "GAME.DA5"})
+        before.push_back(Output(name));
     fs::remove(dir_ / "out" / "GAME.D$$");
     fs::create_directory(dir_ / "out" / "GAME.D$$");
     Build build = Compile(std::string(kFixture) + "[[room]]\nid = \"attic\"\nname = \"Attic\"\n");
     EXPECT_EQ(build.status, 1);
     EXPECT_NE(build.errors.find("GAME.D$$: Is a directory"), std::string::npos) << build.errors;
     std::vector<std::string> after;
-    for (const char* name : {"GAME.DA1", "GAME.DA2", "GAME.DA3", "GAME.DA4", "GAME.DA5"}) after.push_back(Output(name));
+    for (const char* name : {"GAME.DA1", "GAME.DA2", "GAME.DA3", "GAME.DA4", "GAME.DA5"})
+        after.push_back(Output(name));
     EXPECT_EQ(after, before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 6);
 }
@@ -500,10 +517,15 @@ TEST(TalebuildSource, ADirectoryIsSaidToBeOne) {
 TEST(TalebuildBaseName, LongerThanTwentyTwoCharactersIsRefused) {
     fs::path dir = fs::temp_directory_path() / ("talebuild-base-" + std::to_string(getpid()));
     fs::create_directories(dir);
-    std::ofstream(dir / "game.toml") << "[game]\nstart_room = \"hall\"\n[[room]]\nid = \"hall\"\nname = \"Hall\"\n";
-    struct { const char* base; int status; } cases[] = {{"ABCDEFGHIJKLMNOPQRSTUVW", 2}, {"ABCDEFGHIJKLMNOPQRSTUV", 0}, {"..", 2}, {".", 2}};
+    std::ofstream(dir / "game.toml")
+        << "[game]\nstart_room = \"hall\"\n[[room]]\nid = \"hall\"\nname = \"Hall\"\n";
+    struct {
+        const char* base;
+        int status;
+    } cases[] = {{"ABCDEFGHIJKLMNOPQRSTUVW", 2}, {"ABCDEFGHIJKLMNOPQRSTUV", 0}, {"..", 2}, {".", 2}};
     for (const auto& c : cases) {
-        std::string command = "cd '" + dir.string() + "' && '" TALEBUILD_PATH "' game.toml out/" + c.base + " 2>/dev/null";
+        std::string command =
+            "cd '" + dir.string() + "' && '" TALEBUILD_PATH "' game.toml out/" + c.base + " 2>/dev/null";
         int raw = std::system(command.c_str());
         EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, c.status) << c.base;
         EXPECT_EQ(fs::exists(dir / "out" / (std::string(c.base) + ".DA1")), c.status == 0) << c.base;

@@ -27,8 +27,14 @@ TEST(FixedStrings, EveryOperationCuts) {
 }
 
 TEST(TextHelpers, UpperTrimAndLowerCase) {
-    struct { const char* in; const char* out; } cases[] = {
-        {"  brass key  ", "BRASS KEY"}, {"", ""}, {"     ", ""}, {"caf\x82 z", "CAF\x82 Z"},
+    struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"  brass key  ", "BRASS KEY"},
+        {"", ""},
+        {"     ", ""},
+        {"caf\x82 z", "CAF\x82 Z"},
     };
     for (auto& c : cases) {
         Line line(c.in);
@@ -41,9 +47,21 @@ TEST(TextHelpers, UpperTrimAndLowerCase) {
 }
 
 TEST(TextHelpers, FirstNumber) {
-    struct { const char* in; int out; } cases[] = {
-        {"What about 42 or 7?", 42}, {"007", 7}, {"-5", 5}, {"12abc", 12}, {"abc", 0},
-        {"40000", 40000 - 65536}, {"65537", 1}, {"9999999999", 0}, {"12345678901", 722},  // only ten digits are read
+    struct {
+        const char* in;
+        int out;
+    } cases[] = {
+        {"What about 42 or 7?", 42},
+        {"007", 7},
+        {"-5", 5},
+        {"12abc", 12},
+        {"abc", 0},
+        {"40000", 40000 - 65536},
+        {"65537", 1},
+        {"9999999999", 0},
+        {"12345678901", 722},  // only ten
+                               // digits are
+                               // read
         {"2147483647", -1},
     };
     for (auto& c : cases) EXPECT_EQ(FirstNumber(c.in), c.out) << "input '" << c.in << "'";
@@ -59,7 +77,13 @@ TEST(TextHelpers, FirstWordAndRest) {
 }
 
 TEST(TextHelpers, ReplaceAll) {
-    struct { const char* pattern; const char* with; const char* text; bool lower; const char* out; } cases[] = {
+    struct {
+        const char* pattern;
+        const char* with;
+        const char* text;
+        bool lower;
+        const char* out;
+    } cases[] = {
         {"  ", " ", "a    b", false, "a b"},
         {",", " AND ", "A,B", false, "A AND B"},
         {"$NOUN$", "LAMP", "the $NOUN$ glows", true, "the lamp glows"},
@@ -111,7 +135,10 @@ TEST(TextFiles, IgnoreCaseRegularFilesAndDosLines) {
     std::filesystem::create_directories(dir / "GAME.DA1");  // a directory is no game file
     auto old = std::filesystem::current_path();
     std::filesystem::current_path(dir);
-    { std::ofstream("Castle.Ttl", std::ios::binary) << "one\r\ntwo\n\nthree\x1a" "after"; }
+    {
+        std::ofstream("Castle.Ttl", std::ios::binary) << "one\r\ntwo\n\nthree\x1a"
+                                                         "after";
+    }
     EXPECT_TRUE(FileExists("CASTLE.TTL"));
     EXPECT_EQ(FindFileIgnoringCase("castle.ttl"), "Castle.Ttl");
     EXPECT_FALSE(FileExists("GAME.DA1"));
@@ -144,7 +171,8 @@ TEST(TextFiles, AnEndlessLineKeepsItsFirstFourKilobytes) {
     }
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
-    EXPECT_EQ(lines, (std::vector<std::string>{std::string(4096, 'x'), "next", "2", std::string(4096, '\0')}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{std::string(4096, 'x'), "next", "2", std::string(4096, '\0')}));
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "kilobytes more at most";
     std::filesystem::remove_all(dir);
 }

@@ -9,7 +9,7 @@ namespace unreadable_files_test {
 namespace {
 
 class UnreadableFiles : public GameDirectoryTest {
-protected:
+  protected:
     // Runs `check` where a file of mode 000 cannot be read: as this user, or
     // as "nobody" when the tests run as root (who reads everything).
     static void AsAnOrdinaryUser(void (*check)()) {

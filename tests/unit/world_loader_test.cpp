@@ -30,28 +30,54 @@ struct RawGame {
     std::vector<std::string> MainFileLines() const {
         std::vector<std::string> lines;
         auto number = [&](int v) { lines.push_back(std::to_string(v)); };
-        auto ref = [&](DescriptionRef r) { number(r.first_line); number(r.line_count); };
-        number(start_room); number(3); number(2); number(2); number(50);
-        number(max_room); number(max_noun); number(max_creature); number(command_count);
-        number(0); number(0);
+        auto ref = [&](DescriptionRef r) {
+            number(r.first_line);
+            number(r.line_count);
+        };
+        number(start_room);
+        number(3);
+        number(2);
+        number(2);
+        number(50);
+        number(max_room);
+        number(max_noun);
+        number(max_creature);
+        number(command_count);
+        number(0);
+        number(0);
         ref({0, 0});  // no introduction
-        for (int q = 1; q <= 25; ++q) { lines.push_back(q == 1 ? "What is the password?" : "NONE"); lines.push_back(q == 1 ? "SWORDFISH" : "NONE"); }
+        for (int q = 1; q <= 25; ++q) {
+            lines.push_back(q == 1 ? "What is the password?" : "NONE");
+            lines.push_back(q == 1 ? "SWORDFISH" : "NONE");
+        }
         lines.push_back(scripts);
         if (scripts == "TRUE")
-            for (int v = 0; v < 400; ++v) { number(v == 33 ? 1 : 0); number(v == 33 ? 1 : -1); }
+            for (int v = 0; v < 400; ++v) {
+                number(v == 33 ? 1 : 0);
+                number(v == 33 ? 1 : -1);
+            }
         for (int n = 0; n <= 105; ++n) lines.push_back(n == 33 ? "TAKE GRAB" : "none");
         for (int m = 1; m <= 250; ++m) ref(m == 7 ? DescriptionRef{3, 1} : DescriptionRef{});
-        for (int r = 2; r <= max_room; ++r) { ref(r == 2 ? room_text : DescriptionRef{}); ref({}); ref({}); }
-        for (int n = 200; n <= max_noun; ++n) for (int k = 0; k < 6; ++k) ref({});
+        for (int r = 2; r <= max_room; ++r) {
+            ref(r == 2 ? room_text : DescriptionRef{});
+            ref({});
+            ref({});
+        }
+        for (int n = 200; n <= max_noun; ++n)
+            for (int k = 0; k < 6; ++k) ref({});
         for (int c = 300; c <= max_creature; ++c) ref({4, 1});
         return lines;
     }
 
-    void Write(const fs::path& dir, const std::function<void(std::vector<std::string>&)>& edit = nullptr) const {
+    void Write(const fs::path& dir,
+               const std::function<void(std::vector<std::string>&)>& edit = nullptr) const {
         fs::create_directories(dir);
         auto lines = MainFileLines();
         if (edit) edit(lines);
-        { std::ofstream f(dir / "GAME.DA1", std::ios::binary); for (auto& l : lines) f << l << "\r\n"; }
+        {
+            std::ofstream f(dir / "GAME.DA1", std::ios::binary);
+            for (auto& l : lines) f << l << "\r\n";
+        }
         WriteRecords(dir / "GAME.DA2", room_records, kRoomRecordSize, [&](int k, uint8_t* b) {
             RoomRecord r;
             r.name = k == 0 ? "Cellar" : "Attic";
@@ -90,22 +116,21 @@ struct RawGame {
             c.tokens[2] = 200;
             EncodeCommand(c, b);
         });
-        WriteRecords(dir / "GAME.D$$", description_lines, kDescriptionLineSize, [&](int k, uint8_t* b) {
-            EncodeString("line " + std::to_string(k), 80, b);
-        });
+        WriteRecords(dir / "GAME.D$$", description_lines, kDescriptionLineSize,
+                     [&](int k, uint8_t* b) { EncodeString("line " + std::to_string(k), 80, b); });
     }
 
     static void WriteRecords(const fs::path& path, int count, std::size_t size,
                              const std::function<void(int, uint8_t*)>& fill) {
         std::vector<uint8_t> bytes(size * static_cast<std::size_t>(count));
         for (int k = 0; k < count; ++k) fill(k, bytes.data() + size * static_cast<std::size_t>(k));
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 };
 
 class Loader : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::temp_directory_path() / ("taleplay_loader_" + std::to_string(::getpid()));
     fs::path old = fs::current_path();
     void SetUp() override {
@@ -117,7 +142,8 @@ protected:
         fs::remove_all(dir);
         CloseDescriptionFile();
     }
-    std::string Load(const RawGame& game, const std::function<void(std::vector<std::string>&)>& edit = nullptr) {
+    std::string Load(const RawGame& game,
+                     const std::function<void(std::vector<std::string>&)>& edit = nullptr) {
         game.Write(dir, edit);
         fs::current_path(dir);
         std::string fault = LoadGameFiles("GAME");
@@ -195,8 +221,10 @@ TEST_F(Loader, DamagedGamesAreRefused) {
         std::string message;
     };
     std::vector<Case> cases = {
-        {"short noun file", [](RawGame& g) { g.noun_records = 1; }, nullptr, "GAME.DA3: 1 noun records, 2 needed"},
-        {"short room file", [](RawGame& g) { g.room_records = 1; }, nullptr, "GAME.DA2: 1 room records, 2 needed"},
+        {"short noun file", [](RawGame& g) { g.noun_records = 1; }, nullptr,
+         "GAME.DA3: 1 noun records, 2 needed"},
+        {"short room file", [](RawGame& g) { g.room_records = 1; }, nullptr,
+         "GAME.DA2: 1 room records, 2 needed"},
         {"too many rooms", [](RawGame& g) { g.max_room = 200; }, nullptr,
          "GAME.DA1: 200 is out of range for the last room (2 to 199)"},
         {"too many nouns", [](RawGame& g) { g.max_noun = 300; }, nullptr,
@@ -215,10 +243,17 @@ TEST_F(Loader, DamagedGamesAreRefused) {
          "GAME.DA1: line 5 (maximum score) is not a number from -32768 to 32767"},
         {"main file ends early", nullptr, [](std::vector<std::string>& l) { l.resize(30); },
          "GAME.DA1: ends at line 30, answer missing"},
-        {"text past the end", [](RawGame& g) { g.room_text = {9, 2}; }, nullptr,
-         "GAME.DA1: the text of room 2 ends at line 10, past the end of GAME.D$$ (10 lines)"},
-        {"containment cycle", [](RawGame& g) { g.lamp_location = 201; g.box_location = 200; }, nullptr,
-         "GAME.DA3: noun 200 is part of a containment cycle"},
+        {"text past the end",
+         [](RawGame& g) {
+             g.room_text = {9, 2};
+         },
+         nullptr, "GAME.DA1: the text of room 2 ends at line 10, past the end of GAME.D$$ (10 lines)"},
+        {"containment cycle",
+         [](RawGame& g) {
+             g.lamp_location = 201;
+             g.box_location = 200;
+         },
+         nullptr, "GAME.DA3: noun 200 is part of a containment cycle"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,7 +266,10 @@ TEST_F(Loader, DamagedGamesAreRefused) {
 }
 
 TEST_F(Loader, MissingFilesAreNamed) {
-    struct { const char* file; const char* message; } cases[] = {
+    struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
         {"GAME.DA3", "GAME.DA3: file not found"},
         {"Game.da4", "GAME.DA4: file not found"},
         {"GAME.DA5", "GAME.DA5: file not found"},

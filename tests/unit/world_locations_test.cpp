@@ -10,7 +10,7 @@
 namespace {
 
 class Locations : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fixture::FreshGame();
         fixture::Size(40, 205, 300);
@@ -112,8 +112,8 @@ TEST_F(Locations, ALocationMemoAnswersAsTheWalk) {
     Place(216, 250, true);  // a holder that is no noun
     std::vector<ObjectNumber> numbers;
     for (int n = 200; n <= 216; ++n) numbers.push_back(static_cast<ObjectNumber>(n));
-    std::vector<std::vector<ObjectNumber>> orders = {numbers, {numbers.rbegin(), numbers.rend()},
-                                                     {215, 204, 210, 212, 201, 214, 206, 213, 203}};
+    std::vector<std::vector<ObjectNumber>> orders = {
+        numbers, {numbers.rbegin(), numbers.rend()}, {215, 204, 210, 212, 201, 214, 206, 213, 203}};
     for (const auto& order : orders) {
         LocationMemo memo;
         for (int round = 0; round < 2; ++round)

@@ -32,7 +32,7 @@ TEST(Records, RoomFieldsAtTheirOffsets) {
     PutInt(b, 135, 7);            // north
     PutInt(b, 135 + 2 * 11, -2);  // exit
     PutInt(b, 159, 9);
-    b[161] = 2;                   // any non-zero byte is true
+    b[161] = 2;  // any non-zero byte is true
     PutInt(b, 162, 204);
     b[164] = 1;
     PutInt(b, 165, 3);
@@ -59,7 +59,8 @@ TEST(Records, RoomFieldsAtTheirOffsets) {
     std::array<uint8_t, kRoomRecordSize> again{};
     EncodeRoom(r, again.data());
     b[161] = 1;  // the program writes 1 for true
-    for (std::size_t i : {0u, 31u, 54u, 135u, 157u, 159u, 161u, 162u, 164u, 165u, 167u, 168u, 169u, 171u, 173u})
+    for (std::size_t i :
+         {0u, 31u, 54u, 135u, 157u, 159u, 161u, 162u, 164u, 165u, 167u, 168u, 169u, 171u, 173u})
         EXPECT_EQ(again[i], b[i]) << "byte " << i;
 }
 
@@ -150,8 +151,8 @@ TEST(Records, CreatureAndCommandFieldsAtTheirOffsets) {
     PutString(m, 2, "GET");
     PutString(m, 25, "LAMP");
     PutString(m, 48, "ANY");
-    PutInt(m, 71, 90);        // slot 1
-    PutInt(m, 71 + 58, -1);   // slot 30
+    PutInt(m, 71, 90);       // slot 1
+    PutInt(m, 71 + 58, -1);  // slot 30
     CommandRecord k = DecodeCommand(m.data());
     EXPECT_EQ(k.verb_number, 2033);
     EXPECT_EQ(k.verb.str(), "GET");

@@ -31,7 +31,8 @@ std::vector<TokenUse> TokenUses(const CommandRecord& command) {
         }
         TokenUse use{code, std::string(token->kinds), {}};
         for (std::size_t a = 0; a < use.kinds.size(); ++a)
-            use.arguments.push_back(k + 1 + static_cast<int>(a) <= kTokenCount ? command.tokens[k + 1 + a] : 0);
+            use.arguments.push_back(k + 1 + static_cast<int>(a) <= kTokenCount ? command.tokens[k + 1 + a]
+                                                                               : 0);
         uses.push_back(use);
         k += 1 + static_cast<int>(use.kinds.size());
     }
@@ -39,17 +40,21 @@ std::vector<TokenUse> TokenUses(const CommandRecord& command) {
 }
 
 class Checker {
-public:
+  public:
     explicit Checker(const CheckedGame& game) : g_(game), w_(*game.contents) {}
     std::vector<CheckFinding> Run();
 
-private:
+  private:
     bool IsRoom(int n) const { return n >= kFirstRoom && n <= w_.max_room && w_.rooms[n].name != "none"; }
-    bool IsThing(int n) const { return n >= kFirstNoun && n <= w_.max_noun && w_.nouns[n - kFirstNoun].name != "none"; }
+    bool IsThing(int n) const {
+        return n >= kFirstNoun && n <= w_.max_noun && w_.nouns[n - kFirstNoun].name != "none";
+    }
     bool IsCreature(int n) const {
         return n >= kFirstCreature && n <= w_.max_creature && w_.creatures[n - kFirstCreature].name != "none";
     }
-    bool HasMessage(int m) const { return m >= 1 && m <= kMessageCount && w_.messages[m].first_line > 0 && w_.messages[m].line_count > 0; }
+    bool HasMessage(int m) const {
+        return m >= 1 && m <= kMessageCount && w_.messages[m].first_line > 0 && w_.messages[m].line_count > 0;
+    }
     void Note(const std::string& where, const std::string& message) { found_.push_back({where, message}); }
     void Reachability();
     void ThingsNowhere();
@@ -74,11 +79,13 @@ void Checker::Reachability() {
     for (const CommandRecord& command : g_.commands)
         for (const TokenUse& use : TokenUses(command)) {
             if (use.code == 92) todo.push_back(use.arguments[0]);  // MovePlayerTo
-            if (use.code == 93)  // MovePlayerRandomly
-                for (int r = std::max(use.arguments[0], kFirstRoom); r <= use.arguments[1] && r <= kRoomCapacity; ++r) todo.push_back(r);
-            if (use.code == 153) todo.push_back(use.arguments[1]);  // AlterExit
+            if (use.code == 93)                                    // MovePlayerRandomly
+                for (int r = std::max(use.arguments[0], kFirstRoom);
+                     r <= use.arguments[1] && r <= kRoomCapacity; ++r)
+                    todo.push_back(r);
+            if (use.code == 153) todo.push_back(use.arguments[1]);      // AlterExit
             if (use.code == 159) assigned.push_back(use.arguments[1]);  // AssignVariable
-            moves_by_variable = moves_by_variable || use.code == 97;  // MovePlayerToVariable
+            moves_by_variable = moves_by_variable || use.code == 97;    // MovePlayerToVariable
         }
     if (moves_by_variable) todo.insert(todo.end(), assigned.begin(), assigned.end());
     while (!todo.empty()) {
@@ -113,8 +120,9 @@ void Checker::ThingsNowhere() {
 }
 
 void Checker::Exits() {
-    static constexpr const char* kExits[kExitCount] = {"north", "south", "east",  "west", "northeast", "northwest",
-                                                       "southeast", "southwest", "up", "down", "enter", "exit"};
+    static constexpr const char* kExits[kExitCount] = {"north",     "south",     "east",      "west",
+                                                       "northeast", "northwest", "southeast", "southwest",
+                                                       "up",        "down",      "enter",     "exit"};
     for (int r = kFirstRoom; r <= w_.max_room; ++r) {
         if (!IsRoom(r)) continue;
         const RoomRecord& room = w_.rooms[r];
@@ -125,10 +133,11 @@ void Checker::Exits() {
                 Note(g_.where(r), g_.name(r) + ": " + exit + " leads to " + std::to_string(value) +
                                       ", above the game's last room " + std::to_string(w_.max_room));
             else if (value >= kFirstRoom && value <= w_.max_room && !IsRoom(value))
-                Note(g_.where(r), g_.name(r) + ": " + exit + " leads to room " + std::to_string(value) + ", which is unused");
+                Note(g_.where(r), g_.name(r) + ": " + exit + " leads to room " + std::to_string(value) +
+                                      ", which is unused");
             else if (value > 1000 && e < kExitCount && !HasMessage(value - 1000))
-                Note(g_.where(r), g_.name(r) + ": " + exit + " shows message " + std::to_string(value - 1000) +
-                                      ", which has no text");
+                Note(g_.where(r), g_.name(r) + ": " + exit + " shows message " +
+                                      std::to_string(value - 1000) + ", which has no text");
         }
     }
     if (w_.treasure_room != 0 && !IsRoom(w_.treasure_room))
@@ -147,15 +156,19 @@ void Checker::Keys() {
     for (int n = kFirstNoun; n <= w_.max_noun; ++n) {
         const NounRecord& noun = w_.nouns[n - kFirstNoun];
         bool a_key = noun.name == "KEY" || noun.synonyms.str().find(" KEY ") != std::string::npos;
-        if (IsThing(n) && a_key && !fitting.count(n)) Note(g_.where(n), g_.name(n) + " is a key that fits nothing");
+        if (IsThing(n) && a_key && !fitting.count(n))
+            Note(g_.where(n), g_.name(n) + " is a key that fits nothing");
     }
 }
 
 void Checker::ScriptArgument(int p, const TokenInfo& token, char kind, int v) {
     std::string what = "command " + std::to_string(p) + ": " + std::string(token.name) + " names ";
-    bool room_range = v >= kFirstRoom && v <= kRoomCapacity, thing_range = v >= kFirstNoun && v <= kNounCapacity,
+    bool room_range = v >= kFirstRoom && v <= kRoomCapacity,
+         thing_range = v >= kFirstNoun && v <= kNounCapacity,
          creature_range = v >= kFirstCreature && v <= kCreatureCapacity;
-    auto missing = [&](const char* noun) { Note(g_.command_where(p), what + noun + " " + std::to_string(v) + ", which the game does not have"); };
+    auto missing = [&](const char* noun) {
+        Note(g_.command_where(p), what + noun + " " + std::to_string(v) + ", which the game does not have");
+    };
     switch (kind) {
         case 'r':
         case 'e':
@@ -177,11 +190,13 @@ void Checker::ScriptArgument(int p, const TokenInfo& token, char kind, int v) {
             if (kind == 'o' && !thing_range && !creature_range) missing("thing");
             break;
         case 'm':
-            if (!HasMessage(v)) Note(g_.command_where(p), what + "message " + std::to_string(v) + ", which has no text");
+            if (!HasMessage(v))
+                Note(g_.command_where(p), what + "message " + std::to_string(v) + ", which has no text");
             break;
         case 'q':
             if (v < 1 || v > kQuestionCount || w_.questions[v] == "NONE")
-                Note(g_.command_where(p), what + "question " + std::to_string(v) + ", which the game does not have");
+                Note(g_.command_where(p),
+                     what + "question " + std::to_string(v) + ", which the game does not have");
             break;
         default:
             break;
@@ -195,10 +210,12 @@ void Checker::Scripts() {
         for (const TokenUse& use : TokenUses(g_.commands[k])) {
             const TokenInfo& token = *TokenOfCode(use.code);
             if (use.code == kShowRandomMessage) {  // every message of the range
-                for (int m = use.arguments[0]; m <= use.arguments[1] && m <= kMessageCount; ++m) ScriptArgument(p, token, 'm', m);
+                for (int m = use.arguments[0]; m <= use.arguments[1] && m <= kMessageCount; ++m)
+                    ScriptArgument(p, token, 'm', m);
                 continue;
             }
-            for (std::size_t a = 0; a < use.kinds.size(); ++a) ScriptArgument(p, token, use.kinds[a], use.arguments[a]);
+            for (std::size_t a = 0; a < use.kinds.size(); ++a)
+                ScriptArgument(p, token, use.kinds[a], use.arguments[a]);
         }
     }
 }

@@ -13,9 +13,9 @@ namespace talebuild {
 // words that name its records and the places to report them at.
 struct CheckedGame {
     const GameFileContents* contents = nullptr;
-    std::vector<CommandRecord> commands;                 // command 1 first
-    std::function<std::string(int number)> name;         // room "hall"
-    std::function<std::string(int number)> where;        // "FILE:LINE: " for a source, "" for a game
+    std::vector<CommandRecord> commands;           // command 1 first
+    std::function<std::string(int number)> name;   // room "hall"
+    std::function<std::string(int number)> where;  // "FILE:LINE: " for a source, "" for a game
     std::function<std::string(int command)> command_where;
 };
 

@@ -4,12 +4,12 @@
 
 #include <iostream>
 
+#include "base/letter_case.h"
 #include "check.h"
 #include "compiled_game.h"
 #include "dump.h"
 #include "names.h"
 #include "source_error.h"
-#include "base/letter_case.h"
 
 namespace talebuild {
 
@@ -25,7 +25,8 @@ bool IsSourceFile(const std::string& target) {
 const char* KindWord(int n) { return n < kFirstNoun ? "room" : n < kFirstCreature ? "thing" : "creature"; }
 
 int Print(const std::vector<CheckFinding>& found, int warnings_before) {
-    for (const CheckFinding& finding : found) std::cout << finding.where << "warning: " << finding.message << "\n";
+    for (const CheckFinding& finding : found)
+        std::cout << finding.where << "warning: " << finding.message << "\n";
     return found.empty() && warnings_before == 0 ? 0 : 1;
 }
 
@@ -51,7 +52,8 @@ int CheckSource(const std::string& path) {
     };
     checked.command_where = [&](int p) {
         std::size_t k = static_cast<std::size_t>(p) - 1;
-        return path + ":" + (k < game.command_lines.size() ? std::to_string(game.command_lines[k]) + ":" : "") + " ";
+        return path + ":" +
+               (k < game.command_lines.size() ? std::to_string(game.command_lines[k]) + ":" : "") + " ";
     };
     return Print(CheckGame(checked), WarningCount());
 }
@@ -67,9 +69,11 @@ int CheckCompiled(const std::string& target) {
     const GameFileContents& w = *loaded.contents;
     CheckedGame checked;
     checked.contents = &w;
-    if (w.has_scripts) checked.commands.assign(w.commands.begin() + 1, w.commands.begin() + 1 + std::max<int>(w.command_count, 0));
+    if (w.has_scripts)
+        checked.commands.assign(w.commands.begin() + 1,
+                                w.commands.begin() + 1 + std::max<int>(w.command_count, 0));
     checked.name = [&](int n) {
-        std::string name = n < kFirstNoun    ? w.rooms[n].name.str()
+        std::string name = n < kFirstNoun       ? w.rooms[n].name.str()
                            : n < kFirstCreature ? w.nouns[n - kFirstNoun].name.str()
                                                 : w.creatures[n - kFirstCreature].name.str();
         return std::string(KindWord(n)) + " " + std::to_string(n) + " \"" + name + "\"";

@@ -14,7 +14,8 @@ namespace talebuild {
 namespace {
 
 void RejectUnknownSections(const toml::table& source) {
-    static const std::vector<std::string> kSections = {"game", "room", "thing", "creature", "command", "unreferenced_text"};
+    static const std::vector<std::string> kSections = {"game",     "room",    "thing",
+                                                       "creature", "command", "unreferenced_text"};
     for (const auto& [key, node] : source) {
         std::string_view name = key.str();
         if (std::find(kSections.begin(), kSections.end(), name) == kSections.end())
@@ -30,7 +31,8 @@ int16_t* ContentsCountOf(CompiledGame& game, int holder) {
     if (holder == kWorn) return &w.worn_count;
     if (holder >= kFirstRoom && holder <= game.last_room) return &w.rooms[holder].contents_count;
     if (holder >= kFirstNoun && holder <= game.last_noun) return &w.nouns[holder - kFirstNoun].contents_count;
-    if (holder >= kFirstCreature && holder <= game.last_creature) return &w.creatures[holder - kFirstCreature].contents_count;
+    if (holder >= kFirstCreature && holder <= game.last_creature)
+        return &w.creatures[holder - kFirstCreature].contents_count;
     return nullptr;
 }
 
@@ -48,12 +50,14 @@ void ReadUnreferencedTexts(const toml::table& source, CompiledGame& game) {
     const toml::node* node = source.get("unreferenced_text");
     if (!node) return;
     const toml::array* array = node->as_array();
-    if (!array || !array->is_array_of_tables()) Fail(LineOf(*node), "write each unreferenced text as an [[unreferenced_text]] table");
+    if (!array || !array->is_array_of_tables())
+        Fail(LineOf(*node), "write each unreferenced text as an [[unreferenced_text]] table");
     for (const toml::node& element : *array)
         Guarded([&] {
             Fields fields(*element.as_table(), "unreferenced text");
             fields.Integer("line", 0, 32767);  // where it stood in the old game, for the reader
-            if (std::optional<std::vector<std::string>> lines = fields.Lines("text")) AddText(game, *lines, LineOf(element));
+            if (std::optional<std::vector<std::string>> lines = fields.Lines("text"))
+                AddText(game, *lines, LineOf(element));
             fields.RejectUnknown();
         });
 }
@@ -101,7 +105,8 @@ CompiledGame CompileGame(const toml::table& source) {
     const toml::table* synonyms = nullptr;
     if (settings && settings->is_table())
         if (const toml::node* node = settings->as_table()->get("synonyms")) {
-            if (!node->is_table()) Report(LineOf(*node), "[game]: synonyms must be a table such as [game.synonyms]");
+            if (!node->is_table())
+                Report(LineOf(*node), "[game]: synonyms must be a table such as [game.synonyms]");
             else synonyms = node->as_table();
         }
     Guarded([&] { ReadSynonyms(synonyms, game); });

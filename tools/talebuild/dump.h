@@ -20,7 +20,7 @@ struct LoadedGame {
     int commands_read = 0;  // commands 1.. in contents: the player's, or those a game without scripts keeps
     std::vector<std::string> descriptions;  // every record of B.D$$, as the player reads it
     std::optional<std::vector<std::string>> title, instructions;
-    std::vector<std::string> warnings;      // places the player reads other than written
+    std::vector<std::string> warnings;  // places the player reads other than written
 };
 
 // Reads the game of that base name (in the current directory, names found

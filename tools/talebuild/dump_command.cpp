@@ -26,7 +26,8 @@ std::string InGameDirectory(const std::string& game, Read read) {
     std::filesystem::path before = std::filesystem::current_path(error);
     if (!directory.empty() && chdir(directory.c_str()) != 0) return game + ".DA1: file not found";
     std::string fault = read(path.filename().string());
-    if (!directory.empty() && chdir(before.c_str()) != 0) return "talebuild: cannot go back to " + before.string();
+    if (!directory.empty() && chdir(before.c_str()) != 0)
+        return "talebuild: cannot go back to " + before.string();
     return fault;
 }
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/files.h"
 #include "dump.h"
 #include "format/game_reader.h"
-#include "base/files.h"
 #include "world/containment.h"
 
 namespace talebuild {
@@ -35,10 +35,16 @@ std::optional<std::vector<std::string>> TextLines(const std::string& name) {
 
 // A string field whose length byte says more than the field holds: the player
 // reads the whole field.
-struct StringField { std::size_t offset, capacity; const char* name; };
+struct StringField {
+    std::size_t offset, capacity;
+    const char* name;
+};
 constexpr StringField kRoomStrings[] = {{0, 30, "name"}, {31, 22, "local_verb"}, {54, 80, "local_synonyms"}};
-constexpr StringField kNounStrings[] = {
-    {0, 22, "name"}, {23, 80, "short_description"}, {104, 22, "adjective"}, {128, 22, "position"}, {155, 80, "synonyms"}};
+constexpr StringField kNounStrings[] = {{0, 22, "name"},
+                                        {23, 80, "short_description"},
+                                        {104, 22, "adjective"},
+                                        {128, 22, "position"},
+                                        {155, 80, "synonyms"}};
 constexpr StringField kCreatureStrings[] = {
     {0, 22, "name"}, {23, 80, "short_description"}, {104, 22, "adjective"}, {128, 80, "synonyms"}};
 constexpr StringField kCommandStrings[] = {{2, 22, "verb"}, {25, 22, "noun"}, {48, 22, "object"}};
@@ -53,9 +59,9 @@ void CheckLengths(const std::string& base, const char* extension, const char* ki
         for (const StringField& field : fields) {
             auto length = static_cast<unsigned char>(bytes[k * size + field.offset]);
             if (length > field.capacity)
-                warnings.push_back(base + extension + ": " + kind + " " + std::to_string(first + k) + ": the " +
-                                   field.name + " says " + std::to_string(length) + " characters, read as " +
-                                   std::to_string(field.capacity));
+                warnings.push_back(base + extension + ": " + kind + " " + std::to_string(first + k) +
+                                   ": the " + field.name + " says " + std::to_string(length) +
+                                   " characters, read as " + std::to_string(field.capacity));
         }
 }
 
@@ -75,16 +81,19 @@ std::string LoadCompiledGame(const std::string& base, LoadedGame& game) {
     for (long k = 0; k < lines; ++k) {
         const auto* record = reinterpret_cast<const uint8_t*>(bytes.data()) + k * kDescriptionLineSize;
         if (record[0] > 80)
-            game.warnings.push_back(base + ".D$$: line " + std::to_string(k) + " says " + std::to_string(record[0]) +
-                                    " characters, read as 80");
+            game.warnings.push_back(base + ".D$$: line " + std::to_string(k) + " says " +
+                                    std::to_string(record[0]) + " characters, read as 80");
         game.descriptions.push_back(DecodeString(record, 80));
     }
-    CheckLengths(base, ".DA2", "room", kFirstRoom, w.max_room - 1, kRoomRecordSize, kRoomStrings, game.warnings);
-    CheckLengths(base, ".DA3", "noun", kFirstNoun, w.max_noun - kFirstNoun + 1, kNounRecordSize, kNounStrings, game.warnings);
-    CheckLengths(base, ".DA4", "creature", kFirstCreature, w.max_creature - kFirstCreature + 1, kCreatureRecordSize,
-                 kCreatureStrings, game.warnings);
+    CheckLengths(base, ".DA2", "room", kFirstRoom, w.max_room - 1, kRoomRecordSize, kRoomStrings,
+                 game.warnings);
+    CheckLengths(base, ".DA3", "noun", kFirstNoun, w.max_noun - kFirstNoun + 1, kNounRecordSize, kNounStrings,
+                 game.warnings);
+    CheckLengths(base, ".DA4", "creature", kFirstCreature, w.max_creature - kFirstCreature + 1,
+                 kCreatureRecordSize, kCreatureStrings, game.warnings);
     if (w.has_scripts)
-        CheckLengths(base, ".DA5", "command", 1, w.command_count, kCommandRecordSize, kCommandStrings, game.warnings);
+        CheckLengths(base, ".DA5", "command", 1, w.command_count, kCommandRecordSize, kCommandStrings,
+                     game.warnings);
     game.commands_read = w.has_scripts ? std::max<int>(w.command_count, 0) : 0;
     // A game whose scripts are off may still carry its commands, which the
     // player never reads; they are kept so that the game comes back whole.
@@ -92,7 +101,8 @@ std::string LoadCompiledGame(const std::string& base, LoadedGame& game) {
         std::string bytes = FileBytes(commands);
         int count = std::min<int>(w.command_count, static_cast<int>(bytes.size() / kCommandRecordSize));
         for (int k = 0; k < count && k < kCommandCapacity; ++k)
-            w.commands[1 + k] = DecodeCommand(reinterpret_cast<const uint8_t*>(bytes.data()) + k * kCommandRecordSize);
+            w.commands[1 + k] =
+                DecodeCommand(reinterpret_cast<const uint8_t*>(bytes.data()) + k * kCommandRecordSize);
         game.commands_read = std::max(0, std::min(count, kCommandCapacity));
     }
     game.title = TextLines(base + ".TTL");

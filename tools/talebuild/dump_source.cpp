@@ -8,12 +8,12 @@
 #include <set>
 #include <sstream>
 
-#include "dump.h"
-#include "names.h"
-#include "tokens.h"
-#include "format/verbs.h"
 #include "base/cp437.h"
 #include "base/letter_case.h"
+#include "dump.h"
+#include "format/verbs.h"
+#include "names.h"
+#include "tokens.h"
 
 namespace talebuild {
 
@@ -55,8 +55,12 @@ bool SameBytes(const Record& a, const Record& b, void (*encode)(const Record&, u
     encode(b, y);
     return std::equal(x, x + Size, y);
 }
-bool EncodedEqual(const RoomRecord& a, const RoomRecord& b) { return SameBytes<RoomRecord, kRoomRecordSize>(a, b, EncodeRoom); }
-bool EncodedEqual(const NounRecord& a, const NounRecord& b) { return SameBytes<NounRecord, kNounRecordSize>(a, b, EncodeNoun); }
+bool EncodedEqual(const RoomRecord& a, const RoomRecord& b) {
+    return SameBytes<RoomRecord, kRoomRecordSize>(a, b, EncodeRoom);
+}
+bool EncodedEqual(const NounRecord& a, const NounRecord& b) {
+    return SameBytes<NounRecord, kNounRecordSize>(a, b, EncodeNoun);
+}
 bool EncodedEqual(const CreatureRecord& a, const CreatureRecord& b) {
     return SameBytes<CreatureRecord, kCreatureRecordSize>(a, b, EncodeCreature);
 }
@@ -64,11 +68,11 @@ bool EncodedEqual(const CreatureRecord& a, const CreatureRecord& b) {
 // What the dump knows of the game while it writes: the ids of the records it
 // writes, and which description lines something refers to.
 class Dumper {
-public:
+  public:
     explicit Dumper(const LoadedGame& game) : game_(game), w_(*game.contents) {}
     std::string Source();
 
-private:
+  private:
     bool Written(int n) const { return ids_.count(n) > 0; }
     void ChooseIds();
     std::string Id(const std::string& name, const char* fallback, int n);
@@ -127,14 +131,16 @@ bool Dumper::IsGap(int n) const {
         NounRecord empty;
         empty.name = "none";
         empty.position = "none";
-        for (const DescriptionRef* ref : {&t.noun_descr, &t.push_descr, &t.pull_descr, &t.text, &t.turn_descr, &t.play_descr})
+        for (const DescriptionRef* ref :
+             {&t.noun_descr, &t.push_descr, &t.pull_descr, &t.text, &t.turn_descr, &t.play_descr})
             if (ref->first_line > 0) return false;
         return EncodedEqual(w_.nouns[n - kFirstNoun], empty);
     }
     if (n >= kFirstCreature && n <= w_.max_creature) {
         CreatureRecord empty;
         empty.name = "none";
-        return w_.creature_texts[n - kFirstCreature].first_line <= 0 && EncodedEqual(w_.creatures[n - kFirstCreature], empty);
+        return w_.creature_texts[n - kFirstCreature].first_line <= 0 &&
+               EncodedEqual(w_.creatures[n - kFirstCreature], empty);
     }
     return false;
 }
@@ -146,7 +152,8 @@ void Dumper::ChooseIds() {
     for (int n = kFirstNoun; n <= w_.max_noun; ++n)
         if (n == w_.max_noun || !IsGap(n)) ids_[n] = Id(w_.nouns[n - kFirstNoun].name.str(), "thing", n);
     for (int c = kFirstCreature; c <= w_.max_creature; ++c)
-        if (c == w_.max_creature || !IsGap(c)) ids_[c] = Id(w_.creatures[c - kFirstCreature].name.str(), "creature", c);
+        if (c == w_.max_creature || !IsGap(c))
+            ids_[c] = Id(w_.creatures[c - kFirstCreature].name.str(), "creature", c);
 }
 
 std::optional<std::string> Dumper::Named(int v, char kind) const {
@@ -158,12 +165,23 @@ std::optional<std::string> Dumper::Named(int v, char kind) const {
     bool thing = v >= kFirstNoun && v <= kNounCapacity && Written(v);
     bool creature = v >= kFirstCreature && v <= kCreatureCapacity && Written(v);
     switch (kind) {
-        case 'n': return std::to_string(v);
-        case 'r': if (room) return id(); break;
-        case 't': if (thing) return id(); break;
-        case 'c': if (creature) return id(); break;
-        case 'o': if (thing || creature) return id(); break;
-        case 'x': if (room || thing || creature) return id(); break;
+        case 'n':
+            return std::to_string(v);
+        case 'r':
+            if (room) return id();
+            break;
+        case 't':
+            if (thing) return id();
+            break;
+        case 'c':
+            if (creature) return id();
+            break;
+        case 'o':
+            if (thing || creature) return id();
+            break;
+        case 'x':
+            if (room || thing || creature) return id();
+            break;
         case 'l':
             if (v == 0) return "\"nowhere\"";
             if (v == 1) return "\"player\"";
@@ -193,7 +211,9 @@ std::optional<std::string> Dumper::Named(int v, char kind) const {
     return std::nullopt;
 }
 
-std::string Dumper::NamedOr(int value, char kind) const { return Named(value, kind).value_or(std::to_string(value)); }
+std::string Dumper::NamedOr(int value, char kind) const {
+    return Named(value, kind).value_or(std::to_string(value));
+}
 
 std::vector<std::string> Dumper::TextOf(const DescriptionRef& ref) {
     std::vector<std::string> lines;
@@ -221,7 +241,8 @@ void Dumper::Game() {
     Int("command_count", w_.command_count);
     Int("carried_count", w_.carried_count);
     Int("worn_count", w_.worn_count);
-    if (game_.script_marker == "TRUE" || game_.script_marker == "FALSE") Bool("has_scripts", game_.script_marker == "TRUE");
+    if (game_.script_marker == "TRUE" || game_.script_marker == "FALSE")
+        Bool("has_scripts", game_.script_marker == "TRUE");
     else Line("has_scripts", Quoted(game_.script_marker));
     Text("intro", w_.intro);
     if (game_.title) {
@@ -242,7 +263,8 @@ void Dumper::Game() {
     out_ << "\n[game.questions]\n";
     for (int q = 1; q <= kQuestionCount; ++q)
         if (w_.questions[q] != "NONE" || w_.answers[q] != "NONE")
-            Line(std::to_string(q), "{ question = " + Quoted(w_.questions[q].str()) + ", answer = " + Quoted(w_.answers[q].str()) + " }");
+            Line(std::to_string(q), "{ question = " + Quoted(w_.questions[q].str()) +
+                                        ", answer = " + Quoted(w_.answers[q].str()) + " }");
     out_ << "\n[game.messages]\n";
     for (int m = 1; m <= kMessageCount; ++m) Text(std::to_string(m).c_str(), w_.messages[m]);
 }
@@ -262,7 +284,8 @@ void Dumper::Rooms() {
         for (int e = 0; e < kExitCount; ++e) {
             int exit = room.exits[e];
             if (exit == 0) continue;
-            if (exit > 1000 && exit <= 1000 + kMessageCount) Line(kExitKeys[e], "{ message = " + std::to_string(exit - 1000) + " }");
+            if (exit > 1000 && exit <= 1000 + kMessageCount)
+                Line(kExitKeys[e], "{ message = " + std::to_string(exit - 1000) + " }");
             else Line(kExitKeys[e], NamedOr(exit, 'r'));
         }
         Line("special_exit", NamedOr(room.special_exit, 'e'));
@@ -431,7 +454,8 @@ void Dumper::Commands() {
         for (int k = 1; k <= kTokenCount; ++k) reroutes = reroutes || command.tokens[k] == kReroute;
         if (reroutes && p < game_.commands_read && w_.commands[p + 1].verb_number >= 2000) {
             const CommandRecord& target = w_.commands[++p];
-            Line("reroute", "{ verb = " + Quoted(target.verb.str()) + ", noun = " + Quoted(target.noun.str()) +
+            Line("reroute", "{ verb = " + Quoted(target.verb.str()) +
+                                ", noun = " + Quoted(target.noun.str()) +
                                 ", object = " + Quoted(target.object.str()) + " }");
         }
     }
@@ -446,10 +470,14 @@ void Dumper::Unreferenced() {
     mark(w_.intro);
     for (int m = 1; m <= kMessageCount; ++m) mark(w_.messages[m]);
     for (int r = kFirstRoom; r <= w_.max_room; ++r)
-        for (const DescriptionRef* ref : {&w_.room_texts[r].room_descr, &w_.room_texts[r].help, &w_.room_texts[r].special}) mark(*ref);
+        for (const DescriptionRef* ref :
+             {&w_.room_texts[r].room_descr, &w_.room_texts[r].help, &w_.room_texts[r].special})
+            mark(*ref);
     for (int n = kFirstNoun; n <= w_.max_noun; ++n) {
         const NounTexts& t = w_.noun_texts[n - kFirstNoun];
-        for (const DescriptionRef* ref : {&t.noun_descr, &t.push_descr, &t.pull_descr, &t.text, &t.turn_descr, &t.play_descr}) mark(*ref);
+        for (const DescriptionRef* ref :
+             {&t.noun_descr, &t.push_descr, &t.pull_descr, &t.text, &t.turn_descr, &t.play_descr})
+            mark(*ref);
     }
     for (int c = kFirstCreature; c <= w_.max_creature; ++c) mark(w_.creature_texts[c - kFirstCreature]);
     if (!used.empty() && game_.descriptions[0].empty()) used[0] = true;  // the filler before the first text
@@ -462,7 +490,8 @@ void Dumper::Unreferenced() {
         while (end < used.size() && !used[end]) ++end;
         out_ << "\n[[unreferenced_text]]\n";
         Int("line", static_cast<int>(k));
-        Line("text", LongText(std::vector<std::string>(game_.descriptions.begin() + k, game_.descriptions.begin() + end)));
+        Line("text", LongText(std::vector<std::string>(game_.descriptions.begin() + k,
+                                                       game_.descriptions.begin() + end)));
         k = end;
     }
 }

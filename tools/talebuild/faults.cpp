@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "source_error.h"
 #include "base/letter_case.h"
+#include "source_error.h"
 
 namespace talebuild {
 
@@ -20,8 +20,10 @@ std::size_t Distance(std::string_view a, std::string_view b) {
     for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i)
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            d[i][j] = std::min(
+                {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
     return d[a.size()][b.size()];
 }
@@ -33,7 +35,8 @@ void Report(const SourceError& error) { faults.push_back(error); }
 
 std::vector<SourceError> Faults() {
     std::vector<SourceError> sorted = faults;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const SourceError& a, const SourceError& b) { return a.line < b.line; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const SourceError& a, const SourceError& b) { return a.line < b.line; });
     return sorted;
 }
 
@@ -111,7 +114,8 @@ bool Contains(const std::string& text, std::string_view part) { return text.find
 // The name in quotes at the end of the reader's "cannot redefine" message.
 std::string QuotedName(const std::string& description) {
     std::size_t end = description.rfind('\'');
-    std::size_t begin = end == std::string::npos || end == 0 ? std::string::npos : description.rfind('\'', end - 1);
+    std::size_t begin =
+        end == std::string::npos || end == 0 ? std::string::npos : description.rfind('\'', end - 1);
     return begin == std::string::npos ? "" : description.substr(begin + 1, end - begin - 1);
 }
 
@@ -124,14 +128,14 @@ SourceError PlainSyntaxError(const std::string& source_text, int line, const std
         return {line, "section [" + QuotedName(description) + "] is given twice"};
     if (Contains(description, "cannot redefine existing"))
         return {line, "\"" + QuotedName(description) + "\" is given twice in this table"};
-    if (Contains(description, "expected value"))
-        return {line, "a value is missing after the \"=\""};
+    if (Contains(description, "expected value")) return {line, "a value is missing after the \"=\""};
     if (Contains(description, "table header"))
         return {line, "a section heading is written [name] or [[name]]"};
     if (Contains(description, "expected a comment or whitespace"))
         return {line, "something follows the value: write one key = value per line"};
     if (Contains(description, "could not determine value type"))
-        return {line, "a value must be a text in quotes, a whole number, true, false, a list [...] or { ... }"};
+        return {line,
+                "a value must be a text in quotes, a whole number, true, false, a list [...] or { ... }"};
     if (Contains(description, "while parsing array"))
         return {line, "a list [ ... ] is not closed, or lacks a comma between its items"};
     if (Contains(description, "inline table"))

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "source_error.h"
 #include "base/cp437.h"
 #include "base/fixed_string.h"
 #include "base/letter_case.h"
+#include "source_error.h"
 
 namespace talebuild {
 

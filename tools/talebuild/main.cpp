@@ -12,8 +12,8 @@
 
 #include <toml++/toml.h>
 
-#include "compiled_game.h"
 #include "check.h"
+#include "compiled_game.h"
 #include "dump.h"
 #include "source_error.h"
 #include "write_game.h"
@@ -31,7 +31,8 @@ void Usage(std::ostream& out, bool full) {
            "       talebuild --dump GAME [OUT.toml]\n"
            "       talebuild --check GAME-or-SOURCE.toml\n"
            "Compiles a game source into OUTDIR/BASE.DA1 ... BASE.D$$ (BASE in upper case).\n"
-           "--dump reads the compiled game GAME (DIR/BASE) back as a source, to OUT.toml or standard output.\n"
+           "--dump reads the compiled game GAME (DIR/BASE) back as a source, to OUT.toml or standard "
+           "output.\n"
            "--check warns of unreachable rooms, things nowhere, exits and scripts naming what the game\n"
            "lacks and keys that fit nothing; exit status 0 when clean, 1 when it warned.\n";
     if (!full) return;
@@ -119,14 +120,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 3 && std::string(argv[1]) == "--check") return CheckCommand(argv[2]);
-    if (argc >= 3 && argc <= 4 && std::string(argv[1]) == "--dump") return DumpCommand(argv[2], argc == 4 ? argv[3] : "");
+    if (argc >= 3 && argc <= 4 && std::string(argv[1]) == "--dump")
+        return DumpCommand(argv[2], argc == 4 ? argv[3] : "");
     if (argc != 3) {
         Usage(std::cerr, false);
         return 2;
     }
     // The player knows a game by at most 22 characters of its base name.
     std::string target = argv[2];
-    std::string base = target.substr(target.find_last_of('/') == std::string::npos ? 0 : target.find_last_of('/') + 1);
+    std::string base =
+        target.substr(target.find_last_of('/') == std::string::npos ? 0 : target.find_last_of('/') + 1);
     if (base.empty() || base.size() > 22) {
         std::cerr << "talebuild: the game's base name must have 1 to 22 characters: \"" << base << "\"\n";
         return 2;

@@ -25,8 +25,8 @@ const auto& OrNone(const Table& table, int index, int first, int last) {
 std::vector<std::string> MainFileLines(const CompiledGame& game) {
     const GameFileContents& w = *game.contents;
     std::vector<std::string> lines;
-    for (int value : {w.start_room, w.treasure_room, w.resurrection_room, w.max_lives, w.max_score, w.max_room,
-                      w.max_noun, w.max_creature, w.command_count, w.carried_count, w.worn_count})
+    for (int value : {w.start_room, w.treasure_room, w.resurrection_room, w.max_lives, w.max_score,
+                      w.max_room, w.max_noun, w.max_creature, w.command_count, w.carried_count, w.worn_count})
         lines.push_back(std::to_string(value));
     AddReference(lines, w.intro);
     for (int q = 1; q <= kQuestionCount; ++q) {
@@ -43,11 +43,13 @@ std::vector<std::string> MainFileLines(const CompiledGame& game) {
     for (int m = 1; m <= kMessageCount; ++m) AddReference(lines, w.messages[m]);
     for (int r = kFirstRoom; r <= w.max_room; ++r) {
         const RoomTexts& texts = OrNone(w.room_texts, r, 0, game.last_room);
-        for (const DescriptionRef* ref : {&texts.room_descr, &texts.help, &texts.special}) AddReference(lines, *ref);
+        for (const DescriptionRef* ref : {&texts.room_descr, &texts.help, &texts.special})
+            AddReference(lines, *ref);
     }
     for (int n = kFirstNoun; n <= w.max_noun; ++n) {
         const NounTexts& t = OrNone(w.noun_texts, n, kFirstNoun, game.last_noun);
-        for (const DescriptionRef* ref : {&t.noun_descr, &t.push_descr, &t.pull_descr, &t.text, &t.turn_descr, &t.play_descr})
+        for (const DescriptionRef* ref :
+             {&t.noun_descr, &t.push_descr, &t.pull_descr, &t.text, &t.turn_descr, &t.play_descr})
             AddReference(lines, *ref);
     }
     if (w.max_creature > 0)

@@ -2,14 +2,14 @@
 // commands by block with the command index.
 #include <algorithm>
 
+#include "base/cp437.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
 #include "compiled_game.h"
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
 #include "tokens.h"
-#include "base/cp437.h"
-#include "base/fixed_string.h"
-#include "base/letter_case.h"
 
 namespace talebuild {
 
@@ -32,25 +32,28 @@ struct SourceCommand {
 
 // The verb name a command's verb word stands for: a verb of the table, "ANY",
 // or a word the game lists among a verb's synonyms.
-std::string CommandVerb(const CompiledGame& game, const std::string& word, int line, const std::string& what) {
+std::string CommandVerb(const CompiledGame& game, const std::string& word, int line,
+                        const std::string& what) {
     std::string verb = UpperCased(word);
     if (verb == "ANY" || VerbNumber(verb) != 0) return verb;
     std::string found;
     for (int n = 1; n <= kLastVerbNumber; ++n)  // the parser lets the highest verb win too
-        if (game.contents->verb_synonyms[n].str().find(" " + verb + " ") != std::string::npos) found = VerbName(n);
+        if (game.contents->verb_synonyms[n].str().find(" " + verb + " ") != std::string::npos)
+            found = VerbName(n);
     if (found.empty()) {
         std::vector<std::string> known = VerbNames();
         for (int n = 1; n <= kLastVerbNumber; ++n)
             for (const std::string& synonym : SplitWords(game.contents->verb_synonyms[n].str()))
                 if (synonym != "none") known.push_back(synonym);
-        Fail(line, what + ": \"" + Utf8FromCp437(word) + "\" is neither a verb name nor a verb synonym of the game" +
-                       DidYouMean(word, known));
+        Fail(line, what + ": \"" + Utf8FromCp437(word) +
+                       "\" is neither a verb name nor a verb synonym of the game" + DidYouMean(word, known));
     }
     return found;
 }
 
 // A noun or object word; a thing's or creature's id stands for its name.
-std::string CommandWord(const CompiledGame& game, Fields& fields, std::string_view key, const std::string& fallback) {
+std::string CommandWord(const CompiledGame& game, Fields& fields, std::string_view key,
+                        const std::string& fallback) {
     const toml::node* node = fields.Find(key);
     if (node && node->is_string())
         if (auto it = names.by_id.find(node->as_string()->get()); it != names.by_id.end()) {
@@ -88,7 +91,8 @@ SourceCommand ReadCommand(const toml::table& table, const CompiledGame& game, in
     command.record.verb_number = static_cast<int16_t>(command.block);
     bool reroutes = false;
     if (const toml::node* tokens = fields.Find("tokens")) {
-        if (!tokens->is_array()) Fail(LineOf(*tokens), fields.what() + ": tokens must be a list such as [\"ShowMessage 1\"]");
+        if (!tokens->is_array())
+            Fail(LineOf(*tokens), fields.what() + ": tokens must be a list such as [\"ShowMessage 1\"]");
         TokenProgram program = EncodeTokens(*tokens->as_array(), fields.what());
         std::copy(program.slots.begin(), program.slots.end(), command.record.tokens.begin());
         reroutes = program.reroutes;
@@ -97,14 +101,16 @@ SourceCommand ReadCommand(const toml::table& table, const CompiledGame& game, in
         if (!reroutes) Fail(LineOf(*target), fields.what() + ": a reroute target needs a Reroute token");
         command.target = ReadTarget(*target, game, fields.what() + ": reroute");
     } else if (reroutes) {
-        Fail(fields.line(), fields.what() + ": Reroute needs reroute = { verb = ..., noun = ..., object = ... }");
+        Fail(fields.line(),
+             fields.what() + ": Reroute needs reroute = { verb = ..., noun = ..., object = ... }");
     }
     fields.RejectUnknown();
     return command;
 }
 
 void FileCommands(std::vector<SourceCommand>& read, CompiledGame& game) {
-    std::stable_sort(read.begin(), read.end(), [](const SourceCommand& a, const SourceCommand& b) { return a.block < b.block; });
+    std::stable_sort(read.begin(), read.end(),
+                     [](const SourceCommand& a, const SourceCommand& b) { return a.block < b.block; });
     GameFileContents& w = *game.contents;
     w.command_start.fill(0);
     w.command_end.fill(-1);
@@ -137,7 +143,9 @@ void ReadSynonyms(const toml::table* synonyms, CompiledGame& game) {
         std::optional<std::string> words = fields.Text(key.str(), 80);
         if (!words) continue;
         std::string list = WordList(*words);
-        if (list.size() > 80) Warn(LineOf(node), "[game.synonyms]: the synonyms of " + std::string(key.str()) + " cut to 80 characters");
+        if (list.size() > 80)
+            Warn(LineOf(node),
+                 "[game.synonyms]: the synonyms of " + std::string(key.str()) + " cut to 80 characters");
         game.contents->verb_synonyms[verb] = list;
     }
 }
@@ -147,7 +155,8 @@ void ReadCommands(const toml::table& source, CompiledGame& game) {
     std::vector<SourceCommand> read;
     if (node) {
         const toml::array* array = node->as_array();
-        if (!array || !array->is_array_of_tables()) Fail(LineOf(*node), "write each command as a [[command]] table");
+        if (!array || !array->is_array_of_tables())
+            Fail(LineOf(*node), "write each command as a [[command]] table");
         std::size_t records = 0;
         int index = 0;
         bool too_many = false;
@@ -157,7 +166,8 @@ void ReadCommands(const toml::table& source, CompiledGame& game) {
             records = 0;
             for (const SourceCommand& command : read) records += command.target ? 2 : 1;
             if (records > static_cast<std::size_t>(kCommandCapacity) && !too_many) {
-                Report(LineOf(element), "too many commands: at most 400 records, redirection targets included");
+                Report(LineOf(element),
+                       "too many commands: at most 400 records, redirection targets included");
                 too_many = true;
             }
         }

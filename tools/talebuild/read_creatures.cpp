@@ -1,10 +1,10 @@
 // Reads the [[creature]] tables into creature records and their texts.
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
 #include "compiled_game.h"
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
-#include "base/fixed_string.h"
-#include "base/letter_case.h"
 
 namespace talebuild {
 
@@ -50,7 +50,8 @@ void ReadCreature(const NamedRecord& named, CompiledGame& game) {
 }  // namespace
 
 void ReadCreatures(CompiledGame& game) {
-    for (int n = kFirstCreature; n <= game.last_creature; ++n) game.contents->creatures[n - kFirstCreature].name = "none";
+    for (int n = kFirstCreature; n <= game.last_creature; ++n)
+        game.contents->creatures[n - kFirstCreature].name = "none";
     for (const NamedRecord& named : names.records)
         if (named.kind == RecordKind::kCreature) Guarded([&] { ReadCreature(named, game); });
 }

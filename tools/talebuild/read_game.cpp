@@ -3,12 +3,12 @@
 // override.
 #include <set>
 
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
 #include "compiled_game.h"
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
-#include "base/fixed_string.h"
-#include "base/letter_case.h"
 
 namespace talebuild {
 
@@ -33,7 +33,8 @@ std::string ColourLine(Fields& fields, std::string_view key) {
     int line = LineOf(*fields.Find(key));
     std::string colour_line = "COLOR";
     for (const std::string& word : SplitWords(words)) {
-        if (!IsColourWord(word)) Fail(line, "[game]: " + std::string(key) + ": unknown colour \"" + word + "\"");
+        if (!IsColourWord(word))
+            Fail(line, "[game]: " + std::string(key) + ": unknown colour \"" + word + "\"");
         colour_line += " " + word;
     }
     return colour_line;
@@ -65,16 +66,19 @@ void ReadInstructions(Fields& fields, CompiledGame& game) {
 }
 
 // A key of a numbered table ("1" .. last) as its number; "7" and "07" are one key.
-int TableNumber(const toml::key& key, const toml::node& node, int last, const std::string& what, std::set<int>& seen) {
+int TableNumber(const toml::key& key, const toml::node& node, int last, const std::string& what,
+                std::set<int>& seen) {
     std::string text(key.str());
     int number = 0;
     for (char c : text) {
-        if (c < '0' || c > '9' || number > 1000) Fail(LineOf(node), what + ": \"" + text + "\" is not a number from 1 to " + std::to_string(last));
+        if (c < '0' || c > '9' || number > 1000)
+            Fail(LineOf(node), what + ": \"" + text + "\" is not a number from 1 to " + std::to_string(last));
         number = number * 10 + (c - '0');
     }
     if (text.empty() || number < 1 || number > last)
         Fail(LineOf(node), what + ": \"" + text + "\" is not a number from 1 to " + std::to_string(last));
-    if (!seen.insert(number).second) Fail(LineOf(node), what + ": number " + std::to_string(number) + " is given twice");
+    if (!seen.insert(number).second)
+        Fail(LineOf(node), what + ": number " + std::to_string(number) + " is given twice");
     return number;
 }
 
@@ -89,12 +93,15 @@ void ReadMessages(const toml::table* messages, CompiledGame& game) {
 }
 
 void ReadQuestions(const toml::table* questions, CompiledGame& game) {
-    for (int q = 1; q <= kQuestionCount; ++q) game.contents->questions[q] = game.contents->answers[q] = "NONE";
+    for (int q = 1; q <= kQuestionCount; ++q)
+        game.contents->questions[q] = game.contents->answers[q] = "NONE";
     if (!questions) return;
     std::set<int> seen;
     for (const auto& [key, node] : *questions) {
         int q = TableNumber(key, node, kQuestionCount, "[game.questions]", seen);
-        if (!node.is_table()) Fail(LineOf(node), "[game.questions]: write " + std::string(key.str()) + " = { question = \"...\", answer = \"...\" }");
+        if (!node.is_table())
+            Fail(LineOf(node), "[game.questions]: write " + std::string(key.str()) +
+                                   " = { question = \"...\", answer = \"...\" }");
         Fields fields(*node.as_table(), "question " + std::to_string(q));
         std::optional<std::string> question = fields.Text("question", 80);
         std::optional<std::string> answer = fields.Text("answer", 80);
@@ -128,9 +135,11 @@ void ReadGameSettings(const toml::table& source, CompiledGame& game) {
     for (const NamedRecord& named : names.records)
         if (named.kind == RecordKind::kRoom && !first_room) first_room = &named;
     if (!first_room) Fail(1, "the game has no room: add a [[room]] table");
-    w.start_room = static_cast<ObjectNumber>(fields.Reference("start_room", 'r').value_or(first_room->number));
+    w.start_room =
+        static_cast<ObjectNumber>(fields.Reference("start_room", 'r').value_or(first_room->number));
     w.treasure_room = static_cast<ObjectNumber>(fields.Reference("treasure_room", 'e').value_or(0));
-    w.resurrection_room = static_cast<ObjectNumber>(fields.Reference("resurrection_room", 'r').value_or(w.start_room));
+    w.resurrection_room =
+        static_cast<ObjectNumber>(fields.Reference("resurrection_room", 'r').value_or(w.start_room));
     SetCount(fields, "max_lives", w.max_lives, 0);
     SetCount(fields, "max_score", w.max_score, 0);
     SetCount(fields, "max_room", w.max_room, game.last_room);

@@ -1,13 +1,13 @@
 // Reads the [[room]] tables into room records and their texts.
 #include <cstring>
 
+#include "base/cp437.h"
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
 #include "compiled_game.h"
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
-#include "base/cp437.h"
-#include "base/fixed_string.h"
-#include "base/letter_case.h"
 
 namespace talebuild {
 
@@ -43,7 +43,8 @@ std::string ReadLocalVerb(Fields& fields) {
     if (!verb) return "";
     std::string name = UpperCased(*verb);
     if (VerbNumber(name) == 0)
-        Fail(LineOf(*fields.Find("local_verb")), fields.what() + ": local_verb \"" + Utf8FromCp437(*verb) + "\" is not a verb name");
+        Fail(LineOf(*fields.Find("local_verb")),
+             fields.what() + ": local_verb \"" + Utf8FromCp437(*verb) + "\" is not a verb name");
     return name;
 }
 
@@ -53,16 +54,19 @@ void ReadRoom(const NamedRecord& named, CompiledGame& game) {
     room = RoomRecord{};
     room.name = fields.Text("name", 30).value_or(named.id);
     room.local_verb = ReadLocalVerb(fields);
-    if (std::optional<std::string> words = fields.Text("local_synonyms", 80)) room.local_synonyms = WordList(*words);
+    if (std::optional<std::string> words = fields.Text("local_synonyms", 80))
+        room.local_synonyms = WordList(*words);
     for (int e = 0; e < kExitCount; ++e)
-        if (const toml::node* exit = fields.Find(kExitKeys[e])) room.exits[e] = ReadExit(*exit, fields.what() + ": " + kExitKeys[e]);
+        if (const toml::node* exit = fields.Find(kExitKeys[e]))
+            room.exits[e] = ReadExit(*exit, fields.what() + ": " + kExitKeys[e]);
     room.special_exit = static_cast<ObjectNumber>(fields.Reference("special_exit", 'e').value_or(0));
     ReadBool(fields, "visited", room.visited);
     room.special_trigger = static_cast<ObjectNumber>(fields.Reference("special_trigger", 'T').value_or(0));
     ReadBool(fields, "locked_door", room.locked_door);
     ReadContentsCount(fields, named.number, game);
     ReadInt16(fields, "points", room.points);
-    if (const toml::node* light = fields.Find("light")) room.light = ReadLight(*light, fields.what() + ": light");
+    if (const toml::node* light = fields.Find("light"))
+        room.light = ReadLight(*light, fields.what() + ": light");
     ReadBool(fields, "ends_game", room.ends_game);
     ReadBool(fields, "wins_game", room.wins_game);
     ReadBool(fields, "kills_player", room.kills_player);

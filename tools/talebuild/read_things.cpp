@@ -1,31 +1,43 @@
 // Reads the [[thing]] tables into noun records and their texts.
 #include <algorithm>
 
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
 #include "compiled_game.h"
 #include "game_text.h"
 #include "record_fields.h"
 #include "source_error.h"
-#include "base/fixed_string.h"
-#include "base/letter_case.h"
 
 namespace talebuild {
 
 namespace {
 
 // The one-byte properties of a thing that an author sets by name.
-struct ThingFlag { const char* key; bool NounRecord::*field; };
+struct ThingFlag {
+    const char* key;
+    bool NounRecord::*field;
+};
 constexpr ThingFlag kThingFlags[] = {
-    {"is_on", &NounRecord::is_on},           {"is_open", &NounRecord::is_open},
-    {"is_locked", &NounRecord::is_locked},   {"edible", &NounRecord::edible},
-    {"wearable", &NounRecord::wearable},     {"drinkable", &NounRecord::drinkable},
-    {"poisonous", &NounRecord::poisonous},   {"movable", &NounRecord::movable},
-    {"light_source", &NounRecord::light_source}, {"can_shoot", &NounRecord::can_shoot},
+    {"is_on", &NounRecord::is_on},
+    {"is_open", &NounRecord::is_open},
+    {"is_locked", &NounRecord::is_locked},
+    {"edible", &NounRecord::edible},
+    {"wearable", &NounRecord::wearable},
+    {"drinkable", &NounRecord::drinkable},
+    {"poisonous", &NounRecord::poisonous},
+    {"movable", &NounRecord::movable},
+    {"light_source", &NounRecord::light_source},
+    {"can_shoot", &NounRecord::can_shoot},
     {"wins_game_when_taken", &NounRecord::wins_game_when_taken},
 };
 
 // A text and the property that makes its verb use it: given a text, the
 // property is on unless the author says otherwise.
-struct ThingText { const char* key; DescriptionRef NounTexts::*ref; bool NounRecord::*enables; };
+struct ThingText {
+    const char* key;
+    DescriptionRef NounTexts::*ref;
+    bool NounRecord::*enables;
+};
 constexpr ThingText kThingTexts[] = {
     {"description", &NounTexts::noun_descr, nullptr},
     {"push_descr", &NounTexts::push_descr, &NounRecord::pushable},

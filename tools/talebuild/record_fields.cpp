@@ -1,15 +1,17 @@
 // Readers for the fields that rooms, things and creatures share.
 #include "record_fields.h"
 
-#include "game_text.h"
-#include "source_error.h"
 #include "base/fixed_string.h"
 #include "base/letter_case.h"
+#include "game_text.h"
+#include "source_error.h"
 
 namespace talebuild {
 
 std::string Describing(const NamedRecord& record) {
-    const char* kind = record.kind == RecordKind::kRoom ? "room" : record.kind == RecordKind::kThing ? "thing" : "creature";
+    const char* kind = record.kind == RecordKind::kRoom    ? "room"
+                       : record.kind == RecordKind::kThing ? "thing"
+                                                           : "creature";
     return std::string(kind) + " \"" + record.id + "\"";
 }
 
@@ -60,8 +62,8 @@ namespace {
 // vowels, less the words said with a "y" or "w" sound at the front, and the
 // few with a silent "h".
 bool StartsWithVowelSound(const std::string& word) {
-    static constexpr const char* kVowelButConsonant[] = {"one", "once", "uni", "use", "usu", "uti", "ure", "uri",
-                                                         "eu",  "ewe",  "ufo", "uku", "ura", "uvu"};
+    static constexpr const char* kVowelButConsonant[] = {"one", "once", "uni", "use", "usu", "uti", "ure",
+                                                         "uri", "eu",   "ewe", "ufo", "uku", "ura", "uvu"};
     static constexpr const char* kSilentH[] = {"hour", "honest", "honour", "honor", "heir"};
     auto begins = [&word](const char* prefix) { return word.rfind(prefix, 0) == 0; };
     for (const char* prefix : kSilentH)

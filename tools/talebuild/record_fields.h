@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "compiled_game.h"
 #include "base/fixed_string.h"
 #include "base/letter_case.h"
+#include "compiled_game.h"
 #include "names.h"
 #include "toml_fields.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_string.h"
+#include "base/letter_case.h"
+#include "format/game_files.h"
+#include "format/verbs.h"
 #include "game_text.h"
 #include "names.h"
 #include "source_error.h"
 #include "toml_fields.h"
-#include "format/game_files.h"
-#include "format/verbs.h"
-#include "base/fixed_string.h"
-#include "base/letter_case.h"
 
 namespace talebuild {
 
@@ -40,18 +40,20 @@ void ReadNamedItem(std::string_view text, int line, std::string_view what, std::
     if (code < 0) {
         std::vector<std::string> known;
         for (const TokenInfo& each : kTokens) known.emplace_back(each.name);
-        Fail(line, std::string(what) + ": unknown token \"" + words[first] + "\"" + DidYouMean(words[first], known));
+        Fail(line, std::string(what) + ": unknown token \"" + words[first] + "\"" +
+                       DidYouMean(words[first], known));
     }
     const TokenInfo& token = kTokens[code];
     std::string_view kinds = token.kinds;
     std::size_t given = words.size() - first - 1;
     if (given != kinds.size())
-        Fail(line, std::string(what) + ": " + std::string(token.name) + " takes " + std::to_string(kinds.size()) + " argument" +
-                       (kinds.size() == 1 ? "" : "s") + ", " + std::to_string(given) + " given");
+        Fail(line, std::string(what) + ": " + std::string(token.name) + " takes " +
+                       std::to_string(kinds.size()) + " argument" + (kinds.size() == 1 ? "" : "s") + ", " +
+                       std::to_string(given) + " given");
     Item item{line, code, {}, 0};
     for (std::size_t k = 0; k < kinds.size(); ++k)
-        item.arguments.push_back(static_cast<int16_t>(
-            ResolveWord(words[first + 1 + k], kinds[k], line, std::string(what) + ": " + std::string(token.name))));
+        item.arguments.push_back(static_cast<int16_t>(ResolveWord(
+            words[first + 1 + k], kinds[k], line, std::string(what) + ": " + std::string(token.name))));
     items.push_back(item);
 }
 
@@ -70,7 +72,9 @@ void CheckJoins(const std::vector<Item>& items, std::string_view what) {
 
 }  // namespace
 
-const TokenInfo* TokenOfCode(int code) { return code >= 0 && code < kTokenCodeCount ? &kTokens[code] : nullptr; }
+const TokenInfo* TokenOfCode(int code) {
+    return code >= 0 && code < kTokenCodeCount ? &kTokens[code] : nullptr;
+}
 
 int FindToken(std::string_view name) {
     for (int code = 0; code < kTokenCodeCount; ++code)
@@ -86,7 +90,9 @@ TokenProgram EncodeTokens(const toml::array& tokens, std::string_view what) {
             ReadNamedItem(node.as_string()->get(), line, what, items);
         } else if (node.is_integer()) {
             int64_t value = node.as_integer()->get();
-            if (value < -32768 || value > 32767) Fail(line, std::string(what) + ": slot value " + std::to_string(value) + " does not fit in 16 bits");
+            if (value < -32768 || value > 32767)
+                Fail(line, std::string(what) + ": slot value " + std::to_string(value) +
+                               " does not fit in 16 bits");
             items.push_back({line, -1, {}, static_cast<int16_t>(value)});
         } else {
             Fail(line, std::string(what) + ": a token is a text such as \"ThingHeld lamp\"");

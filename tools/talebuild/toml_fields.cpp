@@ -64,8 +64,8 @@ std::optional<int> Fields::Integer(std::string_view key, int low, int high) {
         if (!node->is_integer()) Fail(LineOf(*node), Place(key) + " must be a whole number");
         int64_t value = node->as_integer()->get();
         if (value < low || value > high)
-            Fail(LineOf(*node), Place(key) + " is " + std::to_string(value) + ", out of range " + std::to_string(low) +
-                                    " to " + std::to_string(high));
+            Fail(LineOf(*node), Place(key) + " is " + std::to_string(value) + ", out of range " +
+                                    std::to_string(low) + " to " + std::to_string(high));
         return static_cast<int>(value);
     });
 }
@@ -76,7 +76,8 @@ std::optional<std::string> Fields::Text(std::string_view key, std::size_t capaci
         if (!node) return std::nullopt;
         if (!node->is_string()) Fail(LineOf(*node), Place(key) + " must be a text in quotes");
         std::string_view text = node->as_string()->get();
-        if (text.find('\n') != std::string_view::npos) Fail(LineOf(*node), Place(key) + " must be a single line");
+        if (text.find('\n') != std::string_view::npos)
+            Fail(LineOf(*node), Place(key) + " must be a single line");
         return FitText(text, capacity, LineOf(*node), Place(key));
     });
 }
@@ -89,7 +90,8 @@ std::optional<std::vector<std::string>> Fields::Lines(std::string_view key) {
         std::vector<std::string> lines;
         int line = LineOf(*node);
         for (const std::string& text : SplitLines(node->as_string()->get()))
-            lines.push_back(FitText(text, 80, line, Place(key) + " line " + std::to_string(lines.size() + 1)));
+            lines.push_back(
+                FitText(text, 80, line, Place(key) + " line " + std::to_string(lines.size() + 1)));
         return lines;
     });
 }
@@ -104,7 +106,8 @@ std::optional<int> Fields::Reference(std::string_view key, char kind) {
         if (node->is_integer() && std::string_view("lTe").find(kind) != std::string_view::npos) {
             int64_t value = node->as_integer()->get();
             if (value >= -32768 && value <= 32767 && !FitsKind(static_cast<int>(value), kind)) {
-                Warn(LineOf(*node), Place(key) + ": " + std::to_string(value) + " is not " + KindName(kind) + "; kept as written");
+                Warn(LineOf(*node), Place(key) + ": " + std::to_string(value) + " is not " + KindName(kind) +
+                                        "; kept as written");
                 return static_cast<int>(value);
             }
         }
@@ -123,7 +126,8 @@ void Fields::RejectUnknown() const {
     std::vector<std::string> keys(known_.begin(), known_.end());
     for (const auto& [key, node] : table_)
         if (!known_.count(key.str()))
-            Report(LineOf(node), "unknown key \"" + std::string(key.str()) + "\" in " + what_ + DidYouMean(key.str(), keys));
+            Report(LineOf(node), "unknown key \"" + std::string(key.str()) + "\" in " + what_ +
+                                     DidYouMean(key.str(), keys));
 }
 
 }  // namespace talebuild

@@ -18,7 +18,7 @@ int LineOf(const toml::node& node);
 // Each reader notes a fault of its field (source_error.h) and reads the field
 // as absent; the other fields are still read.
 class Fields {
-public:
+  public:
     Fields(const toml::table& table, std::string what);
 
     // The value of a key, marking it as known; nullptr when absent.
@@ -40,7 +40,7 @@ public:
     int line() const { return LineOf(table_); }
     const std::string& what() const { return what_; }
 
-private:
+  private:
     std::string Place(std::string_view key) const;
 
     const toml::table& table_;

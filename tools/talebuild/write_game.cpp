@@ -12,9 +12,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "game_text.h"
 #include "base/fixed_string.h"
 #include "base/letter_case.h"
+#include "game_text.h"
 
 namespace talebuild {
 
@@ -46,7 +46,7 @@ struct OutputFile {
     std::string path;
     Bytes bytes;
     std::string temporary;
-    std::string old{};     // the earlier game's file, kept until every file is in place
+    std::string old{};  // the earlier game's file, kept until every file is in place
     bool replaced = false;
 };
 
@@ -137,10 +137,19 @@ std::vector<OutputFile> GameFiles(const CompiledGame& game, const std::string& s
     const GameFileContents& w = *game.contents;
     std::vector<OutputFile> files = {
         {stem + ".DA1", TextFile(MainFileLines(game)), "", "", false},
-        {stem + ".DA2", RecordFile(&w.rooms[kFirstRoom], game.last_room - kFirstRoom + 1, kRoomRecordSize, EncodeRoom), "", "", false},
-        {stem + ".DA3", RecordFile(&w.nouns[0], game.last_noun - kFirstNoun + 1, kNounRecordSize, EncodeNoun), "", "", false},
-        {stem + ".DA4", RecordFile(&w.creatures[0], game.last_creature - kFirstCreature + 1, kCreatureRecordSize, EncodeCreature), "", "", false},
-        {stem + ".DA5", RecordFile(game.commands.data(), static_cast<int>(game.commands.size()), kCommandRecordSize, EncodeCommand), "", "", false},
+        {stem + ".DA2",
+         RecordFile(&w.rooms[kFirstRoom], game.last_room - kFirstRoom + 1, kRoomRecordSize, EncodeRoom), "",
+         "", false},
+        {stem + ".DA3", RecordFile(&w.nouns[0], game.last_noun - kFirstNoun + 1, kNounRecordSize, EncodeNoun),
+         "", "", false},
+        {stem + ".DA4",
+         RecordFile(&w.creatures[0], game.last_creature - kFirstCreature + 1, kCreatureRecordSize,
+                    EncodeCreature),
+         "", "", false},
+        {stem + ".DA5",
+         RecordFile(game.commands.data(), static_cast<int>(game.commands.size()), kCommandRecordSize,
+                    EncodeCommand),
+         "", "", false},
         {stem + ".D$$", DescriptionFile(game.descriptions), "", "", false},
     };
     if (game.title) files.push_back({stem + ".TTL", TextFile(*game.title), "", "", false});
@@ -172,7 +181,8 @@ std::string WriteGameFiles(const CompiledGame& game, const std::string& target) 
     }
     for (OutputFile& file : files) {
         std::string reason = KeepOld(file);
-        if (reason.empty() && std::rename(file.temporary.c_str(), file.path.c_str()) != 0) reason = Reason(file.path);
+        if (reason.empty() && std::rename(file.temporary.c_str(), file.path.c_str()) != 0)
+            reason = Reason(file.path);
         if (!reason.empty()) {
             RemoveTemporaries(files);
             PutBackOldFiles(files);
