@@ -76,7 +76,12 @@ bool FileExists(const std::string& name, Links links) {
     return true;
 }
 
-TextFileReader::TextFileReader(const std::string& path, Links links) {
+TextFileReader::TextFileReader(const std::string& path, Links links, TextKind kind) {
+    dos_ = kind == TextKind::kDos;
+    if (!dos_) {
+        file_ = OpenForReading(path, links);
+        return;
+    }
     std::string found = FindFileIgnoringCase(path, links);
     if (!found.empty()) file_ = OpenForReading(found, links);
 }
@@ -101,8 +106,8 @@ bool TextFileReader::ReadLine(std::string& line) {
         std::size_t left = end_ - next_;
         const char* line_end = static_cast<const char*>(std::memchr(start, '\n', left));
         std::size_t before_end = line_end ? static_cast<std::size_t>(line_end - start) : left;
-        const char* mark =
-            static_cast<const char*>(std::memchr(start, 26, before_end));  // Ctrl-Z ends a DOS file
+        const char* mark = dos_ ? static_cast<const char*>(std::memchr(start, 26, before_end))
+                                : nullptr;  // Ctrl-Z ends a DOS file
         std::size_t take = mark ? static_cast<std::size_t>(mark - start) : before_end;
         std::size_t room = kMostLineBytes - line.size();
         line.append(start, std::min(take, room));
@@ -117,6 +122,7 @@ bool TextFileReader::ReadLine(std::string& line) {
             break;
         }
     }
+    line_cut_ = cut;
     if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
     if (!any || (by_mark && line.empty())) return false;
     ++line_number_;

@@ -25,17 +25,24 @@ int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0);
 // dropped and a Ctrl-Z ends the file. A line keeps at most kMostLineBytes
 // (far more than any line of a game, which holds at most 80); the rest of a
 // longer one is skipped, and the file's own checks judge what is left.
+// A text file that does not come from DOS (a recorded session) is opened by
+// its exact name, and a Ctrl-Z in it is a byte like any other.
+enum class TextKind { kDos, kPlain };
 class TextFileReader {
   public:
     static constexpr std::size_t kMostLineBytes = 4096;
-    explicit TextFileReader(const std::string& path, Links links = Links::kFollow);
+    explicit TextFileReader(const std::string& path, Links links = Links::kFollow,
+                            TextKind kind = TextKind::kDos);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
     bool is_open() const { return file_ != nullptr; }
+    int descriptor() const { return file_ ? fileno(file_) : -1; }
     // False at the end of the file (or at a Ctrl-Z).
     bool ReadLine(std::string& line);
     int line_number() const { return line_number_; }
+    // Whether the line last read was longer than kMostLineBytes, and so cut.
+    bool line_cut() const { return line_cut_; }
     bool failed() const;
 
   private:
@@ -45,5 +52,7 @@ class TextFileReader {
     std::string buffer_;
     std::size_t next_ = 0, end_ = 0;
     bool ended_ = false;
+    bool line_cut_ = false;
+    bool dos_ = true;
     int line_number_ = 0;
 };

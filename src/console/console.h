@@ -134,15 +134,22 @@ void Tone(int frequency, int milliseconds);
 [[noreturn]] void FatalError(const std::string& message, int exit_status = 1);
 
 // ---- Recorded sessions and the transcript file ----
-// Each returns an empty string, or why the file cannot be used.
+// Each returns an empty string, or why the file cannot be used. The written
+// ones are opened here but emptied only by StartSessionFiles, and refused when
+// they are the file of another of these options.
 std::string OpenReplay(const std::string& path);          // --replay: lines typed first
 std::string OpenRecording(const std::string& path);       // --record: every typed line
 std::string OpenTranscriptFile(const std::string& path);  // --transcript: all game text
+// The path given to --record or --transcript when it names the same file as
+// `path`, else "".
+std::string WrittenSessionFileAt(const std::string& path);
+// Once the game has loaded: the recording and the transcript file are emptied,
+// the recording gets its first line (a comment naming the game and the
+// options), and the transcript the game's text so far.
+void StartSessionFiles(std::string_view first_line);
 // The device with the replay's keys in front of its own and the recording
 // behind them; the device itself when neither file is open.
 std::unique_ptr<ConsoleDevice> WithRecordedSession(std::unique_ptr<ConsoleDevice> device);
-// The recording's first line: a comment naming the game and the options.
-void StartRecording(std::string_view first_line);
 void CloseSessionFiles();
 
 // ---- Line input ----

@@ -199,23 +199,41 @@ void ResetPrinter() {
     console.transcript_on = false;
 }
 
-std::string OpenTranscriptFile(const std::string& path) {
-    transcript.Close();
-    transcript.file = std::fopen(path.c_str(), "w");
-    if (!transcript.file) return std::strerror(errno);
-    transcript_path = path;
-    return "";
-}
+namespace {
+
+bool awaiting_transcript = false;  // --transcript given, its file not yet started
 
 // A write error ends the transcript file with one line; the game goes on.
-void TranscribeChunk(std::string_view chunk) {
-    if (!transcript.file) return;
-    if (transcript.Write(chunk)) return;
+void TranscriptFailed() {
     std::string warning = "*** Transcript stopped: " + transcript_path + ": " + std::strerror(errno) + " ***";
-    std::fclose(transcript.file);
+    if (transcript.file) std::fclose(transcript.file);
     transcript.file = nullptr;
     transcript.lines.Clear();
     GameWriteLine(warning);
 }
 
-void CloseTranscriptFile() { transcript.Close(); }
+}  // namespace
+
+void AwaitTranscriptFile() {
+    transcript.Close();
+    awaiting_transcript = true;
+}
+
+void StartTranscriptFile(std::FILE* file, const std::string& path) {
+    awaiting_transcript = false;
+    transcript_path = path;
+    transcript.file = file;
+    if (!file || !transcript.WriteFinished()) TranscriptFailed();
+}
+
+void TranscribeChunk(std::string_view chunk) {
+    if (awaiting_transcript) transcript.lines.Put(chunk);
+    if (!transcript.file) return;
+    if (!transcript.Write(chunk)) TranscriptFailed();
+}
+
+void CloseTranscriptFile() {
+    awaiting_transcript = false;
+    transcript.Close();
+    transcript.lines.Clear();
+}

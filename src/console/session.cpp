@@ -6,70 +6,170 @@
 // that ended it. A read that ends by itself (a command key, "-", "+", "?")
 // ends its line too, and on replay such a line gets no Enter: so the replay
 // hands every read exactly the keys it took when the session was recorded.
+// A RETURN pause takes a line like any other read, an empty one included.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "base/files.h"
 #include "console/channel.h"
 #include "console/console.h"
 #include "console/line_editing.h"
 
 namespace {
 
+std::string Reason() { return std::strerror(errno); }
+
+// The warning still to be shown in the game, one line after the read that
+// met it: a recording that could not be written, a replay line that was cut.
+std::string session_warning;
+
+// The replay's lines, read one ahead of the one being fed, so that memory
+// stays bounded whatever the file holds.
 struct Replay {
-    std::vector<std::string> lines;
-    std::size_t line = 0;  // the line being fed
+    std::unique_ptr<TextFileReader> reader;
+    std::string path;
+    std::string keys;  // the line being fed
+    bool has_line = false;
+    bool warned = false;   // about a line cut to its bound
     std::size_t next = 0;  // its next key
 
-    bool HasKeys() const { return line < lines.size(); }
+    bool HasKeys() const { return has_line; }
     // The line's keys, then its Enter.
     int NextKey() {
-        const std::string& keys = lines[line];
         if (next < keys.size()) return static_cast<unsigned char>(keys[next++]);
-        ++line;
-        next = 0;
+        Advance();
         return 13;
     }
     // A read ended: a line it took to its last key ended with it.
     void ReadEnded() {
-        if (HasKeys() && next > 0 && next == lines[line].size()) {
-            ++line;
-            next = 0;
+        if (HasKeys() && next > 0 && next == keys.size()) Advance();
+    }
+    // The next line that is no comment.
+    void Advance() {
+        has_line = false;
+        next = 0;
+        keys.clear();
+        while (reader && reader->ReadLine(keys)) {
+            if (reader->line_cut() && !warned) {
+                warned = true;
+                session_warning = "*** Replay: a line of " + path + " longer than " +
+                                  std::to_string(TextFileReader::kMostLineBytes) + " bytes was cut ***";
+            }
+            if (keys.starts_with("#")) continue;
+            has_line = true;
+            return;
         }
+        keys.clear();
+        reader.reset();
+    }
+};
+
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+bool IdOfDescriptor(int fd, FileId& id) {
+    struct stat info {};
+    if (fd < 0 || fstat(fd, &info) != 0) return false;
+    id = {info.st_dev, info.st_ino};
+    return true;
+}
+
+// A file of the session that the game writes (--record, --transcript). It is
+// opened while the options are read, so that a file that cannot be used
+// ends the program before the game, but emptied only once the game has
+// loaded: a mistyped game leaves it as it was, and one this run made goes again.
+struct WrittenFile {
+    std::FILE* file = nullptr;
+    std::string path;      // as given, for the warnings
+    std::string absolute;  // from where the program was started
+    bool created = false;  // made by this run
+    bool started = false;  // emptied, and written from then on
+
+    std::string Claim(const std::string& given) {
+        path = given;
+        absolute = AbsolutePath(given);
+        int fd = open(absolute.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        created = fd >= 0;
+        if (fd < 0 && errno == EEXIST) fd = open(absolute.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return Reason();
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) errno = EISDIR;
+        file = S_ISDIR(info.st_mode) ? nullptr : fdopen(fd, "w");
+        if (!file) {
+            std::string why = Reason();
+            close(fd);
+            return why;
+        }
+        return "";
+    }
+    // Empties a regular file and writes from then on: false (with errno)
+    // when it cannot be emptied.
+    bool Start() {
+        if (!file || started) return true;
+        started = true;
+        struct stat info {};
+        return fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || ftruncate(fileno(file), 0) == 0;
+    }
+    // Closes the file; one this run made and never wrote goes again.
+    void Close() {
+        if (!file) return;
+        std::fclose(file);
+        file = nullptr;
+        if (created && !started) unlink(absolute.c_str());
+    }
+    bool Is(const FileId& id) const {
+        FileId mine;
+        return file && IdOfDescriptor(fileno(file), mine) && mine == id;
+    }
+
+    static std::string AbsolutePath(const std::string& path) {
+        if (path.empty() || path[0] == '/') return path;
+        char here[4096];
+        return getcwd(here, sizeof here) ? std::string(here) + "/" + path : path;
     }
 };
 
 struct Recording {
-    std::FILE* file = nullptr;
-    std::string path;
-    std::string keys;     // of the line being typed
-    std::string failure;  // the warning still to be shown
+    WrittenFile out;
+    std::string keys;  // of the line being typed
 
-    void Close() {
-        if (file) std::fclose(file);
-        file = nullptr;
-    }
+    void Close() { out.Close(); }
     void WriteLine(std::string_view line) {
-        if (!file) return;
+        std::FILE* file = out.file;
+        if (!file || !out.started) return;
         bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
                        std::fputc('\n', file) != EOF && std::fflush(file) == 0;
-        if (written) return;
-        failure = "*** Recording stopped: " + path + ": " + std::strerror(errno) + " ***";
+        if (!written) Stopped();
+    }
+    void Stopped() {
+        session_warning = "*** Recording stopped: " + out.path + ": " + std::strerror(errno) + " ***";
         Close();
     }
     void Key(int key) {
-        if (!file) return;
         if (key == 13) {
-            WriteLine(keys);
-            keys.clear();
+            FinishLine();
         } else if (key < 0) {
             EndLine();
         } else {
             keys += static_cast<char>(key);
         }
     }
+    // The line ended by Enter: written, also when empty.
+    void FinishLine() {
+        WriteLine(keys);
+        keys.clear();
+    }
+    // A read ended by itself or by the end of the input: its keys, if any.
     void EndLine() {
         if (!keys.empty()) WriteLine(keys);
         keys.clear();
@@ -79,11 +179,11 @@ struct Recording {
 Replay replay;
 Recording recording;
 
-// One warning line in the game when the recording could not be written.
-void ShowRecordingFailure() {
-    if (recording.failure.empty()) return;
+// One warning line in the game after the read that met it.
+void ShowSessionWarning() {
+    if (session_warning.empty()) return;
     std::string warning;
-    warning.swap(recording.failure);
+    warning.swap(session_warning);
     TextColours();
     GameWriteLine(warning);
 }
@@ -113,15 +213,16 @@ class SessionConsole : public ConsoleDevice {
         } else {
             read = inner_->ReadLine(line);
             recording.keys += line;
-            if (read) recording.EndLine();
+            if (read) recording.FinishLine();
+            else recording.EndLine();
         }
-        ShowRecordingFailure();
+        ShowSessionWarning();
         return read;
     }
     void LineFinished() override {
         replay.ReadEnded();
         recording.EndLine();
-        ShowRecordingFailure();
+        ShowSessionWarning();
     }
     void SelectWindow(Window window) override { inner_->SelectWindow(window); }
     void ClearWindow() override { inner_->ClearWindow(); }
@@ -144,66 +245,98 @@ class SessionConsole : public ConsoleDevice {
     bool replayed_ = false;  // the last key came from the replay
 };
 
-std::string Reason() { return std::strerror(errno); }
+WrittenFile transcript_file;
 
-}  // namespace
+// The file of another option of the session that is the same file as `id`.
+const char* OptionOfFile(const FileId& id) {
+    FileId replayed;
+    if (replay.reader && IdOfDescriptor(replay.reader->descriptor(), replayed) && replayed == id)
+        return "--replay";
+    if (recording.out.Is(id)) return "--record";
+    if (transcript_file.Is(id)) return "--transcript";
+    return nullptr;
+}
 
-namespace {
-
-// The whole of a file, read with the C library's own buffering (the player
-// carries no C++ streams).
-bool ReadWholeFile(const std::string& path, std::string& contents) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    char block[4096];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) contents.append(block, got);
-    bool read_all = !std::ferror(file);
-    int error = errno;
-    std::fclose(file);
-    errno = error;
-    return read_all;
+// Claims a written file of the session, refused when it is the file of
+// another of its options.
+std::string ClaimWrittenFile(WrittenFile& file, const std::string& path) {
+    WrittenFile claimed;
+    std::string failure = claimed.Claim(path);
+    if (!failure.empty()) return failure;
+    FileId id;
+    const char* other = IdOfDescriptor(fileno(claimed.file), id) ? OptionOfFile(id) : nullptr;
+    if (other) {
+        claimed.Close();
+        return std::string("the same file as the ") + other + " file";
+    }
+    file = claimed;
+    return "";
 }
 
 }  // namespace
 
 std::string OpenReplay(const std::string& path) {
-    std::string contents;
-    if (!ReadWholeFile(path, contents)) return Reason();
     replay = Replay{};
-    std::size_t at = 0;
-    while (at < contents.size()) {
-        std::size_t end = contents.find('\n', at);
-        if (end == std::string::npos) end = contents.size();
-        std::string line = contents.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.starts_with("#")) replay.lines.push_back(line);
+    replay.path = path;
+    replay.reader = std::make_unique<TextFileReader>(path, Links::kFollow, TextKind::kPlain);
+    if (!replay.reader->is_open()) return Reason();
+    struct stat info {};
+    if (fstat(replay.reader->descriptor(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        replay = Replay{};
+        return std::strerror(EISDIR);
     }
+    replay.Advance();
     return "";
 }
 
 std::string OpenRecording(const std::string& path) {
     recording.Close();
     recording = Recording{};
-    recording.file = std::fopen(path.c_str(), "w");
-    if (!recording.file) return Reason();
-    recording.path = path;
+    return ClaimWrittenFile(recording.out, path);
+}
+
+std::string OpenTranscriptFile(const std::string& path) {
+    transcript_file.Close();
+    transcript_file = WrittenFile{};
+    std::string failure = ClaimWrittenFile(transcript_file, path);
+    if (failure.empty()) AwaitTranscriptFile();
+    return failure;
+}
+
+std::string WrittenSessionFileAt(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return "";
+    FileId id{info.st_dev, info.st_ino};
+    if (recording.out.Is(id)) return recording.out.path;
+    if (transcript_file.Is(id)) return transcript_file.path;
     return "";
 }
 
-void StartRecording(std::string_view first_line) {
-    recording.WriteLine(first_line);
-    ShowRecordingFailure();
+void StartSessionFiles(std::string_view first_line) {
+    if (recording.out.file) {
+        if (recording.out.Start()) recording.WriteLine(first_line);
+        else recording.Stopped();
+    }
+    if (transcript_file.file) {
+        bool emptied = transcript_file.Start();
+        // The paper of the transcript owns the stream from here on.
+        StartTranscriptFile(emptied ? transcript_file.file : nullptr, transcript_file.path);
+        if (!emptied) std::fclose(transcript_file.file);
+        transcript_file.file = nullptr;
+    }
+    ShowSessionWarning();
 }
 
 std::unique_ptr<ConsoleDevice> WithRecordedSession(std::unique_ptr<ConsoleDevice> device) {
-    if (!recording.file && !replay.HasKeys()) return device;
+    if (!recording.out.file && !replay.HasKeys()) return device;
     return std::make_unique<SessionConsole>(std::move(device));
 }
 
 void CloseSessionFiles() {
     CloseTranscriptFile();
+    // The transcript's stream is closed with its paper; only an unstarted one is left here.
+    transcript_file.Close();
+    transcript_file = WrittenFile{};
     recording.Close();
     recording = Recording{};
     replay = Replay{};

@@ -55,6 +55,8 @@ std::string RecordingFirstLine() {
 void LoadGame() {
     std::string fault = LoadGameFiles(driver.base_name.str());
     if (!fault.empty()) FatalError(fault, 1);
+    // Only a game that loaded empties the files it is recorded in.
+    StartSessionFiles(RecordingFirstLine());
     if (world.intro.first_line >= 1) {
         ClearScreen();
         Describe("INTRO", 0);
@@ -95,7 +97,6 @@ int RunGame() {
         if (console.device) console.device->Restore();
         return startup.exit_status;
     }
-    if (!o.record_file.empty()) StartRecording(RecordingFirstLine());
     HideCursor();
     StartGame();
     PlayTurns();

@@ -185,6 +185,19 @@ bool FindTheGame(std::string& path, StartupResult& refused) {
     return true;
 }
 
+// --record and --transcript must not write over one of the game's own files.
+StartupResult RefuseSessionFileOfGame() {
+    for (const char* extension : kGameExtensions) {
+        std::string found = FindFileIgnoringCase(driver.base_name.str() + extension);
+        std::string given = found.empty() ? "" : WrittenSessionFileAt(found);
+        if (given.empty()) continue;
+        std::string line = "taleplay: " + given + ": one of the game's own files";
+        ScreenWriteLine(Cp437FromUtf8(line));
+        return Refuse(2, line);
+    }
+    return {};
+}
+
 StartupResult GameFilesMissing() {
     GameBlankLine();
     GameWriteLine("Final version data file not present on default drive.");
@@ -259,7 +272,7 @@ StartupResult ProcessCommandLine() {
     }
     if (!b.empty() && FileExists(b + ".DA2") && FileExists(b + ".DA1") && FileExists(b + ".D$$")) {
         driver.game_files_present = true;
-        return {};
+        return RefuseSessionFileOfGame();
     }
     return GameFilesMissing();
 }
