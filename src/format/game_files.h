@@ -22,6 +22,7 @@ struct MainFileItems {
     DescriptionRef intro;
     std::array<Line, kQuestionCount + 1> questions{};  // 1..25; "NONE" means none
     std::array<Line, kQuestionCount + 1> answers{};
+    Word script_marker;  // the script line as written: only exactly "TRUE" switches the scripts on
     bool has_scripts = false;
     std::array<int16_t, kCommandIndexSize> command_start{};
     std::array<int16_t, kCommandIndexSize> command_end{};

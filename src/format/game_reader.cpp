@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "format/main_file.h"
 
 namespace {
 
@@ -85,57 +86,38 @@ void CheckCount(const GameFiles& files, const char* what, int value, int low, in
                         " (" + std::to_string(low) + " to " + std::to_string(high) + ")"};
 }
 
-void ReadMainFile(const GameFiles& files, GameFileContents& world, std::string* script_marker) {
+// Reads each item of the main file as the walk hands it over.
+struct MainFileReading {
+    const GameFiles& files;
+    MainFileReader& in;
+
+    void Number(MainFileItem item, int16_t& value) { value = in.Number(item.name); }
+    template <std::size_t N>
+    void Text(MainFileItem item, std::size_t capacity, FixedString<N>& value) {
+        value = in.Text(capacity, item.name);
+    }
+    void Reference(MainFileItem item, DescriptionRef& ref) { ref = in.Reference(item.name); }
+    void ScriptMarker(MainFileItem item, MainFileItems& w) {
+        w.script_marker = in.Text(22, item.name);
+        w.has_scripts = w.script_marker == "TRUE";
+    }
+    void CountsRead(const MainFileItems& w) {
+        CheckCount(files, "the last room", w.max_room, 2, kRoomCapacity);
+        CheckCount(files, "the last noun", w.max_noun, -32768, kNounCapacity);
+        CheckCount(files, "the last creature", w.max_creature, -32768, kCreatureCapacity);
+        CheckCount(files, "the command count", w.command_count, -32768, kCommandCapacity);
+        if (w.start_room < kFirstRoom || w.start_room > w.max_room)
+            throw LoadError{files.Shown(".DA1") + ": the start room " + std::to_string(w.start_room) +
+                            " is no room"};
+    }
+};
+
+void ReadMainFile(const GameFiles& files, GameFileContents& world) {
     std::string shown = files.Shown(".DA1");
     MainFileReader in(Locate(files, ".DA1"), shown);
     if (!in.is_open()) throw LoadError{shown + ": cannot be opened"};
-    world.start_room = in.Number("start room");
-    world.treasure_room = in.Number("treasure room");
-    world.resurrection_room = in.Number("resurrection room");
-    world.max_lives = in.Number("lives");
-    world.max_score = in.Number("maximum score");
-    world.max_room = in.Number("last room");
-    world.max_noun = in.Number("last noun");
-    world.max_creature = in.Number("last creature");
-    world.command_count = in.Number("command count");
-    world.carried_count = in.Number("carried count");
-    world.worn_count = in.Number("worn count");
-    CheckCount(files, "the last room", world.max_room, 2, kRoomCapacity);
-    CheckCount(files, "the last noun", world.max_noun, -32768, kNounCapacity);
-    CheckCount(files, "the last creature", world.max_creature, -32768, kCreatureCapacity);
-    CheckCount(files, "the command count", world.command_count, -32768, kCommandCapacity);
-    if (world.start_room < kFirstRoom || world.start_room > world.max_room)
-        throw LoadError{shown + ": the start room " + std::to_string(world.start_room) + " is no room"};
-    world.intro = in.Reference("introduction");
-    for (int q = 1; q <= kQuestionCount; ++q) {
-        world.questions[q] = in.Text(80, "question");
-        world.answers[q] = in.Text(80, "answer");
-    }
-    std::string marker = in.Text(22, "script marker");
-    if (script_marker) *script_marker = marker;
-    world.has_scripts = marker == "TRUE";
-    if (world.has_scripts) {
-        for (int v = 0; v < kCommandIndexSize; ++v) {
-            world.command_start[v] = in.Number("command index");
-            world.command_end[v] = in.Number("command index");
-        }
-    }
-    for (int n = 0; n <= kLastVerbNumber; ++n) world.verb_synonyms[n] = in.Text(80, "verb synonyms");
-    for (int m = 1; m <= kMessageCount; ++m) world.messages[m] = in.Reference("message reference");
-    for (int r = kFirstRoom; r <= world.max_room; ++r) {
-        RoomTexts& texts = world.room_texts[r];
-        texts.room_descr = in.Reference("room reference");
-        texts.help = in.Reference("room reference");
-        texts.special = in.Reference("room reference");
-    }
-    for (int n = kFirstNoun; n <= world.max_noun; ++n) {
-        NounTexts& texts = world.noun_texts[n - kFirstNoun];
-        for (DescriptionRef* ref : {&texts.noun_descr, &texts.push_descr, &texts.pull_descr, &texts.text,
-                                    &texts.turn_descr, &texts.play_descr})
-            *ref = in.Reference("noun reference");
-    }
-    for (int c = kFirstCreature; c <= world.max_creature; ++c)
-        world.creature_texts[c - kFirstCreature] = in.Reference("creature reference");
+    MainFileReading reading{files, in};
+    WalkMainFile(static_cast<MainFileItems&>(world), reading);
 }
 
 // Reads `count` records of one record file whole and hands each to `store`.
@@ -201,11 +183,10 @@ void CheckReferences(const GameFiles& files, long records, const GameFileContent
 
 }  // namespace
 
-std::string ReadGameFiles(const std::string& base_name, GameFileContents& contents,
-                          std::string* script_marker) {
+std::string ReadGameFiles(const std::string& base_name, GameFileContents& contents) {
     GameFiles files{base_name};
     try {
-        ReadMainFile(files, contents, script_marker);
+        ReadMainFile(files, contents);
         ReadRecordFiles(files, contents);
     } catch (const LoadError& error) {
         return error.message;

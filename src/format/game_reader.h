@@ -9,9 +9,7 @@
 
 // Reads BASE.DA1 and the record files it calls for (found ignoring case) into
 // `contents`: "" when the game is sound, else the one line of the fault.
-// `script_marker`, when given, receives the main file's script line as written.
-std::string ReadGameFiles(const std::string& base_name, GameFileContents& contents,
-                          std::string* script_marker = nullptr);
+std::string ReadGameFiles(const std::string& base_name, GameFileContents& contents);
 // Checks that every text reference of `contents` lies within BASE.D$$: "" or
 // the fault. Gives the file's name on disk and its number of lines.
 std::string CheckTextReferences(const std::string& base_name, const GameFileContents& contents,

@@ -38,6 +38,11 @@ enum ExitIndex {
     kExit
 };
 
+// The names of a room's exits in that order, as sources and reports write them.
+constexpr const char* kExitNames[kExitCount] = {"north",     "south",     "east",      "west",
+                                                "northeast", "northwest", "southeast", "southwest",
+                                                "up",        "down",      "enter",     "exit"};
+
 struct RoomRecord {
     RoomName name;
     Word local_verb;

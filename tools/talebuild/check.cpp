@@ -120,15 +120,12 @@ void Checker::ThingsNowhere() {
 }
 
 void Checker::Exits() {
-    static constexpr const char* kExits[kExitCount] = {"north",     "south",     "east",      "west",
-                                                       "northeast", "northwest", "southeast", "southwest",
-                                                       "up",        "down",      "enter",     "exit"};
     for (int r = kFirstRoom; r <= w_.max_room; ++r) {
         if (!IsRoom(r)) continue;
         const RoomRecord& room = w_.rooms[r];
         for (int e = 0; e <= kExitCount; ++e) {
             int value = e < kExitCount ? room.exits[e] : room.special_exit;
-            std::string exit = e < kExitCount ? std::string(kExits[e]) : "the special exit";
+            std::string exit = e < kExitCount ? std::string(kExitNames[e]) : "the special exit";
             if (value > w_.max_room && value < 1000)
                 Note(g_.where(r), g_.name(r) + ": " + exit + " leads to " + std::to_string(value) +
                                       ", above the game's last room " + std::to_string(w_.max_room));

@@ -21,7 +21,6 @@ struct CompiledGame {
     std::vector<CommandRecord> commands;    // in file order, filed by block
     std::vector<int> command_lines;         // where each command stands in the source
     std::vector<std::string> descriptions;  // the description file's lines; line 0 is filler
-    std::string has_scripts_line;
     std::optional<std::vector<std::string>> title, instructions;  // the lines of B.TTL and B.INS
     int last_room = 1, last_noun = 199, last_creature = 0;        // records to write
     std::map<int, int16_t> contents_given;                        // contents counts the author set, by holder

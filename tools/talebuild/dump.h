@@ -16,7 +16,6 @@ namespace talebuild {
 // the instructions.
 struct LoadedGame {
     std::unique_ptr<GameFileContents> contents = std::make_unique<GameFileContents>();
-    std::string script_marker;
     int commands_read = 0;  // commands 1.. in contents: the player's, or those a game without scripts keeps
     std::vector<std::string> descriptions;  // every record of B.D$$, as the player reads it
     std::optional<std::vector<std::string>> title, instructions;

@@ -69,7 +69,7 @@ void CheckLengths(const std::string& base, const char* extension, const char* ki
 
 std::string LoadCompiledGame(const std::string& base, LoadedGame& game) {
     GameFileContents& w = *game.contents;
-    std::string fault = ReadGameFiles(base, w, &game.script_marker);
+    std::string fault = ReadGameFiles(base, w);
     if (!fault.empty()) return fault;
     if (ObjectNumber n = FirstNounInsideItself(w, w.max_noun))
         return base + ".DA3: noun " + std::to_string(n) + " is part of a containment cycle";

@@ -19,10 +19,6 @@ namespace talebuild {
 
 namespace {
 
-constexpr const char* kExitKeys[kExitCount] = {"north",     "south",     "east",      "west",
-                                               "northeast", "northwest", "southeast", "southwest",
-                                               "up",        "down",      "enter",     "exit"};
-
 // A TOML string on one line.
 std::string Quoted(std::string_view game_text) {
     std::string out = "\"";
@@ -203,7 +199,7 @@ std::optional<std::string> Dumper::Named(int v, char kind) const {
             if (creature) return id();
             break;
         case 'd':
-            if (v >= 1 && v <= 12) return Quoted(kExitKeys[v - 1]);
+            if (v >= 1 && v <= 12) return Quoted(kExitNames[v - 1]);
             break;
         default:
             if (FitsKind(v, kind)) return std::to_string(v);
@@ -241,9 +237,9 @@ void Dumper::Game() {
     Int("command_count", w_.command_count);
     Int("carried_count", w_.carried_count);
     Int("worn_count", w_.worn_count);
-    if (game_.script_marker == "TRUE" || game_.script_marker == "FALSE")
-        Bool("has_scripts", game_.script_marker == "TRUE");
-    else Line("has_scripts", Quoted(game_.script_marker));
+    if (w_.script_marker == "TRUE" || w_.script_marker == "FALSE")
+        Bool("has_scripts", w_.script_marker == "TRUE");
+    else Line("has_scripts", Quoted(w_.script_marker.str()));
     Text("intro", w_.intro);
     if (game_.title) {
         std::vector<std::string> lines = *game_.title;
@@ -285,8 +281,8 @@ void Dumper::Rooms() {
             int exit = room.exits[e];
             if (exit == 0) continue;
             if (exit > 1000 && exit <= 1000 + kMessageCount)
-                Line(kExitKeys[e], "{ message = " + std::to_string(exit - 1000) + " }");
-            else Line(kExitKeys[e], NamedOr(exit, 'r'));
+                Line(kExitNames[e], "{ message = " + std::to_string(exit - 1000) + " }");
+            else Line(kExitNames[e], NamedOr(exit, 'r'));
         }
         Line("special_exit", NamedOr(room.special_exit, 'e'));
         Line("special_trigger", NamedOr(room.special_trigger, 'T'));

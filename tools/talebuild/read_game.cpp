@@ -148,7 +148,8 @@ void ReadGameSettings(const toml::table& source, CompiledGame& game) {
     SetCount(fields, "command_count", w.command_count, static_cast<int>(game.commands.size()));
     SetCount(fields, "carried_count", w.carried_count, w.carried_count);
     SetCount(fields, "worn_count", w.worn_count, w.worn_count);
-    game.has_scripts_line = ScriptMarker(fields, !game.commands.empty());
+    w.script_marker = ScriptMarker(fields, !game.commands.empty());
+    w.has_scripts = w.script_marker == "TRUE";
     w.intro = ReadText(fields, "intro", game);
     ReadTitle(fields, game);
     ReadInstructions(fields, game);

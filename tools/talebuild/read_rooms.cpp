@@ -13,11 +13,6 @@ namespace talebuild {
 
 namespace {
 
-// Exit keys in the order of a room record's exits.
-constexpr const char* kExitKeys[kExitCount] = {"north",     "south",     "east",      "west",
-                                               "northeast", "northwest", "southeast", "southwest",
-                                               "up",        "down",      "enter",     "exit"};
-
 // An exit: a room id, a raw exit value, or { message = N } for a message exit.
 int16_t ReadExit(const toml::node& node, const std::string& what) {
     if (const toml::table* table = node.as_table()) {
@@ -57,8 +52,8 @@ void ReadRoom(const NamedRecord& named, CompiledGame& game) {
     if (std::optional<std::string> words = fields.Text("local_synonyms", 80))
         room.local_synonyms = WordList(*words);
     for (int e = 0; e < kExitCount; ++e)
-        if (const toml::node* exit = fields.Find(kExitKeys[e]))
-            room.exits[e] = ReadExit(*exit, fields.what() + ": " + kExitKeys[e]);
+        if (const toml::node* exit = fields.Find(kExitNames[e]))
+            room.exits[e] = ReadExit(*exit, fields.what() + ": " + kExitNames[e]);
     room.special_exit = static_cast<ObjectNumber>(fields.Reference("special_exit", 'e').value_or(0));
     ReadBool(fields, "visited", room.visited);
     room.special_trigger = static_cast<ObjectNumber>(fields.Reference("special_trigger", 'T').value_or(0));

@@ -136,7 +136,7 @@ void RemoveOldFiles(const std::vector<OutputFile>& files) {
 std::vector<OutputFile> GameFiles(const CompiledGame& game, const std::string& stem) {
     const GameFileContents& w = *game.contents;
     std::vector<OutputFile> files = {
-        {stem + ".DA1", TextFile(MainFileLines(game)), "", "", false},
+        {stem + ".DA1", TextFile(MainFileLines(w)), "", "", false},
         {stem + ".DA2",
          RecordFile(&w.rooms[kFirstRoom], game.last_room - kFirstRoom + 1, kRoomRecordSize, EncodeRoom), "",
          "", false},

@@ -13,6 +13,6 @@ namespace talebuild {
 std::string WriteGameFiles(const CompiledGame& game, const std::string& target);
 
 // The main file's lines, as written to B.DA1 (each then ends in "\r\n").
-std::vector<std::string> MainFileLines(const CompiledGame& game);
+std::vector<std::string> MainFileLines(const MainFileItems& items);
 
 }  // namespace talebuild
