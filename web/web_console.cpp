@@ -53,6 +53,7 @@ class WebConsole : public ConsoleDevice {
         attribute_ = static_cast<uint8_t>((background & 7) << 4 | (foreground & 15));
     }
     void SetCursor(CursorShape shape) override { cursor_ = shape; }
+    int WindowRows() override { return Height(); }
     bool IsMonochrome() override { return console.no_colour; }
     void Delay(int milliseconds) override {
         Show();

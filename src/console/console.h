@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fixed_string.h"
 #include "base/numbers.h"
@@ -50,6 +51,8 @@ class ConsoleDevice {
     virtual void LineFinished() {}
     // The device that shows and reads, behind any that only passes them on.
     virtual ConsoleDevice& Innermost() { return *this; }
+    // The rows of the window selected, on a device that has windows; 0 for a stream.
+    virtual int WindowRows() { return 0; }
 };
 
 // The screenful counter: lines written to the text window since the last
@@ -156,3 +159,7 @@ void CloseSessionFiles();
 Line ReadCommandLine();
 void WaitForReturn();
 void ExplainKeys();
+// Shows PC text larger than the text window, first with (`column`, `row`) of
+// it in the middle, moved by the cursor keys until any other key; `footer` on
+// the window's last row. False, showing nothing, on a device without windows.
+bool ShowPannedPage(const std::vector<std::string>& lines, int column, int row, std::string_view footer);

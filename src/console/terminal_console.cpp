@@ -72,6 +72,7 @@ class TerminalConsole : public ConsoleDevice {
     void Delay(int milliseconds) override;
     void Tone(int frequency, int milliseconds) override;
     void Restore() override;
+    int WindowRows() override { return Height(); }
 
   private:
     using CellRow = std::vector<cchar_t>;

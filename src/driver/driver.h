@@ -84,6 +84,10 @@ void RunPlayerCommand(std::string_view line);
 void RememberForUndo(std::string_view line);
 // An empty history that keeps `levels` lines.
 void StartUndoHistory(std::size_t levels);
+// /map: the rooms visited, drawn in the text window and moved with the cursor
+// keys, or as a line for each room on a stream. /status: the status line as a sentence.
+void ShowPlayerMap();
+void SayStatus();
 
 // The whole state of a game in play, as one value (game_state.cpp says what
 // lives where): back to a fresh start (for tests), and to and from a snapshot.

@@ -220,6 +220,7 @@ void WalkTurnLoop(Io& io) {
     io.Plain(script_state.saved_name_number);
     io.Plain(d.status_score);
     io.Plain(verbs.command_pending);
+    io.Plain(verbs.passage_taken);
     io.Plain(script_state.typed_number);
     io.Plain(script_state.answer_correct);
     io.Plain(console.pager.lines);

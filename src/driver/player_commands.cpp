@@ -17,9 +17,14 @@ void ShowHelp(std::string_view argument);
 void Undo(std::string_view argument);
 void Redo(std::string_view argument);
 
+void Map(std::string_view) { ShowPlayerMap(); }
+void Status(std::string_view) { SayStatus(); }
+
 struct PlayerCommand {
-    const char* name;   // as the line holds it (upper case), after the "/"
-    const char* forms;  // as the list of known commands shows it
+    const char* name;  // as the line holds it (upper case), after the "/"
+    // As the answer to an unknown command lists it; null for those that came
+    // later, which /help lists, so that answer stays as it always was.
+    const char* forms;
     const char* usage;  // the line that /help shows
     void (*run)(std::string_view argument);
 };
@@ -28,6 +33,8 @@ constexpr PlayerCommand kPlayerCommands[] = {
     {"UNDO", "/undo, /undo N", "/undo [N]        take back the last command line, or the last N", Undo},
     {"REDO", "/redo", "/redo [N]        do again what /undo took back", Redo},
     {"HELP", "/help", "/help            this list of player commands and command-line options", ShowHelp},
+    {"MAP", nullptr, "/map             the map of the rooms visited (in plain mode a line for each)", Map},
+    {"STATUS", nullptr, "/status          the room, the score, the moves and the lives, in one line", Status},
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -46,6 +53,7 @@ std::string KnownCommands() {
     std::string known = "Player commands:";
     const char* separator = " ";
     for (const PlayerCommand& command : kPlayerCommands) {
+        if (!command.forms) continue;
         known += separator;
         known += command.forms;
         separator = ", ";

@@ -70,6 +70,7 @@ void SpecialMove(ObjectNumber destination) {
     if (!IsRoom(destination)) return;
     if (TextPresent("SPECIAL", destination)) Describe("SPECIAL", destination);
     MoveFollowers(world.current_room, destination);
+    if (IsRoom(world.current_room)) verbs.passage_taken[world.current_room] = destination;
     world.current_room = destination;
     ForgetVisit(destination);
 }

@@ -173,6 +173,19 @@ void SaveGame() {
     if (swapped) AskForGameDisk(true);
 }
 
+namespace {
+
+// A save does not hold which special passages were taken: of those taken in
+// this session, the map keeps the ones between rooms the restored game has seen.
+void ForgetPassagesNotSeen() {
+    for (int room = kFirstRoom; room <= LastRoom(); ++room) {
+        ObjectNumber& taken = verbs.passage_taken[room];
+        if (taken != 0 && !(Room(room).visited && Room(taken).visited)) taken = 0;
+    }
+}
+
+}  // namespace
+
 void RestoreGame() {
     if (!ListSavedGames()) {
         WaitForReturn();
@@ -186,6 +199,7 @@ void RestoreGame() {
     if (!AskForFileName("Name saved under (1-8 characters, CR to abort): ", true, file)) return;
     bool found = !FindSaveFile(file.name).empty() || LookOnAnotherDisk(file.name, swapped);
     if (found && RestoreFromFile(file.name)) {
+        ForgetPassagesNotSeen();
         ClearScreen();
         DescribeRoom();
     }

@@ -1,6 +1,7 @@
 // The built-in verbs: the dispatcher and the standard verbs, one source per family.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 
 struct VerbsState {
     bool command_pending = false;
+    // Where the player went through each room's special passage, 0 where
+    // never: the player's map shows only the passages taken.
+    std::array<ObjectNumber, kRoomCapacity + 1> passage_taken{};
 };
 extern VerbsState verbs;
 

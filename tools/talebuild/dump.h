@@ -30,6 +30,9 @@ std::string LoadCompiledGame(const std::string& base, LoadedGame& game);
 // DIR, and the lines name them by the base name, as the player's do.
 std::string LoadGameAt(const std::string& game, LoadedGame& loaded);
 
+// Writes `text` as the whole of the file at `path`: "" or the fault.
+std::string WriteWhole(const std::string& path, const std::string& text);
+
 // The talebuild source of the game.
 std::string DumpSource(const LoadedGame& game);
 

@@ -59,8 +59,10 @@ std::string WriteSpecial(const std::string& path, const std::string& text) {
     return written ? "" : "cannot write " + path + ": " + std::strerror(saved);
 }
 
-// Writes the file through a temporary one beside it, so that a failed write
-// leaves no half a source behind and an earlier one as it was.
+}  // namespace
+
+// Through a temporary file beside it, so that a failed write leaves no half a
+// file behind and an earlier one as it was.
 std::string WriteWhole(const std::string& path, const std::string& text) {
     if (IsSpecialFile(path)) return WriteSpecial(path, text);
     std::string temporary = path + ".XXXXXX";
@@ -79,8 +81,6 @@ std::string WriteWhole(const std::string& path, const std::string& text) {
     }
     return "";
 }
-
-}  // namespace
 
 std::string LoadGameAt(const std::string& game, LoadedGame& loaded) {
     return InGameDirectory(game, [&](const std::string& base) { return LoadCompiledGame(base, loaded); });

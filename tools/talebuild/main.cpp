@@ -15,6 +15,7 @@
 #include "check.h"
 #include "compiled_game.h"
 #include "dump.h"
+#include "map_command.h"
 #include "source_error.h"
 #include "write_game.h"
 
@@ -30,11 +31,14 @@ void Usage(std::ostream& out, bool full) {
     out << "Usage: talebuild SOURCE.toml OUTDIR/BASE\n"
            "       talebuild --dump GAME [OUT.toml]\n"
            "       talebuild --check GAME-or-SOURCE.toml\n"
+           "       talebuild --map GAME-or-SOURCE.toml OUT.svg (or OUT.dot)\n"
            "Compiles a game source into OUTDIR/BASE.DA1 ... BASE.D$$ (BASE in upper case).\n"
            "--dump reads the compiled game GAME (DIR/BASE) back as a source, to OUT.toml or standard "
            "output.\n"
            "--check warns of unreachable rooms, things nowhere, exits and scripts naming what the game\n"
-           "lacks and keys that fit nothing; exit status 0 when clean, 1 when it warned.\n";
+           "lacks and keys that fit nothing; exit status 0 when clean, 1 when it warned.\n"
+           "--map draws the whole game's map, every room and exit, as the player's map lays it out:\n"
+           "SVG, or Graphviz's format when OUT ends in .dot.\n";
     if (!full) return;
     out << "\n"
            "  -h, --help   show this text\n"
@@ -120,6 +124,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 3 && std::string(argv[1]) == "--check") return CheckCommand(argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "--map") return MapCommand(argv[2], argv[3]);
     if (argc >= 3 && argc <= 4 && std::string(argv[1]) == "--dump")
         return DumpCommand(argv[2], argc == 4 ? argv[3] : "");
     if (argc != 3) {
