@@ -3,11 +3,14 @@
 // handed to the browser's storage when the game ends.
 #include <emscripten.h>
 
+#include "console/console.h"
 #include "driver/driver.h"
+#include "web_console.h"
 
 EM_ASYNC_JS(void, PageGameEnded, (int status), { await Module.page.ended(status); });
 
 int main(int argc, char** argv) {
+    UseScreenConsole(MakeWebConsole);
     StartupResult options = ParseOptions(argc, argv);
     int status = options.proceed ? RunGame() : options.exit_status;
     PageGameEnded(status);

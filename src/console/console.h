@@ -87,9 +87,17 @@ struct ConsoleState {
 };
 extern ConsoleState console;
 
-// Devices: the ncurses terminal, the plain stream, and the in-memory one of the tests.
+// Devices: the ncurses terminal (none where the terminal type cannot draw
+// the screen), the plain stream, and the in-memory one of the tests.
 std::unique_ptr<ConsoleDevice> MakeTerminalConsole();
 std::unique_ptr<ConsoleDevice> MakePlainConsole();
+// The console a game is shown on is chosen as it starts: the program's
+// full-screen console (the ncurses terminal, the web page), which its main()
+// names, unless the game is played plain or that console cannot start; the
+// plain stream otherwise.
+using ConsoleMaker = std::unique_ptr<ConsoleDevice> (*)();
+void UseScreenConsole(ConsoleMaker make);
+std::unique_ptr<ConsoleDevice> MakeConsole(bool plain);
 void InstallConsole(std::unique_ptr<ConsoleDevice> device);
 // For tests: an in-memory console that types `keys` (one byte a key, as the
 // plain stream reads them) and keeps what the plain stream would have shown.

@@ -8,6 +8,8 @@ ConsoleState console;
 
 namespace {
 
+ConsoleMaker screen_console = nullptr;
+
 // However the program ends, the device gives the terminal back (and the
 // plain stream its last output) before the globals go away.
 void ReleaseConsoleAtExit() {
@@ -33,4 +35,12 @@ void ResetConsole() {
     ResetPrinter();
     CloseSessionFiles();
     console = ConsoleState{};
+}
+
+void UseScreenConsole(ConsoleMaker make) { screen_console = make; }
+
+std::unique_ptr<ConsoleDevice> MakeConsole(bool plain) {
+    if (!plain && screen_console)
+        if (std::unique_ptr<ConsoleDevice> device = screen_console()) return device;
+    return MakePlainConsole();
 }

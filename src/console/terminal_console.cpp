@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bitset>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -22,6 +21,7 @@
 #include "base/cp437.h"
 #include "console/console.h"
 #include "console/line_editing.h"
+#include "console/screen_console.h"
 #include "console/screen_lines.h"
 #include "console/terminal_keys.h"
 #include "console/terminal_restore.h"
@@ -53,60 +53,49 @@ constexpr int kColumns = 80;
 constexpr int kLeastColumns = 80, kLeastRows = 24;  // below this a resized window shows a notice
 constexpr const char* kEnlargeNotice = "Please enlarge the window to at least 80 x 24.";
 
-class TerminalConsole : public ConsoleDevice {
+class TerminalConsole : public ScreenConsole {
   public:
+    TerminalConsole() : ScreenConsole(PcScreen(25, kColumns, kDeviceColours)) {}
     bool Start();
     ~TerminalConsole() override { Restore(); }
 
-    void Write(std::string_view text) override;
-    int ReadKey() override;
-    bool ReadLine(std::string& line) override;
-    void SelectWindow(Window window) override;
-    void ClearWindow() override;
-    void MoveTo(int column, int row) override;
-    int Column() override { return x_ + 1; }
-    int Row() override { return y_ + 1; }
-    void SetColours(int foreground, int background) override;
     void SetCursor(CursorShape shape) override;
     bool IsMonochrome() override { return monochrome_; }
     void Delay(int milliseconds) override;
     void Tone(int frequency, int milliseconds) override;
     void Restore() override;
-    int WindowRows() override { return Height(); }
+
+  protected:
+    int NextKey() override;
+    void Show() override;
+    void Bell() override { beep(); }
+    void Shown(std::string_view text) override;
+    void Cleared() override;
 
   private:
-    using CellRow = std::vector<cchar_t>;
-    int Height() const { return std::max(1, rows_ - top_); }
-    void Put(unsigned char byte);
-    void LineFeed();
-    void Keep(std::string_view text);
+    // How the terminal shows a PC attribute.
+    struct Rendition {
+        attr_t attributes = A_NORMAL;
+        short pair = 0;
+        bool known = false;
+    };
+    const Rendition& RenditionOf(uint8_t attribute);
+    void Draw();
+    void DrawRow(int row);
+    void ScrollRows(int top, int count);
     void ShowCursor();
     int NextWideKey();
     void WriteKeptLines();
-    cchar_t Blank() const;
-    CellRow BlankRow() const { return CellRow(kColumns, Blank()); }
     void OnResize();
-    void Reshape(int rows);
     void Repaint();
 
     bool active_ = false;
-    int top_ = 0;        // the window's first screen row
-    int x_ = 0, y_ = 0;  // the cursor within the window
-    int width_ = 80;
     bool monochrome_ = true;
     bool sixteen_colours_ = false;
-    attr_t attributes_ = A_NORMAL;
-    short pair_ = 0;
-    std::bitset<129> pairs_made_;
-    int pending_scan_code_ = -1;
-    bool editing_line_ = false;    // in a RETURN pause
-    bool drawing_status_ = false;  // the status line is not kept for the copy
-    bool utf8_ = true;             // the locale shows the PC glyphs; otherwise ASCII look-alikes
-    // What the screen shows, 80 columns by rows_, so that a resized window or
-    // Ctrl-L can draw it again; while the window is too small (not shown_)
-    // only this is drawn.
-    std::vector<CellRow> cells_;
-    int rows_ = 25;
+    bool utf8_ = true;  // the locale shows the PC glyphs; otherwise ASCII look-alikes
+    wchar_t glyphs_[256] = {};
+    Rendition renditions_[256];
+    // While the window is too small (not shown_) only the screen is kept.
     bool shown_ = true;
     ScreenLines kept_;
     std::deque<std::string> kept_lines_;
@@ -118,6 +107,9 @@ bool TerminalConsole::Start() {
     std::setlocale(LC_ALL, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     kept_.UseAscii(!utf8_);
+    for (int byte = 0; byte < 256; ++byte)
+        glyphs_[byte] = utf8_ ? static_cast<wchar_t>(UnicodeOfCp437(static_cast<unsigned char>(byte)))
+                              : AsciiLookAlike(static_cast<unsigned char>(byte));
     SaveTerminalForSignals();
     if (!newterm(nullptr, stdout, stdin)) return false;
     active_ = true;
@@ -129,9 +121,7 @@ bool TerminalConsole::Start() {
     scrollok(stdscr, FALSE);
     set_escdelay(100);
     for (const KeySequence& extra : kExtraKeys) define_key(extra.sequence, extra.key);
-    width_ = std::min(kColumns, COLS);
-    rows_ = std::max(1, LINES);
-    cells_.assign(static_cast<std::size_t>(rows_), BlankRow());
+    screen_.Resize(std::max(1, LINES), std::min(kColumns, COLS));
     // NO_COLOR or --no-color: the game's own monochrome settings.
     if (!console.no_colour && has_colors() && start_color() == OK && COLOR_PAIRS >= 65) {
         monochrome_ = false;
@@ -140,63 +130,7 @@ bool TerminalConsole::Start() {
     return true;
 }
 
-void TerminalConsole::Write(std::string_view text) {
-    if (!active_) return;
-    for (char c : text) {
-        switch (c) {
-            case '\a':
-                beep();
-                break;
-            case '\b':
-                if (x_ > 0) --x_;
-                break;
-            case '\n':
-                LineFeed();
-                break;
-            case '\r':
-                x_ = 0;
-                break;
-            default:
-                Put(static_cast<unsigned char>(c));
-        }
-    }
-    if (!drawing_status_) Keep(text);
-}
-
-// Every other byte shows as its code-page-437 glyph, escape included. The
-// status row is cut at a narrow terminal's edge rather than wrapping into the
-// text below it.
-void TerminalConsole::Put(unsigned char byte) {
-    if (drawing_status_ && x_ >= width_) return;
-    wchar_t glyph[2] = {utf8_ ? static_cast<wchar_t>(UnicodeOfCp437(byte)) : AsciiLookAlike(byte), 0};
-    cchar_t cell;
-    setcchar(&cell, glyph, attributes_, pair_, nullptr);
-    cells_[static_cast<std::size_t>(top_ + y_)][static_cast<std::size_t>(x_)] = cell;
-    if (shown_) mvwadd_wch(stdscr, top_ + y_, x_, &cell);
-    if (++x_ >= width_ && !drawing_status_) {
-        x_ = 0;
-        LineFeed();
-    }
-}
-
-// Down one row; at the bottom the window scrolls and the rows above it stay.
-void TerminalConsole::LineFeed() {
-    if (y_ + 1 < Height()) {
-        ++y_;
-        return;
-    }
-    // The rows move up by one and the top one, blanked, becomes the bottom one.
-    std::rotate(cells_.begin() + top_, cells_.begin() + top_ + 1, cells_.end());
-    std::fill(cells_.back().begin(), cells_.back().end(), Blank());
-    if (!shown_) return;
-    wbkgdset(stdscr, ' ' | COLOR_PAIR(pair_) | attributes_);
-    scrollok(stdscr, TRUE);
-    wsetscrreg(stdscr, top_, LINES - 1);
-    wscrl(stdscr, 1);
-    scrollok(stdscr, FALSE);
-}
-
-void TerminalConsole::Keep(std::string_view text) {
+void TerminalConsole::Shown(std::string_view text) {
     kept_.Put(text);
     if (!kept_.HasFinished()) return;
     std::string lines = kept_.Take(false);
@@ -208,58 +142,38 @@ void TerminalConsole::Keep(std::string_view text) {
     while (kept_lines_.size() > kKeptLines) kept_lines_.pop_front();
 }
 
-void TerminalConsole::SelectWindow(Window window) {
-    int row = top_ + y_;
-    top_ = window == Window::kFull ? 0 : 1;
-    y_ = std::clamp(row - top_, 0, Height() - 1);
-    if (window == Window::kText) drawing_status_ = false;
-}
-
-void TerminalConsole::ClearWindow() {
-    if (!active_) return;
-    for (int row = top_; row < rows_; ++row) cells_[static_cast<std::size_t>(row)] = BlankRow();
-    x_ = y_ = 0;
+void TerminalConsole::Cleared() {
     kept_.Clear();
     kept_lines_.clear();
-    if (!shown_) return;
-    wbkgdset(stdscr, ' ' | COLOR_PAIR(pair_) | attributes_);
-    for (int row = top_; row < LINES; ++row) {
-        wmove(stdscr, row, 0);
-        wclrtoeol(stdscr);
-    }
 }
 
-// On the status row a column past a narrow terminal's edge stays there, so
-// what is written from it is not shown.
-void TerminalConsole::MoveTo(int column, int row) {
-    if (top_ == 0) drawing_status_ = true;
-    x_ = std::clamp(column - 1, 0, drawing_status_ ? 79 : width_ - 1);
-    y_ = std::clamp(row - 1, 0, Height() - 1);
-}
-
-void TerminalConsole::SetColours(int foreground, int background) {
-    foreground &= 15;
-    background &= 7;
+// A PC attribute as curses attributes and a colour pair, the pair made the
+// first time it is needed: the light colours are the bright ones, or bold
+// where the terminal has 8; a monochrome screen shows a background as
+// reverse video.
+const TerminalConsole::Rendition& TerminalConsole::RenditionOf(uint8_t attribute) {
+    Rendition& rendition = renditions_[attribute];
+    if (rendition.known) return rendition;
+    rendition.known = true;
+    if (attribute == kDeviceColours) return rendition;
+    int foreground = attribute & 15, background = (attribute >> 4) & 7;
     if (monochrome_) {
-        pair_ = 0;
-        attributes_ = (background != 0 ? A_REVERSE : A_NORMAL) | (foreground >= 8 ? A_BOLD : A_NORMAL);
-        return;
+        rendition.attributes =
+            (background != 0 ? A_REVERSE : A_NORMAL) | (foreground >= 8 ? A_BOLD : A_NORMAL);
+        return rendition;
     }
     int pair;
     short ink = kCursesColour[foreground & 7];
     if (sixteen_colours_) {
         pair = background * 16 + foreground + 1;
         if (foreground >= 8) ink = static_cast<short>(ink + 8);
-        attributes_ = A_NORMAL;
     } else {
         pair = background * 8 + (foreground & 7) + 1;
-        attributes_ = foreground >= 8 ? A_BOLD : A_NORMAL;
+        rendition.attributes = foreground >= 8 ? A_BOLD : A_NORMAL;
     }
-    if (!pairs_made_[pair]) {
-        init_pair(static_cast<short>(pair), ink, kCursesColour[background]);
-        pairs_made_[pair] = true;
-    }
-    pair_ = static_cast<short>(pair);
+    init_pair(static_cast<short>(pair), ink, kCursesColour[background]);
+    rendition.pair = static_cast<short>(pair);
+    return rendition;
 }
 
 void TerminalConsole::SetCursor(CursorShape shape) {
@@ -267,10 +181,33 @@ void TerminalConsole::SetCursor(CursorShape shape) {
     curs_set(shape == CursorShape::kHidden ? 0 : shape == CursorShape::kBlock ? 2 : 1);
 }
 
-cchar_t TerminalConsole::Blank() const {
-    cchar_t cell;
-    setcchar(&cell, L" ", attributes_, pair_, nullptr);
-    return cell;
+// Hands curses what changed on the screen: the scroll of the text window,
+// then the rows written since.
+void TerminalConsole::Draw() {
+    if (!shown_ || !screen_.AnyChange()) return;
+    if (screen_.Scrolled() > 0) ScrollRows(screen_.ScrollTop(), screen_.Scrolled());
+    for (int row = 0; row < std::min(screen_.Rows(), LINES); ++row)
+        if (screen_.RowChanged(row)) DrawRow(row);
+    screen_.ForgetChanges();
+}
+
+void TerminalConsole::ScrollRows(int top, int count) {
+    scrollok(stdscr, TRUE);
+    wsetscrreg(stdscr, top, LINES - 1);
+    wscrl(stdscr, count);
+    scrollok(stdscr, FALSE);
+}
+
+void TerminalConsole::DrawRow(int row) {
+    cchar_t line[kColumns];
+    const PcCell* cells = screen_.RowCells(row);
+    int columns = std::min(kColumns, COLS);
+    for (int column = 0; column < columns; ++column) {
+        const Rendition& rendition = RenditionOf(cells[column].attribute);
+        wchar_t glyph[2] = {glyphs_[cells[column].byte], 0};
+        setcchar(&line[column], glyph, rendition.attributes, rendition.pair, nullptr);
+    }
+    mvwadd_wchnstr(stdscr, row, 0, line, columns);
 }
 
 // A window too small for the game shows one line asking for more room, and
@@ -278,38 +215,17 @@ cchar_t TerminalConsole::Blank() const {
 // again the whole screen comes back as it was.
 void TerminalConsole::OnResize() {
     shown_ = COLS >= kLeastColumns && LINES >= kLeastRows;
-    if (shown_) {
-        width_ = std::min(kColumns, COLS);
-        Reshape(LINES);
-    }
+    if (shown_) screen_.Resize(LINES, std::min(kColumns, COLS));
     Repaint();
-}
-
-// To a new number of rows: a shorter screen keeps the text window's last
-// lines, a taller one gains empty rows below them.
-void TerminalConsole::Reshape(int rows) {
-    int cursor_row = top_ + y_;
-    if (rows < rows_) {
-        int drop = rows_ - rows;  // rows is at least the least a window may have
-        cells_.erase(cells_.begin() + 1, cells_.begin() + 1 + drop);
-        cursor_row = std::max(top_, cursor_row - drop);
-    }
-    cells_.resize(static_cast<std::size_t>(rows), BlankRow());
-    rows_ = rows;
-    y_ = std::clamp(cursor_row - top_, 0, Height() - 1);
-    x_ = std::clamp(x_, 0, width_ - 1);
 }
 
 // Draws the whole screen again (a resize, Ctrl-L), or the notice while the
 // window is too small.
 void TerminalConsole::Repaint() {
-    wbkgdset(stdscr, ' ' | A_NORMAL);
     werase(stdscr);
     if (shown_) {
-        for (int row = 0; row < std::min(rows_, LINES); ++row)
-            for (int column = 0; column < std::min(kColumns, COLS); ++column)
-                mvwadd_wch(stdscr, row, column,
-                           &cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+        screen_.MarkAllChanged();
+        Draw();
     } else {
         wattrset(stdscr, A_NORMAL);
         mvwaddnstr(stdscr, 0, 0, kEnlargeNotice, std::max(0, COLS));
@@ -318,9 +234,14 @@ void TerminalConsole::Repaint() {
     ShowCursor();
 }
 
+void TerminalConsole::Show() {
+    Draw();
+    ShowCursor();
+}
+
 void TerminalConsole::ShowCursor() {
     if (shown_) {
-        wmove(stdscr, top_ + y_, x_);
+        wmove(stdscr, screen_.CursorScreenRow(), screen_.CursorScreenColumn());
     } else {
         wmove(stdscr, 0, std::clamp(static_cast<int>(std::strlen(kEnlargeNotice)), 0, std::max(0, COLS - 1)));
     }
@@ -355,42 +276,25 @@ int TerminalConsole::NextWideKey() {
     return -1;
 }
 
-int TerminalConsole::ReadKey() {
+// A key in the PC's form: a byte, or a scan code for a key without a character.
+int TerminalConsole::NextKey() {
     if (!active_) return -1;
-    if (pending_scan_code_ >= 0) {
-        int scan_code = pending_scan_code_;
-        pending_scan_code_ = -1;
-        return scan_code;
-    }
-    ShowCursor();
-    for (;;) {
-        int key = NextWideKey();
-        if (key < 0) return -1;
-        if (key >= 0x10000) {
-            key -= 0x10000;
-            if (key == KEY_ENTER) return 13;
-            if (key == KEY_BACKSPACE) return 8;
-            int scan_code = ScanCodeOfKey(key);
-            if (scan_code == 0 || editing_line_) continue;
-            pending_scan_code_ = scan_code;
-            return 27;
-        }
+    int key = NextWideKey();
+    if (key < 0) return -1;
+    if (key < 0x10000) {
         int byte = ByteOfTypedCharacter(static_cast<wint_t>(key));
-        if (byte >= 0) return byte;
+        return byte >= 0 ? byte : kNoKey;
     }
-}
-
-// The RETURN pauses: the cursor and function keys mean nothing in them.
-bool TerminalConsole::ReadLine(std::string& line) {
-    editing_line_ = true;
-    bool read = ReadEditedLine(*this, line);
-    editing_line_ = false;
-    return read;
+    key -= 0x10000;
+    if (key == KEY_ENTER) return 13;
+    if (key == KEY_BACKSPACE) return 8;
+    int scan_code = ScanCodeOfKey(key);
+    return scan_code == 0 ? kNoKey : kScanCodeKey + scan_code;
 }
 
 void TerminalConsole::Delay(int milliseconds) {
     if (!active_) return;
-    ShowCursor();
+    Show();
     napms(milliseconds);
 }
 
@@ -405,6 +309,7 @@ void TerminalConsole::Tone(int, int milliseconds) {
 void TerminalConsole::Restore() {
     if (!active_) return;
     active_ = false;
+    open_ = false;
     curs_set(1);
     endwin();
     ForgetTerminalForSignals();
@@ -429,8 +334,9 @@ void TerminalConsole::WriteKeptLines() {
 
 }  // namespace
 
+// None where the terminal type cannot draw the screen.
 std::unique_ptr<ConsoleDevice> MakeTerminalConsole() {
     auto terminal = std::make_unique<TerminalConsole>();
-    if (!terminal->Start()) return MakePlainConsole();  // no usable terminal type
+    if (!terminal->Start()) return nullptr;
     return terminal;
 }

@@ -28,7 +28,7 @@ void OpenGameText() {
     console.no_colour = o.no_colour;
     console.no_pause = o.no_pause;
     console.status_lines = o.status_lines;
-    InstallConsole(WithRecordedSession(plain ? MakePlainConsole() : MakeTerminalConsole()));
+    InstallConsole(WithRecordedSession(MakeConsole(plain)));
     console.no_delay = o.no_delay;
     console.transcript_on = false;
 }

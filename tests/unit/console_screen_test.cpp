@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "console/console.h"
+#include "console/screen_console.h"
 #include "console/stream_console.h"
 #include "text/text.h"
 
@@ -29,43 +30,34 @@ std::ostream& operator<<(std::ostream& out, const Settings& s) {
 }
 
 // A screen of 80 by 25 cells with the two windows, to see where things go.
-class GridScreen : public ConsoleDevice {
+class GridScreen : public ScreenConsole {
   public:
-    GridScreen() {
-        for (auto& row : cells) row.fill(' ');
-    }
-    void Write(std::string_view text) override {
-        for (char c : text) {
-            if (c == '\r') {
-                x = 0;
-            } else if (c == '\n') {
-                ++y;
-            } else if (y < 25 && x < 80) {
-                cells[top + y][x] = c;
-                colours[top + y][x] = colour;
-                ++x;
-            }
-        }
-    }
-    int ReadKey() override { return -1; }
-    bool ReadLine(std::string&) override { return false; }
-    void SelectWindow(Window window) override { top = window == Window::kFull ? 0 : 1; }
-    void ClearWindow() override { ++clears; }
-    void MoveTo(int column, int row) override { x = column - 1, y = row - 1; }
-    int Column() override { return x + 1; }
-    int Row() override { return y + 1; }
-    void SetColours(int foreground, int background) override { colour = background * 16 + foreground; }
+    GridScreen() : ScreenConsole(PcScreen(25)) {}
     void SetCursor(CursorShape) override {}
     bool IsMonochrome() override { return false; }
     void Delay(int) override {}
     void Tone(int, int) override {}
     void Restore() override {}
 
-    std::string Row(int row) const { return std::string(cells[row - 1].data(), 80); }
+    std::string Row(int row) const {
+        std::string text;
+        for (int column = 0; column < 80; ++column) text += static_cast<char>(Cells(row)[column].byte);
+        return text;
+    }
+    int Colour(int row, int column) const { return Cells(row)[column - 1].attribute; }
+    int top() const { return Screen().WindowTop(); }
+    int colour() const { return Screen().Attribute(); }
 
-    std::array<std::array<char, 80>, 25> cells{};
-    std::array<std::array<int, 80>, 25> colours{};
-    int x = 0, y = 0, top = 1, colour = 0, clears = 0;
+    int clears = 0;
+
+  protected:
+    int NextKey() override { return -1; }
+    void Show() override {}
+    void Bell() override {}
+    void Cleared() override { ++clears; }
+
+  private:
+    const PcCell* Cells(int row) const { return Screen().RowCells(row - 1); }
 };
 
 class ScreenTest : public ::testing::Test {
@@ -145,10 +137,10 @@ TEST_F(ScreenTest, StatusLinePlacesNameScoreAndMovesAndNeverPrints) {
     DrawStatusLine("The Hall", -5, 8);  // shorter: nothing of the first one is left
     EXPECT_EQ(grid->Row(1), " The Hall" + std::string(41, ' ') + "SCORE: -5" + std::string(6, ' ') +
                                 "MOVE: 8" + std::string(8, ' '));
-    EXPECT_EQ(grid->colours[0][0], 7 * 16 + 4);
-    EXPECT_EQ(grid->colours[0][79], 7 * 16 + 4);
-    EXPECT_EQ(grid->top, 1) << "back in the text window";
-    EXPECT_EQ(grid->colour, 0 * 16 + 3) << "in the text colours";
+    EXPECT_EQ(grid->Colour(1, 1), 7 * 16 + 4);
+    EXPECT_EQ(grid->Colour(1, 80), 7 * 16 + 4);
+    EXPECT_EQ(grid->top(), 1) << "back in the text window";
+    EXPECT_EQ(grid->colour(), 0 * 16 + 3) << "in the text colours";
     GameWriteLine(" Now?");
     EXPECT_EQ(grid->Row(2).substr(0, 10), "What Now? ") << "the cursor came back";
     StopTranscript();

@@ -1,0 +1,146 @@
+// The PC text screen of the full-screen consoles: cells, windows, wrap,
+// scrolling and the rows changed since they were drawn.
+#include "console/pc_screen.h"
+
+#include <algorithm>
+#include <numeric>
+
+PcScreen::PcScreen(int rows, int width, uint8_t colours) : attribute_(colours) { Resize(rows, width); }
+
+int PcScreen::Write(std::string_view text) {
+    int bells = 0;
+    for (char c : text) {
+        switch (c) {
+            case '\a':
+                ++bells;
+                break;
+            case '\b':
+                if (x_ > 0) --x_;
+                break;
+            case '\n':
+                LineFeed();
+                break;
+            case '\r':
+                x_ = 0;
+                break;
+            default:
+                Put(static_cast<uint8_t>(c));
+        }
+    }
+    return bells;
+}
+
+// The status row is cut at a narrow screen's edge rather than wrapping into
+// the text below it; text written where the status row's cursor was left
+// past the edge goes to the next line.
+void PcScreen::Put(uint8_t byte) {
+    if (x_ >= width_) {
+        if (drawing_status_) return;
+        x_ = 0;
+        LineFeed();
+    }
+    int row = top_ + y_;
+    *Cell(row, x_) = {byte, attribute_};
+    MarkChanged(row);
+    if (++x_ >= width_ && !drawing_status_) {
+        x_ = 0;
+        LineFeed();
+    }
+}
+
+// Down one row; at the bottom the window scrolls and the rows above it stay.
+void PcScreen::LineFeed() {
+    if (y_ + 1 < Height()) {
+        ++y_;
+        return;
+    }
+    ScrollWindow();
+}
+
+// The rows move up by one and the top one, blanked, becomes the bottom one;
+// their marks move with them. Scrolls of one window are counted for the
+// device to make them in one go; a scroll of another window, or more scrolls
+// than the window has rows, leave every row of it marked instead.
+void PcScreen::ScrollWindow() {
+    int last = rows_ - 1;
+    if (top_ >= last) return BlankRow(last);
+    std::rotate(order_.begin() + top_, order_.begin() + top_ + 1, order_.end());
+    std::rotate(changed_.begin() + top_, changed_.begin() + top_ + 1, changed_.end());
+    BlankRow(last);
+    if (scrolls_counted_ && scrolled_ > 0 && scroll_top_ != top_) scrolls_counted_ = false;
+    if (!scrolls_counted_) return MarkAllChanged();
+    if (scrolled_ == 0) scroll_top_ = top_;
+    if (++scrolled_ >= rows_ - top_) MarkAllChanged();
+}
+
+void PcScreen::BlankRow(int row) {
+    std::fill_n(Cell(row, 0), kColumns, PcCell{' ', attribute_});
+    MarkChanged(row);
+}
+
+void PcScreen::MarkChanged(int row) {
+    changed_[static_cast<std::size_t>(row)] = 1;
+    changes_ = 1;
+}
+
+void PcScreen::MarkAllChanged() {
+    std::fill(changed_.begin(), changed_.end(), 1);
+    changes_ = 1;
+    scrolled_ = 0;
+    scrolls_counted_ = false;
+}
+
+void PcScreen::ForgetChanges() {
+    std::fill(changed_.begin(), changed_.end(), 0);
+    changes_ = 0;
+    scrolled_ = 0;
+    scrolls_counted_ = true;
+}
+
+void PcScreen::SelectWindow(Window window) {
+    int row = top_ + y_;
+    top_ = window == Window::kFull ? 0 : std::min(1, rows_ - 1);
+    y_ = std::clamp(row - top_, 0, Height() - 1);
+    if (window == Window::kText) drawing_status_ = false;
+}
+
+void PcScreen::ClearWindow() {
+    for (int row = top_; row < rows_; ++row) BlankRow(row);
+    x_ = y_ = 0;
+}
+
+void PcScreen::MoveTo(int column, int row) {
+    if (top_ == 0) drawing_status_ = true;
+    x_ = std::clamp(column - 1, 0, drawing_status_ ? kColumns - 1 : width_ - 1);
+    y_ = std::clamp(row - 1, 0, Height() - 1);
+}
+
+void PcScreen::SetColours(int foreground, int background) {
+    attribute_ = static_cast<uint8_t>((background & 7) << 4 | (foreground & 15));
+}
+
+void PcScreen::Resize(int rows, int width) {
+    rows = std::max(1, rows);
+    width_ = std::clamp(width, 1, kColumns);
+    int cursor_row = top_ + y_;
+    if (rows < rows_ && !order_.empty()) {
+        int drop = rows_ - rows;  // from below the status row, keeping the last lines
+        int first = std::min(1, rows_ - drop);
+        std::rotate(order_.begin() + first, order_.begin() + first + drop, order_.end());
+        cursor_row = std::max(top_, cursor_row - drop);
+    }
+    std::size_t kept = std::min(order_.size(), static_cast<std::size_t>(rows));
+    std::vector<PcCell> cells(static_cast<std::size_t>(rows) * kColumns, PcCell{' ', attribute_});
+    for (std::size_t row = 0; row < kept; ++row)
+        std::copy_n(&cells_[static_cast<std::size_t>(order_[row]) * kColumns], kColumns,
+                    &cells[row * kColumns]);
+    cells_.swap(cells);
+    order_.resize(static_cast<std::size_t>(rows));
+    std::iota(order_.begin(), order_.end(), 0);
+    changed_.assign(static_cast<std::size_t>(rows), 1);
+    rows_ = rows;
+    top_ = std::min(top_, rows_ - 1);
+    y_ = std::clamp(cursor_row - top_, 0, Height() - 1);
+    x_ = std::clamp(x_, 0, width_ - 1);
+    MarkAllChanged();
+}

@@ -1,0 +1,168 @@
+// The PC screen model of the full-screen consoles: wrap, the status row,
+// scrolling of the text window, resizing, and the changes it reports, which
+// a device drawing only them must follow to the same cells.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console/pc_screen.h"
+
+namespace {
+
+std::string RowText(const PcScreen& screen, int row) {
+    std::string text;
+    for (int column = 0; column < PcScreen::kColumns; ++column)
+        text += static_cast<char>(screen.RowCells(row)[column].byte);
+    return text;
+}
+
+std::string Padded(std::string text) { return text + std::string(80 - text.size(), ' '); }
+
+TEST(PcScreen, Layout) {
+    struct Case {
+        const char* name;
+        int width;
+        void (*act)(PcScreen&);
+        std::vector<std::string> rows;  // the first rows, unpadded
+    };
+    const Case cases[] = {
+        {"text wraps at the width",
+         10,
+         [](PcScreen& s) {
+             s.SelectWindow(Window::kText);
+             s.Write("abcdefghijKLM");
+         },
+         {"", "abcdefghij", "KLM"}},
+        {"the status row is cut at the width",
+         10,
+         [](PcScreen& s) {
+             s.MoveTo(1, 1);
+             s.Write("abcdefghijKLM");
+             s.MoveTo(20, 1);
+             s.Write("past the edge");
+             s.SelectWindow(Window::kText);
+             s.MoveTo(1, 1);
+             s.Write("x");
+         },
+         {"abcdefghij", "x"}},
+        {"CR, BS and LF",
+         80,
+         [](PcScreen& s) {
+             s.SelectWindow(Window::kText);
+             s.Write("abc\rX\bY\r\nnext");
+         },
+         {"", "Ybc", "next"}},
+        {"the text window scrolls under the status row",
+         80,
+         [](PcScreen& s) {
+             s.MoveTo(1, 1);
+             s.Write("status");
+             s.SelectWindow(Window::kText);
+             for (int line = 0; line < 30; ++line) s.Write("line " + std::to_string(line) + "\r\n");
+         },
+         {"status", "line 7", "line 8"}},
+        {"a clear blanks only the window",
+         80,
+         [](PcScreen& s) {
+             s.Write("top\r\nsecond");
+             s.SelectWindow(Window::kText);
+             s.ClearWindow();
+             s.Write("new");
+         },
+         {"top", "new", ""}},
+    };
+    for (const Case& c : cases) {
+        PcScreen screen(25, c.width);
+        c.act(screen);
+        for (std::size_t row = 0; row < c.rows.size(); ++row)
+            EXPECT_EQ(RowText(screen, static_cast<int>(row)), Padded(c.rows[row]))
+                << c.name << ", row " << row;
+    }
+}
+
+TEST(PcScreen, BellsAreCountedNotShown) {
+    PcScreen screen;
+    EXPECT_EQ(screen.Write("a\ab\a"), 2);
+    EXPECT_EQ(RowText(screen, 0), Padded("ab"));
+}
+
+TEST(PcScreen, ShorterScreenKeepsTheLastLinesAndTheStatusRow) {
+    PcScreen screen(25);
+    screen.Write("status");
+    screen.SelectWindow(Window::kText);
+    for (int line = 1; line <= 24; ++line) screen.Write("\r\nline " + std::to_string(line));
+    screen.Resize(20, 80);
+    EXPECT_EQ(RowText(screen, 0), Padded("status"));
+    EXPECT_EQ(RowText(screen, 1), Padded("line 6"));
+    EXPECT_EQ(RowText(screen, 19), Padded("line 24"));
+    EXPECT_EQ(screen.CursorScreenRow(), 19);
+    screen.Resize(30, 80);
+    EXPECT_EQ(RowText(screen, 19), Padded("line 24"));
+    EXPECT_EQ(RowText(screen, 29), Padded(""));
+}
+
+// What a device that draws only the changes shows: its own copy of the
+// cells, scrolled as told, with the changed rows copied.
+struct DrawnCopy {
+    std::vector<std::vector<PcCell>> rows;
+
+    void Follow(PcScreen& screen) {
+        rows.resize(static_cast<std::size_t>(screen.Rows()), std::vector<PcCell>(80));
+        for (int n = 0; n < screen.Scrolled(); ++n) {
+            rows.erase(rows.begin() + screen.ScrollTop());
+            rows.emplace_back(80, PcCell{'?', 0x7f});  // what a scroll brings in is not known
+        }
+        for (int row = 0; row < screen.Rows(); ++row)
+            if (screen.RowChanged(row)) rows[row].assign(screen.RowCells(row), screen.RowCells(row) + 80);
+        screen.ForgetChanges();
+    }
+    bool Matches(const PcScreen& screen) const {
+        for (int row = 0; row < screen.Rows(); ++row)
+            if (rows[row] != std::vector<PcCell>(screen.RowCells(row), screen.RowCells(row) + 80))
+                return false;
+        return true;
+    }
+};
+
+void RandomStep(PcScreen& screen, std::mt19937& random) {
+    static const char* const kTexts[] = {"\r\n", "word ", "\b", "\r", "\a", "a longer run of text", "\n\n\n"};
+    switch (random() % 12) {
+        case 0:
+            screen.SelectWindow(random() % 3 == 0 ? Window::kFull : Window::kText);
+            break;
+        case 1:
+            screen.MoveTo(static_cast<int>(random() % 82), static_cast<int>(random() % 27));
+            break;
+        case 2:
+            if (random() % 4 == 0) screen.ClearWindow();
+            break;
+        case 3:
+            screen.SetColours(static_cast<int>(random() % 16), static_cast<int>(random() % 8));
+            break;
+        case 4:
+            if (random() % 20 == 0) screen.Resize(static_cast<int>(20 + random() % 10), 80);
+            break;
+        case 5:
+            screen.Write(std::string(random() % 200, static_cast<char>('A' + random() % 26)));
+            break;
+        default:
+            screen.Write(kTexts[random() % std::size(kTexts)]);
+    }
+}
+
+TEST(PcScreen, DrawingOnlyTheChangesGivesTheSameCells) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 random(seed);
+        PcScreen screen(25, 80, kDeviceColours);
+        DrawnCopy copy;
+        for (int draw = 0; draw < 20; ++draw) {
+            for (int steps = static_cast<int>(random() % 40); steps > 0; --steps) RandomStep(screen, random);
+            copy.Follow(screen);
+            ASSERT_TRUE(copy.Matches(screen)) << "seed " << seed << ", draw " << draw;
+        }
+    }
+}
+
+}  // namespace
