@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Plays the same random sessions on two builds of the player in terminal
+mode, under a pseudo-terminal followed by the pty tests' terminal emulator,
+and reports every session where the screens differ, cell for cell (character
+and colours), after any typed line. For work on the terminal console that
+must not change what it shows.
+
+The games and sessions are those of compare_players.py; each line is typed
+once the program waits for a key, sometimes as one write and sometimes key
+by key; the terminal is 80x24, 80x25 or 80x30.
+
+Usage: compare_screens.py REFERENCE_BUILD NEW_BUILD [--runs N] [--seed S] [--term T]
+    e.g. compare_screens.py /tmp/old/build build --runs 200
+"""
+import argparse
+import os
+import random
+import shutil
+import signal
+import sys
+import tempfile
+
+from compare_players import compile_games, session
+from pty_session import PtySession
+
+
+def play(build, game_dir, game, keys, seed, rows, term, key_by_key, work):
+    """One session in a fresh copy of the game: the screen after each line, and the exit status."""
+    run_dir = tempfile.mkdtemp(dir=work)
+    for name in os.listdir(game_dir):
+        shutil.copy(os.path.join(game_dir, name), run_dir)
+    try:
+        game_session = PtySession([os.path.join(build, "taleplay"), "--no-delay", f"--seed={seed}", game],
+                                  run_dir, rows=rows, term=term)
+        screens = []
+        lines = keys.splitlines()
+        while game_session.wait_until_waiting():
+            screens.append(game_session.cells())
+            if not lines:
+                os.kill(game_session.pid, signal.SIGTERM)
+                break
+            typed = lines.pop(0).encode() + b"\r"
+            for key in [typed[k:k + 1] for k in range(len(typed))] if key_by_key else [typed]:
+                game_session.type(key)
+                if key_by_key and key != b"\r" and not game_session.wait_until_waiting():
+                    break
+        status = game_session.finish()
+        screens.append(game_session.cells())
+        return screens, status
+    finally:
+        shutil.rmtree(run_dir)
+
+
+def first_difference(a, b):
+    for number, (x, y) in enumerate(zip(a[0], b[0])):
+        if x != y:
+            for row, (p, q) in enumerate(zip(x, y), 1):
+                if p != q:
+                    column = next(c for c in range(len(p)) if p[c] != q[c]) + 1
+                    return (f"the screen after line {number}, row {row} column {column}:\n"
+                            f"    reference: {''.join(c[0] for c in p)!r} {p[column - 1]}\n"
+                            f"    new:       {''.join(c[0] for c in q)!r} {q[column - 1]}")
+    if len(a[0]) != len(b[0]):
+        return f"the number of lines played: {len(a[0])} and {len(b[0])}"
+    return f"the exit status: {a[1]} and {b[1]}"
+
+
+def main():
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("reference")
+    parser.add_argument("new")
+    parser.add_argument("--runs", type=int, default=100)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--term", default="xterm-256color")
+    args = parser.parse_args()
+    args.reference, args.new = os.path.abspath(args.reference), os.path.abspath(args.new)
+    work = tempfile.mkdtemp(prefix="compare_screens.")
+    games = compile_games(args.reference, work)
+    rng = random.Random(args.seed)
+    differing = 0
+    for run in range(args.runs):
+        game = rng.choice(sorted(games))
+        game_dir, names = games[game]
+        keys, seed = session(rng, names), rng.randint(1, 1000)
+        rows, key_by_key = rng.choice([24, 25, 30]), rng.random() < 0.3
+        a = play(args.reference, game_dir, game, keys, seed, rows, args.term, key_by_key, work)
+        b = play(args.new, game_dir, game, keys, seed, rows, args.term, key_by_key, work)
+        if a != b:
+            differing += 1
+            kept = os.path.join(work, f"session{run}.{game}.txt")
+            with open(kept, "w") as f:
+                f.write(keys)
+            print(f"session {run} on {game}, --seed={seed}, {rows} rows{', key by key' if key_by_key else ''} "
+                  f"({kept}) differs in {first_difference(a, b)}")
+    print(f"{args.runs} sessions, {differing} differ")
+    if differing:
+        print(f"the differing sessions are in {work}")
+        sys.exit(1)
+    shutil.rmtree(work)
+
+
+if __name__ == "__main__":
+    main()
