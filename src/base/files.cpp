@@ -44,6 +44,18 @@ int OpenRegularFile(const std::string& path, int flags, unsigned mode) {
     return fd;
 }
 
+std::string MakeDirectories(const std::string& directory, unsigned mode) {
+    for (std::size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
+        std::string part = directory.substr(0, slash);
+        if (!part.empty() && mkdir(part.c_str(), mode) != 0 && errno != EEXIST) return std::strerror(errno);
+        if (slash == std::string::npos) break;
+    }
+    struct stat info {};
+    if (stat(directory.c_str(), &info) != 0) return std::strerror(errno);
+    if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
+    return "";
+}
+
 std::string FindFileIgnoringCase(const std::string& name, Links links) {
     if (name.empty()) return "";
     if (IsRegularFile(name, links)) return name;

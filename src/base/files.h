@@ -25,6 +25,10 @@ int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0);
 // dropped and a Ctrl-Z ends the file. A line keeps at most kMostLineBytes
 // (far more than any line of a game, which holds at most 80); the rest of a
 // longer one is skipped, and the file's own checks judge what is left.
+// Makes the directory and the ones above it that are missing, each with
+// `mode` (less the umask): "" or the reason of the call that failed.
+std::string MakeDirectories(const std::string& directory, unsigned mode = 0777);
+
 // A text file that does not come from DOS (a recorded session) is opened by
 // its exact name, and a Ctrl-Z in it is a byte like any other.
 enum class TextKind { kDos, kPlain };

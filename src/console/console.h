@@ -74,6 +74,7 @@ struct ConsoleState {
     bool printer_failed = false;       // the not-ready line has been written for a fault
     std::string printer_path;          // the printer's paper: a text file
     bool printer_beside_game = false;  // the default paper in the game's directory
+    std::string printer_directory;     // made (private) before the paper is opened: the saves' own
     bool echo_upper_case = true;
     bool direct_video = true;
     bool command_keys_enabled = false;
@@ -165,7 +166,12 @@ void CloseSessionFiles();
 
 // ---- Line input ----
 Line ReadCommandLine();
+// The screenful pause: "-- Hit <RETURN> to continue --" between blank lines
+// (nothing with --no-pause).
 void WaitForReturn();
+// Writes `prompt` and waits for RETURN: one line of the plain line input,
+// dropped.
+void WaitForReturn(std::string_view prompt);
 void ExplainKeys();
 // Shows PC text larger than the text window, first with (`column`, `row`) of
 // it in the middle, moved by the cursor keys until any other key; `footer` on

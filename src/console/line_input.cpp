@@ -143,20 +143,24 @@ Line ReadCommandLine() {
     return line;
 }
 
+void WaitForReturn(std::string_view prompt) {
+    GameWrite(prompt);
+    ConsoleDevice* device = console.device.get();
+    if (!device) return;
+    std::string ignored;
+    if (console.input_ended) {
+        device->Write("\r\n");
+    } else if (!device->ReadLine(ignored)) {
+        console.input_ended = true;
+    }
+}
+
 void WaitForReturn() {
     if (console.no_pause) return;
     GameBlankLine();
     InputColours();
     HideCursor();
-    GameWrite("                    -- Hit <RETURN> to continue --");
-    if (ConsoleDevice* device = console.device.get()) {
-        std::string ignored;
-        if (console.input_ended) {
-            device->Write("\r\n");
-        } else if (!device->ReadLine(ignored)) {
-            console.input_ended = true;
-        }
-    }
+    WaitForReturn("                    -- Hit <RETURN> to continue --");
     TextColours();
     GameBlankLine();
 }

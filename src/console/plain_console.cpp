@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "base/cp437.h"
+#include "base/writing.h"
 #include "console/failure.h"
 #include "console/stream_console.h"
 
@@ -60,16 +61,10 @@ class PlainConsole : public StreamConsole {
         // Between the keys of a line there is mostly nothing finished to write.
         if (!pending && !lines_.HasFinished()) return;
         lines_.TakeInto(out_, pending);
-        std::size_t done = 0;
-        while (done < out_.size()) {
-            ssize_t put = write(STDOUT_FILENO, out_.data() + done, out_.size() - done);
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) {
-                // A full disk or a reader gone: the game cannot be seen, so it ends.
-                output_failed_ = true;
-                OutputFailed(put < 0 ? errno : EIO);
-            }
-            done += static_cast<std::size_t>(put);
+        if (!WriteAll(STDOUT_FILENO, out_)) {
+            // A full disk or a reader gone: the game cannot be seen, so it ends.
+            output_failed_ = true;
+            OutputFailed(errno);
         }
     }
 

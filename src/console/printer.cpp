@@ -10,6 +10,7 @@
 
 #include "base/cp437.h"
 #include "base/files.h"
+#include "base/writing.h"
 #include "console/channel.h"
 #include "console/console.h"
 #include "console/screen_lines.h"
@@ -95,19 +96,9 @@ struct Paper {
     }
     // Straight to the file's descriptor: the stream never buffers anything.
     bool WriteFinished() {
-        std::string_view rest = lines.Finished();
-        while (!rest.empty()) {
-            ssize_t put = ::write(fileno(file), rest.data(), rest.size());
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) {
-                if (put == 0) errno = EIO;
-                lines.ForgetFinished();
-                return false;
-            }
-            rest.remove_prefix(static_cast<std::size_t>(put));
-        }
+        bool written = WriteAll(fileno(file), lines.Finished());
         lines.ForgetFinished();
-        return true;
+        return written;
     }
 
     ~Paper() { Close(); }
@@ -134,6 +125,7 @@ std::string transcript_path;
 // is the player's own choice and may be anything they can write.
 std::FILE* OpenPaper() {
     const char* path = console.printer_path.c_str();
+    if (!console.printer_directory.empty()) MakeDirectories(console.printer_directory, 0700);
     if (!console.printer_beside_game) return std::fopen(path, "a");
     int fd = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, 0666);
     if (fd < 0) return nullptr;

@@ -44,8 +44,9 @@ constexpr const char* kUsageLines =
 
 constexpr const char* kFilesAndStatus =
     "Saved games and the printer's paper go beside the game, or to --save-dir;\n"
-    "when the game's directory is read-only, to $XDG_DATA_HOME/taleplay/GAME\n"
-    "(by default ~/.local/share/taleplay/GAME).\n"
+    "when the game's directory is read-only, to $XDG_DATA_HOME/taleplay/GAME-KEY\n"
+    "(by default ~/.local/share/taleplay/GAME-KEY; KEY tells games of one name\n"
+    "apart), made private at the first save.\n"
     "\n"
     "Exit status:\n"
     "  0  a game ended in any way; --help, --version\n"

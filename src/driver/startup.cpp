@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -80,9 +82,26 @@ void NameGameFiles(std::string_view base) {
     driver.instructions_file_name = b + ".INS";
 }
 
+// A short key of the game's identity: where its files are and its name, so
+// that two games of one base name keep their saves apart.
+std::string GameKey() {
+    char* here = realpath(".", nullptr);
+    std::string identity = (here ? here : CurrentDirectory()) + "/" + driver.base_name.str();
+    std::free(here);
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (unsigned char c : identity) hash = (hash ^ c) * 16777619u;
+    char key[16];
+    std::snprintf(key, sizeof key, "%08x", static_cast<unsigned>(hash));
+    return key;
+}
+
 // The player's own directory for the saves of a game whose directory is
-// read-only: $XDG_DATA_HOME/taleplay/BASE, by default under ~/.local/share.
-std::string DataDirectoryOfGame() {
+// read-only: $XDG_DATA_HOME/taleplay/BASE-KEY, by default under
+// ~/.local/share; "" when there is none. `earlier` is BASE without the key,
+// where earlier versions kept them.
+std::string DataDirectoryOfGame(std::string& earlier) {
+    const std::string& base = driver.base_name.str();
+    if (base.empty() || base == "." || base == "..") return "";  // would name the data directory itself
     const char* data = std::getenv("XDG_DATA_HOME");
     std::string home = data && data[0] == '/' ? data : "";
     if (home.empty()) {
@@ -90,21 +109,26 @@ std::string DataDirectoryOfGame() {
         if (!user || !*user) return "";
         home = std::string(user) + "/.local/share";
     }
-    return home + "/taleplay/" + driver.base_name.str();
+    earlier = home + "/taleplay/" + base;
+    return earlier + "-" + GameKey();
 }
 
 // Saves and the default paper go to --save-dir, else beside the game unless
-// the game's directory cannot be written.
+// the game's directory cannot be written. The player's own directory is made
+// only when something is first saved there.
 void ChooseSavePlace() {
     save_place = SavePlace{};
+    console.printer_directory.clear();
     if (!driver.options.save_dir.empty()) {
         save_place.directory = driver.options.save_dir;
     } else if (access(".", W_OK) != 0) {
-        std::string own = DataDirectoryOfGame();
+        std::string earlier;
+        std::string own = DataDirectoryOfGame(earlier);
         if (own.empty()) return;
         save_place.directory = own;
+        save_place.earlier_directory = earlier;
         save_place.instead_of_game_directory = true;
-        MakeDirectories(own);  // so that the paper can go there too; a failure shows at SAVE
+        console.printer_directory = own;
     }
 }
 

@@ -10,12 +10,15 @@
 namespace {
 
 // The saves' own directory when the game's cannot be written: said once,
-// in one line, at the first save, and made then.
-void PrepareSaveDirectory() {
-    if (!save_place.instead_of_game_directory || save_place.told) return;
-    save_place.told = true;
-    GameWriteLine("The game's directory is read-only: saved games go to " + save_place.directory);
-    MakeDirectories(save_place.directory);  // a failure shows when the save is written
+// in one line, at the first save, and made then, private to the player (as
+// the player's data directory should be): "" or why it cannot be made.
+std::string PrepareSaveDirectory() {
+    if (!save_place.instead_of_game_directory) return "";
+    if (!save_place.told) {
+        save_place.told = true;
+        GameWriteLine("The game's directory is read-only: saved games go to " + save_place.directory);
+    }
+    return MakeDirectories(save_place.directory, 0700);
 }
 
 constexpr double kNewFileK = 20.0;
@@ -43,24 +46,11 @@ std::string KBytes(double k) {
     return text;
 }
 
-// The "Hit RETURN" pauses read one line of plain keyboard input and drop it.
-void WaitForLine() {
-    ConsoleDevice* device = console.device.get();
-    if (!device) return;
-    std::string ignored;
-    if (console.input_ended) {
-        device->Write("\r\n");
-    } else if (!device->ReadLine(ignored)) {
-        console.input_ended = true;
-    }
-}
-
 // With --no-pause the disk prompts wait no more than the other pauses.
 void AskToProceed() {
     if (console.no_pause) return;
     GameBlankLine();
-    GameWrite("Hit RETURN when ready to proceed ");
-    WaitForLine();
+    WaitForReturn("Hit RETURN when ready to proceed ");
 }
 
 // The fresh-disk dialogue, shown once: true when there is room afterwards.
@@ -95,8 +85,8 @@ bool AskForFileName(const char* prompt, bool blank_after, SaveFileName& file) {
 }
 
 void WriteTheSave(const std::string& on_disk) {
-    PrepareSaveDirectory();
-    std::string fault = WriteSaveFile(on_disk, SavedGameLines());
+    std::string fault = PrepareSaveDirectory();
+    if (fault.empty()) fault = WriteSaveFile(on_disk, SavedGameLines());
     if (fault.empty()) {
         world.save_count = Add16(world.save_count, 1);
     } else {
@@ -138,7 +128,7 @@ bool LookOnAnotherDisk(const std::string& name, bool& swapped) {
     GameWriteLine("Please insert the disk with the saved game on it now.");
     AskToProceed();
     swapped = true;
-    if (!FindSaveFile(name).empty()) return true;
+    if (!SavedGamePath(name).empty()) return true;
     GameWriteLine("File not found, can't restore " + name);
     return false;
 }
@@ -197,7 +187,7 @@ void RestoreGame() {
     bool swapped = false;
     SaveFileName file;
     if (!AskForFileName("Name saved under (1-8 characters, CR to abort): ", true, file)) return;
-    bool found = !FindSaveFile(file.name).empty() || LookOnAnotherDisk(file.name, swapped);
+    bool found = !SavedGamePath(file.name).empty() || LookOnAnotherDisk(file.name, swapped);
     if (found && RestoreFromFile(file.name)) {
         ForgetPassagesNotSeen();
         ClearScreen();
@@ -206,16 +196,29 @@ void RestoreGame() {
     if (swapped) AskForGameDisk(false);
 }
 
+namespace {
+
+// Save files that are there but cannot be read are told, each on a line of
+// its own, rather than hidden.
+void TellUnreadableSaves() {
+    for (const UnreadableSave& save : UnreadableSavedGames())
+        GameWriteLine("Saved game " + save.name + " can't be read: " + save.reason);
+}
+
+}  // namespace
+
 bool ListSavedGames() {
     std::vector<std::string> names = SavedGameNames();
     if (names.empty()) {
         GameWriteLine("No saved files on this disk.  Please insert another disk and try again.");
+        TellUnreadableSaves();
         return false;
     }
     if (names.size() > kMostListed) names.resize(kMostListed);
     GameWrite("Saved files on this disk:");
     for (const std::string& name : names) GameWrite(" " + name);
     GameWriteLine(" ");
+    TellUnreadableSaves();
     GameBlankLine();
     return true;
 }

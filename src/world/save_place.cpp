@@ -1,8 +1,6 @@
-// Where the saved games go: beside the game, or in a directory of their own.
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
+// Where the saved games go: beside the game, or in a directory of their own;
+// and where an earlier version of the program put them, still read.
+#include <strings.h>
 
 #include "base/files.h"
 #include "world/saved_games.h"
@@ -17,14 +15,11 @@ std::string FindSaveFile(const std::string& name) {
     return FindFileIgnoringCaseIn(save_place.directory, name, Links::kRefuse);
 }
 
-std::string MakeDirectories(const std::string& directory) {
-    for (std::size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
-        std::string part = directory.substr(0, slash);
-        if (!part.empty() && mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return std::strerror(errno);
-        if (slash == std::string::npos) break;
-    }
-    struct stat info {};
-    if (stat(directory.c_str(), &info) != 0) return std::strerror(errno);
-    if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
-    return "";
+std::string SavedGamePath(const std::string& name) {
+    std::string found = FindSaveFile(name);
+    if (!found.empty()) return SavePath(found);
+    const std::string& earlier = save_place.earlier_directory;
+    if (earlier.empty()) return "";
+    found = FindFileIgnoringCaseIn(earlier, name, Links::kRefuse);
+    return found.empty() ? "" : earlier + "/" + found;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
+
 // The file for a typed name: "MY.GAME" gives "MY.$AV". `typed` is false when
 // nothing but blanks was typed (the player abandons); `valid` is false when
 // what is left is no name a DOS disk would take (a "/", a blank, "..").
@@ -41,7 +43,10 @@ bool ReadSaveFile(const std::string& name, std::size_t most, std::vector<std::st
 struct SavePlace {
     std::string directory = ".";
     bool instead_of_game_directory = false;  // the game's directory is read-only
-    bool told = false;                       // the player has been told where saves go
+    // Where earlier versions kept this game's saves instead (BASE/ without the
+    // game's key): listed and restored from, never written.
+    std::string earlier_directory;
+    bool told = false;  // the player has been told where saves go
 };
 extern SavePlace save_place;
 // A file of the save directory as a path from the current directory.
@@ -49,11 +54,19 @@ std::string SavePath(const std::string& name);
 // The name on disk of a save file in the save directory (found ignoring case,
 // symlinks refused), or "".
 std::string FindSaveFile(const std::string& name);
-// Makes the directory and the ones above it: "" or why it could not.
-std::string MakeDirectories(const std::string& directory);
+// The path of a save file to restore: in the save directory, else in the
+// earlier one (found ignoring case, symlinks refused), or "".
+std::string SavedGamePath(const std::string& name);
 
-// The base names of the saved games in the save directory, sorted.
+// The base names of the saved games in the save directory (and the earlier
+// one), sorted.
 std::vector<std::string> SavedGameNames();
+// The save files in the save directory that cannot be read, and why.
+struct UnreadableSave {
+    std::string name;  // as on disk
+    std::string reason;
+};
+std::vector<UnreadableSave> UnreadableSavedGames();
 
 // Free K bytes (of 1000 bytes) of the game directory's file system.
 double FreeSpaceK();

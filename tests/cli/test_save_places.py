@@ -4,6 +4,7 @@ read-only, said once at the first save; the list of saved games and RESTORE
 look in the same place, and the game's directory stays untouched. An
 unusable --save-dir ends the program before the game with one line."""
 
+import glob
 import os
 import sys
 
@@ -39,19 +40,27 @@ def save_dir_option(setup):
         fail("--save-dir is the player's own choice, yet the program explained it:\n" + out)
 
 
+def keyed_place(parent):
+    """The game's own directory under `parent`: LOOP and the key of the game."""
+    places = glob.glob(os.path.join(parent, "LOOP-" + "[0-9a-f]" * 8))
+    if len(places) != 1:
+        fail("not one keyed save directory in %s: %r" % (parent, os.listdir(parent)))
+    return places[0]
+
+
 def read_only_game_directory(setup):
     game = setup.game(directory="readonly")
     data = setup.directory("data")
     as_nobody = read_only(os.path.dirname(game))
-    place = os.path.join(data, "taleplay", "LOOP")
     run = setup.play([game], KEYS, env={"XDG_DATA_HOME": data}, as_nobody=as_nobody)
+    place = keyed_place(os.path.join(data, "taleplay"))
     out = check_round_trip(run, place, os.path.dirname(game))
     if out.count(NOTICE) != 1 or (NOTICE + place + "\n") not in out:
         fail("the save directory was not said once, in one line:\n" + out)
     # Without XDG_DATA_HOME: under the home directory.
     home = setup.directory("home")
     run = setup.play([game], b"save\nC\nquit\ny\n", env={"XDG_DATA_HOME": "", "HOME": home}, as_nobody=as_nobody)
-    if not os.path.isfile(os.path.join(home, ".local/share/taleplay/LOOP/C.$AV")):
+    if not os.path.isfile(os.path.join(keyed_place(os.path.join(home, ".local/share/taleplay")), "C.$AV")):
         fail("no save under ~/.local/share:\n" + run.stdout.decode())
 
 

@@ -115,8 +115,9 @@ TEST_F(SaveDialogue, TheNewFileIsNeverWrittenThroughALinkOrALeftover) {
     }
     EXPECT_EQ(world.save_count, 2);
     EXPECT_EQ(ReadFile("CASTLE.DA1"), "the game's main file\n");
-    EXPECT_EQ(Files(), (std::vector<std::string>{"A.$AV", "A.$AV.new", "A.$AV.tmp000000", "B.$AV",
-                                                 "B.$AV.new", "CASTLE.D$$", "CASTLE.DA1"}));
+    // The killed save's leftover is removed by the next save of that name.
+    EXPECT_EQ(Files(), (std::vector<std::string>{"A.$AV", "A.$AV.new", "B.$AV", "B.$AV.new", "CASTLE.D$$",
+                                                 "CASTLE.DA1"}));
     EXPECT_EQ(SavedGameNames(), (std::vector<std::string>{"A", "B"}));
 }
 
