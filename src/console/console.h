@@ -177,3 +177,6 @@ void ExplainKeys();
 // it in the middle, moved by the cursor keys until any other key; `footer` on
 // the window's last row. False, showing nothing, on a device without windows.
 bool ShowPannedPage(const std::vector<std::string>& lines, int column, int row, std::string_view footer);
+// What the key screen's caller does once the screen is read: the game has
+// the room described afresh by the LOOK the key gives (the driver sets it).
+void SetAfterKeyScreen(void (*follow_up)());

@@ -1,9 +1,10 @@
 // The key screen: which single keys give which commands.
 #include "base/cp437.h"
 #include "console/console.h"
-#include "world/world.h"
 
 namespace {
+
+void (*after_key_screen)() = nullptr;
 
 // Drawn here in Unicode for the reader; shown as PC box characters.
 constexpr const char* kKeyBoxes[] = {
@@ -38,6 +39,8 @@ void ExplainKeys() {
     for (const char* line : kKeyBoxes) GameWriteLine(Cp437FromUtf8(line));
     GameBlankLine();
     WaitForReturn();
-    world.described_room = 0;  // the LOOK that follows describes the room afresh
+    if (after_key_screen) after_key_screen();
     ShowBlockCursor();
 }
+
+void SetAfterKeyScreen(void (*follow_up)()) { after_key_screen = follow_up; }

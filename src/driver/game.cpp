@@ -87,11 +87,20 @@ void EndGame() {
     if (console.device) console.device->Restore();
 }
 
+namespace {
+
+// The key screen covers the text window, so the LOOK its key gives shows the
+// room as if the player had just come in.
+void DescribeRoomAfresh() { world.described_room = 0; }
+
+}  // namespace
+
 int RunGame() {
     Options& o = driver.options;
     if (!o.seed_given) o.seed = static_cast<uint32_t>(std::time(nullptr));
     SeedRandom(o.seed);
     OpenGameText();
+    SetAfterKeyScreen(DescribeRoomAfresh);
     StartupResult startup = ProcessCommandLine();
     if (!startup.proceed) {
         if (console.device) console.device->Restore();

@@ -1,5 +1,5 @@
 // Where things are: holders followed through open containers, reach, loads, counts.
-#include "world/containment.h"
+#include "format/containment.h"
 #include "world/world.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "world/containment.h"
+#include "format/containment.h"
 #include "world/saved_games.h"
 #include "world/world.h"
 

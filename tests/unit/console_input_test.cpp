@@ -69,10 +69,13 @@ TEST_F(LineInputTest, EightyFirstCharacterShownNotKept) {
 }
 
 TEST_F(LineInputTest, QuestionMarkShowsKeyScreenAndGivesLook) {
-    world.described_room = 5;
+    static int follow_ups = 0;
+    follow_ups = 0;
+    SetAfterKeyScreen([] { ++follow_ups; });
     Line line = Read("get?\n", false);
+    SetAfterKeyScreen(nullptr);
     EXPECT_EQ(line.str(), "LOOK");
-    EXPECT_EQ(world.described_room, 0);
+    EXPECT_EQ(follow_ups, 1);  // once the screen is read, the caller describes the room afresh
     std::string shown = TakeMemoryOutput();
     EXPECT_EQ(shown.substr(0, 30), "What Now? GETEXPLAIN KEYS\n\n\nYo") << shown;
     EXPECT_NE(shown.find("\n    │INVENTORY│  LOOK   │     │  ENTER  │  EXIT   │\n"), std::string::npos)

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "compiled_game.h"
+#include "format/containment.h"
 #include "names.h"
 #include "source_error.h"
 #include "tokens.h"
 #include "toml_fields.h"
-#include "world/containment.h"
 
 namespace talebuild {
 

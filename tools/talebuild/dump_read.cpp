@@ -9,8 +9,8 @@
 
 #include "base/files.h"
 #include "dump.h"
+#include "format/containment.h"
 #include "format/game_reader.h"
-#include "world/containment.h"
 
 namespace talebuild {
 
