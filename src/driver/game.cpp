@@ -59,7 +59,7 @@ void LoadGame() {
     StartSessionFiles(RecordingFirstLine());
     if (world.intro.first_line >= 1) {
         ClearScreen();
-        Describe("INTRO", 0);
+        Describe("INTRO", 0, parser.command);
     }
 }
 
@@ -77,7 +77,7 @@ void StartGame() {
     console.pager.Restart();
     GameBlankLine();
     GameBlankLine();
-    DescribeRoom();
+    DescribeRoom(parser.command);
 }
 
 void EndGame() {

@@ -206,7 +206,8 @@ void WalkParser(Io& io) {
 }
 
 // The turn loop's line (AGAIN repeats previous_line) and its flags, the
-// verbs' and scripts' state, the page count, the colours, the random numbers.
+// passages the verbs took, the scripts' questions, the page count, the
+// colours, the random numbers.
 template <typename Io>
 void WalkTurnLoop(Io& io) {
     DriverState& d = driver;
@@ -217,9 +218,7 @@ void WalkTurnLoop(Io& io) {
     io.Plain(d.more_commands);
     io.Plain(d.compound_line);
     io.Plain(d.quit_requested);
-    io.Plain(script_state.saved_name_number);
     io.Plain(d.status_score);
-    io.Plain(verbs.command_pending);
     io.Plain(verbs.passage_taken);
     io.Plain(script_state.typed_number);
     io.Plain(script_state.answer_correct);

@@ -24,7 +24,7 @@ std::size_t CurrentRoomOf(const MapDescription& map) {
 void ShowRoomAgain() {
     Word verb = parser.command.verb_word;
     parser.command.verb_word = "LOOK";
-    DescribeRoom();
+    DescribeRoom(parser.command);
     parser.command.verb_word = verb;
 }
 

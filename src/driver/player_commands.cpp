@@ -99,7 +99,7 @@ void DescribeRestoredRoom(const std::string& answer) {
     Answer(answer);
     GameBlankLine();
     parser.command.verb_word = "LOOK";
-    DescribeRoom();
+    DescribeRoom(parser.command);
 }
 
 void TakeLinesBack(std::string_view argument, bool redo) {

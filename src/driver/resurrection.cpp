@@ -19,7 +19,7 @@ void Revive() {
     GameWriteLine("you must start all over ...");
     GameBlankLine();
     console.pager.Restart(9);
-    Describe("ROOM_DESCR", world.current_room);
+    Describe("ROOM_DESCR", world.current_room, parser.command);
 }
 
 }  // namespace

@@ -21,19 +21,21 @@ void ReadEndBytes() {
     if (!world.player_dead) world.player_dead = room.kills_player;
 }
 
-// One command that parsed gets its turn.
-void TakeTurn() {
-    ParsedCommand& p = parser.command;
+// One command that parsed gets its turn: the scripts and the built-in verb
+// may rewrite it, and what they decided comes back.
+TurnOutcome TakeTurn(ParsedCommand& p) {
+    Turn turn{p};
     world.turn_count = Add16(world.turn_count, 1);
     world.fresh_start = world.fresh_start_pending;
     world.fresh_start_pending = false;
-    if (world.has_scripts) RunScriptPasses();
-    if (verbs.command_pending) CheckThingsPresent(p.noun_word, p.object_word);
-    if (verbs.command_pending) RunBuiltInVerb(p.verb_word, p.noun_word, p.preposition_word, p.object_word);
-    DescribeRoom();
+    if (world.has_scripts) RunScriptPasses(turn);
+    if (turn.outcome.command_pending) CheckThingsPresent(turn);
+    if (turn.outcome.command_pending) RunBuiltInVerb(turn);
+    DescribeRoom(p);
     CreaturesTurn();
     ReadEndBytes();
     if (IsQuitVerb(p.verb_word)) driver.quit_requested = true;
+    return turn.outcome;
 }
 
 // Splits the next command off the line at " THEN " or " AND ", whichever comes first.
@@ -63,7 +65,7 @@ void RepaintAfterColours() {
     ClearScreen();
     GameBlankLine();
     parser.command.verb_word = "LOOK";
-    DescribeRoom();
+    DescribeRoom(parser.command);
 }
 
 void GrantOrderFormPoints() {
@@ -74,7 +76,7 @@ void GrantOrderFormPoints() {
     GameBlankLine();
     world.bonus_score = Add16(world.bonus_score, 10);
     parser.command.verb_word = "LOOK";
-    DescribeRoom();
+    DescribeRoom(parser.command);
 }
 
 // Reads the command line at the main prompt; false when the input has run out.
@@ -113,10 +115,11 @@ void RunCommandLoop() {
         first = false;
         SplitNextCommand();
         last_command = driver.current_command;
-        verbs.command_pending = true;
+        // The command stays the parser's between lines: AGAIN, the next line's
+        // addressee and an empty command's verb look back at it.
         parser.command = ParseSentence(driver.current_command.view(), CommandContext());
         driver.previous_verb = p.verb_word;
-        if (!p.abort_rest_of_line) TakeTurn();
+        if (!p.abort_rest_of_line) p.abort_rest_of_line = TakeTurn(p).abort_rest_of_line;
         if (world.player_dead && !world.game_ended && world.max_lives > 0) OfferResurrection();
         console.pager.Count(2);
     } while (!IsQuitVerb(p.verb_word) && !GameOver() && !p.abort_rest_of_line && driver.more_commands);

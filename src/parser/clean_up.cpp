@@ -36,7 +36,7 @@ Word NameAsWritten(const Word& word) {
 
 Addressee FindAddressedCreature(Line& line) {
     Word word = FirstWord(line.view());
-    ObjectNumber n = ResolveCreature(word.view());
+    ObjectNumber n = ResolveCreature(word.view(), parser.command);
     if (word == "ANYBODY" || word == "ANYONE") n = 106;
     if (word == "EVERYBODY" || word == "EVERYONE") n = 107;
     if (n == 0) return Addressee{};

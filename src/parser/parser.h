@@ -93,7 +93,7 @@ bool IsCreatureWord(std::string_view word);
 bool IsNounOrCreatureWord(std::string_view word);
 // The words the command in force has resolved keep their answer.
 ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force);
-ObjectNumber ResolveNoun(std::string_view word);  // in force: parser.command
-ObjectNumber ResolveCreature(std::string_view word);
+// The creature the word names, 0 when it names none.
+ObjectNumber ResolveCreature(std::string_view word, const ParsedCommand& in_force);
 enum class Which { kNoun, kObject };
 void AskWhich(Which which, ParsedCommand& command);

@@ -97,18 +97,19 @@ ObjectNumber ResolveTrimmedNoun(std::string_view w, const ParsedCommand& in_forc
     return ChooseWithinReach(named);
 }
 
-ObjectNumber ResolveTrimmedCreature(std::string_view w, std::string_view word) {
+ObjectNumber ResolveTrimmedCreature(std::string_view w, std::string_view word,
+                                    const ParsedCommand& in_force) {
     // The resolution can end on a creature only through a word resolved for
     // this command already or a word some creature answers to; any other word
     // is not resolved at all. What the skipped resolution would leave of the
     // candidates is read only after a ResolveNoun of its own.
-    bool resolved = (parser.command.noun_word == w && parser.command.noun_number != 0) ||
-                    (parser.command.object_word == w && parser.command.object_number != 0);
+    bool resolved = (in_force.noun_word == w && in_force.noun_number != 0) ||
+                    (in_force.object_word == w && in_force.object_number != 0);
     if (!resolved && !IsCreatureWord(w)) {
         parser.ambiguous_match = false;
         return 0;
     }
-    ObjectNumber n = ResolveNoun(word);
+    ObjectNumber n = ResolveNoun(word, in_force);
     return IsCreature(n) ? n : 0;
 }
 
@@ -119,11 +120,9 @@ ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force) {
     return ResolveTrimmedNoun(ResolutionWord(word).view(), in_force);
 }
 
-ObjectNumber ResolveNoun(std::string_view word) { return ResolveNoun(word, parser.command); }
-
-ObjectNumber ResolveCreature(std::string_view word) {
-    if (IsTrimmedUpperWord(word)) return ResolveTrimmedCreature(word, word);
-    return ResolveTrimmedCreature(ResolutionWord(word).view(), word);
+ObjectNumber ResolveCreature(std::string_view word, const ParsedCommand& in_force) {
+    if (IsTrimmedUpperWord(word)) return ResolveTrimmedCreature(word, word, in_force);
+    return ResolveTrimmedCreature(ResolutionWord(word).view(), word, in_force);
 }
 
 void AskWhich(Which which, ParsedCommand& command) {

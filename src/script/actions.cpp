@@ -2,7 +2,6 @@
 // action that carries it out.
 #include "script/actions.h"
 #include "console/console.h"
-#include "parser/parser.h"
 #include "text/text.h"
 #include "verbs/verbs.h"
 
@@ -19,8 +18,9 @@ bool VariableExists(int index) { return VariableSlot(index) != nullptr; }
 }  // namespace
 
 void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan) {
-    const ObjectNumber noun = parser.command.noun_number;
-    const ObjectNumber object = parser.command.object_number;
+    const ParsedCommand& command = scan.turn->command;
+    const ObjectNumber noun = command.noun_number;
+    const ObjectNumber object = command.object_number;
     const ObjectNumber here = world.current_room;
     switch (code) {
         case kMovePlayerTo:
@@ -48,7 +48,7 @@ void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan) {
             if (VariableExists(a)) SetLocation(VariableValue(a), kCarried);
             break;
         case kShowVariableMessage:
-            if (VariableExists(a)) ShowMessage(VariableValue(a));
+            if (VariableExists(a)) ShowMessage(VariableValue(a), command);
             break;
         case kGiveToPlayer:
             SetLocation(a, kCarried);
@@ -121,7 +121,7 @@ void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan) {
             DispatchFollowers(a);
             break;
         case kShowRandomMessage:
-            ShowRandomMessage(a, b);
+            ShowRandomMessage(a, b, command);
             break;
         case kListHolder:
             ListContents(a, 1);
@@ -175,13 +175,13 @@ void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan) {
             ClearScreen();
             break;
         case kShowDescription:
-            ShowDescription(a);
+            ShowDescription(a, command);
             break;
         case kForceRoomDescription:
             ForceRoomDescription();
             break;
         case kShowMessage:
-            ShowMessage(a);
+            ShowMessage(a, command);
             break;
         case kEmptyLine:
             EmptyLine();

@@ -22,9 +22,9 @@ void SetOpenState(ObjectNumber noun, bool open);
 void SetLockState(ObjectNumber noun, bool locked);
 
 // Messages, descriptions, pauses and sound (actions_messages.cpp).
-void ShowMessage(int message);
-void ShowRandomMessage(int16_t first, int16_t last);
-void ShowDescription(ObjectNumber n);
+void ShowMessage(int message, const ParsedCommand& command);
+void ShowRandomMessage(int16_t first, int16_t last, const ParsedCommand& command);
+void ShowDescription(ObjectNumber n, const ParsedCommand& command);
 void ForceRoomDescription();
 void EmptyLine();
 void PauseSeconds(int16_t seconds);

@@ -1,7 +1,6 @@
 // The ending actions: the end of a command's program, of the scan, of the
 // turn, of the player, and the rooms that win or end the game.
 #include "script/actions.h"
-#include "verbs/verbs.h"
 
 void SkipToNextCommand(ScriptScan& scan) { scan.ok = false; }
 
@@ -13,7 +12,7 @@ void StopCommandScan(ScriptScan& scan) {
 // Nothing else answers the command: no later pass and no built-in verb.
 void FinishTurn(ScriptScan& scan) {
     StopCommandScan(scan);
-    verbs.command_pending = false;
+    scan.turn->outcome.command_pending = false;
 }
 
 void SlayPlayer(ScriptScan& scan) {

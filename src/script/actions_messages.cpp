@@ -7,18 +7,18 @@
 #include "text/text.h"
 
 // A number without a message text gets the description file's own fallback line.
-void ShowMessage(int message) { Describe("MESSAGE", Wrap16(message)); }
+void ShowMessage(int message, const ParsedCommand& command) { Describe("MESSAGE", Wrap16(message), command); }
 
 // One of the messages first..last; with last before first, the first.
-void ShowRandomMessage(int16_t first, int16_t last) {
+void ShowRandomMessage(int16_t first, int16_t last, const ParsedCommand& command) {
     int span = static_cast<int>(last) - first + 1;
-    ShowMessage(first + RandomBelow(span));
+    ShowMessage(first + RandomBelow(span), command);
 }
 
-void ShowDescription(ObjectNumber n) {
-    if (IsRoom(n)) Describe("ROOM_DESCR", n);
-    else if (IsNoun(n)) Describe("NOUN_DESCR", n);
-    else if (IsCreature(n)) Describe("CREATURE_DESCR", n);
+void ShowDescription(ObjectNumber n, const ParsedCommand& command) {
+    if (IsRoom(n)) Describe("ROOM_DESCR", n, command);
+    else if (IsNoun(n)) Describe("NOUN_DESCR", n, command);
+    else if (IsCreature(n)) Describe("CREATURE_DESCR", n, command);
 }
 
 // The description step then gives the room in full, as on a first visit.

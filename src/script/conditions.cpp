@@ -38,8 +38,8 @@ bool Compared(int value, int limit, Compare how) {
     return false;
 }
 
-bool NounWord(int16_t NounRecord::*field, int16_t limit, Compare how) {
-    int n = parser.command.noun_number;
+bool NounWord(const ParsedCommand& command, int16_t NounRecord::*field, int16_t limit, Compare how) {
+    int n = command.noun_number;
     return IsNoun(n) && Compared(Noun(n).*field, limit, how);
 }
 
@@ -71,8 +71,8 @@ bool VariableBelowRandom(int16_t variable, int16_t limit) {
     return world.variables[variable] < draw;
 }
 
-bool AddresseeReachable() {
-    return IsCreature(parser.command.name_number) && IsPresent(parser.command.name_number);
+bool AddresseeReachable(const ParsedCommand& command) {
+    return IsCreature(command.name_number) && IsPresent(command.name_number);
 }
 
 bool ObjectCondition(int code, int16_t a, int16_t b, ScriptScan& scan);
@@ -118,13 +118,13 @@ bool RunCondition(int code, int16_t a, int16_t b, ScriptScan& scan) {
         case kRoomWantsLight:
             return Room(here).light > 0;
         case kAddresseeReachable:
-            return AddresseeReachable();
+            return AddresseeReachable(scan.turn->command);
         case kAddresseeIs:
-            return parser.command.name_number == a;
+            return scan.turn->command.name_number == a;
         case kNounNumberIs:
-            return parser.command.noun_number == a;
+            return scan.turn->command.noun_number == a;
         case kObjectNumberIs:
-            return parser.command.object_number == a;
+            return scan.turn->command.object_number == a;
         case kHoldsContents:
             return ContentsCount(a) > 0;
         case kPercentChance:
@@ -134,13 +134,13 @@ bool RunCondition(int code, int16_t a, int16_t b, ScriptScan& scan) {
         case kPlayerSaysNo:
             return AskYesNo() == 'N';
         case kVerbIsMove:
-            return IsDirectionWord(parser.command.verb_word.view());
+            return IsDirectionWord(scan.turn->command.verb_word.view());
         case kNounNamesCreature:
-            return IsCreatureWord(parser.command.noun_word.view());
+            return IsCreatureWord(scan.turn->command.noun_word.view());
         case kObjectNamesCreature:
-            return IsCreatureWord(parser.command.object_word.view());
+            return IsCreatureWord(scan.turn->command.object_word.view());
         case kObjectReachable:
-            return Reachable(parser.command.object_number);
+            return Reachable(scan.turn->command.object_number);
         default:
             break;
     }
@@ -197,7 +197,7 @@ bool ObjectCondition(int code, int16_t a, int16_t b, ScriptScan& scan) {
 
 // Codes 32 to 54: the noun of the command.
 bool NounCondition(int code, int16_t a, ScriptScan& scan) {
-    const int noun = parser.command.noun_number;
+    const int noun = scan.turn->command.noun_number;
     switch (code) {
         case kNounReachable:
             return Reachable(noun);
@@ -234,17 +234,17 @@ bool NounCondition(int code, int16_t a, ScriptScan& scan) {
         case kNounMovable:
             return NounField(noun, &NounRecord::movable, true);
         case kNounWorthIs:
-            return NounWord(&NounRecord::points, a, Compare::kEqual);
+            return NounWord(scan.turn->command, &NounRecord::points, a, Compare::kEqual);
         case kNounWorthAbove:
-            return NounWord(&NounRecord::points, a, Compare::kAbove);
+            return NounWord(scan.turn->command, &NounRecord::points, a, Compare::kAbove);
         case kNounWorthBelow:
-            return NounWord(&NounRecord::points, a, Compare::kBelow);
+            return NounWord(scan.turn->command, &NounRecord::points, a, Compare::kBelow);
         case kNounWeighs:
-            return NounWord(&NounRecord::weight, a, Compare::kEqual);
+            return NounWord(scan.turn->command, &NounRecord::weight, a, Compare::kEqual);
         case kNounHeavierThan:
-            return NounWord(&NounRecord::weight, a, Compare::kAbove);
+            return NounWord(scan.turn->command, &NounRecord::weight, a, Compare::kAbove);
         case kNounLighterThan:
-            return NounWord(&NounRecord::weight, a, Compare::kBelow);
+            return NounWord(scan.turn->command, &NounRecord::weight, a, Compare::kBelow);
         default:
             return false;
     }

@@ -1,6 +1,5 @@
 // Reroute: a command handed on to another verb's block with other words,
 // the placeholders VERB, NOUN, OBJECT and NAME filled from the command.
-#include "parser/parser.h"
 #include "script/scan.h"
 #include "script/trace.h"
 #include "text/text.h"
@@ -30,20 +29,21 @@ OldCommand CommandBefore(const ScriptScan& scan) {
     old.verb = *scan.verb;
     old.noun = *scan.noun;
     old.object = *scan.object;
-    Line name = parser.command.name_word;
+    const ParsedCommand& command = scan.turn->command;
+    Line name = command.name_word;
     UpperTrim(name);
     old.name = name;
-    old.noun_number = parser.command.noun_number;
-    old.object_number = parser.command.object_number;
+    old.noun_number = command.noun_number;
+    old.object_number = command.object_number;
     return old;
 }
 
 // The numbers follow a word that moves from one slot to another; a literal keeps them.
-void CarryNumbers(const CommandRecord& target, const OldCommand& old) {
-    if (target.noun == "OBJECT") parser.command.noun_number = old.object_number;
-    else if (target.noun == "NAME") parser.command.noun_number = parser.command.name_number;
-    if (target.object == "NOUN") parser.command.object_number = old.noun_number;
-    else if (target.object == "NAME") parser.command.object_number = parser.command.name_number;
+void CarryNumbers(const CommandRecord& target, const OldCommand& old, ParsedCommand& command) {
+    if (target.noun == "OBJECT") command.noun_number = old.object_number;
+    else if (target.noun == "NAME") command.noun_number = command.name_number;
+    if (target.object == "NOUN") command.object_number = old.noun_number;
+    else if (target.object == "NAME") command.object_number = command.name_number;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ RerouteResult Reroute(ScriptScan& scan, int& redirections) {
     *scan.verb = Substituted(target.verb, old);
     *scan.noun = Substituted(target.noun, old);
     *scan.object = Substituted(target.object, old);
-    CarryNumbers(target, old);
+    CarryNumbers(target, old, scan.turn->command);
     Block block = BlockOf(new_block);
     if (block.end < 0) return RerouteResult::kLeaveCall;
     scan.end = block.end;

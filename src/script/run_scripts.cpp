@@ -2,12 +2,10 @@
 // creature and tries each command of it whose words match.
 #include <algorithm>
 
-#include "parser/parser.h"
 #include "script/scan.h"
 #include "script/script.h"
 #include "script/tokens.h"
 #include "script/trace.h"
-#include "verbs/verbs.h"
 
 Block BlockOf(int verb_number) {
     if (verb_number < 0 || verb_number >= kCommandIndexSize) return {};
@@ -19,15 +17,6 @@ int LastCommand() { return std::clamp<int>(world.command_count, 0, kCommandCapac
 int PositionBefore(int16_t start) { return std::clamp(start - 1, 0, LastCommand()); }
 
 namespace {
-
-// The block of an addressed creature (or anybody, everybody), else of the verb.
-int ChooseBlock(const Word& verb) {
-    ParsedCommand& p = parser.command;
-    if (p.name_number == 0) return VerbNumber(verb.view());
-    int block = p.name_number;
-    p.name_number = script_state.saved_name_number;
-    return block;
-}
 
 // Redirection targets are never matched; other commands match word by word,
 // a word of ANY matching whatever was given.
@@ -57,9 +46,10 @@ bool FindNextToRun(ScriptScan& scan, const CommandFacts* facts, int last) {
 
 }  // namespace
 
-void RunScripts(Word& verb, Word& noun, Word& object) {
-    int block_number = ChooseBlock(verb);
+void RunScripts(Turn& turn, Word& verb, Word& noun, Word& object, ObjectNumber block_name) {
+    const int block_number = block_name != 0 ? block_name : VerbNumber(verb.view());
     ScriptScan scan;
+    scan.turn = &turn;
     LocationMemo locations;
     scan.locations = &locations;
     scan.verb = &verb;
@@ -67,7 +57,7 @@ void RunScripts(Word& verb, Word& noun, Word& object) {
     scan.object = &object;
     scan.trace = world.flags[0];
     Block block = BlockOf(block_number);
-    if (scan.trace) TraceCallHead(verb, noun, object, block_number, block.start, block.end);
+    if (scan.trace) TraceCallHead(verb, noun, object, block_number, block.start, block.end, turn.command);
     if (block.end < 0) return;
     scan.end = block.end;
     scan.p = PositionBefore(block.start);
@@ -83,24 +73,16 @@ void RunScripts(Word& verb, Word& noun, Word& object) {
     }
 }
 
-void RunScriptPasses() {
-    ParsedCommand& p = parser.command;
+void RunScriptPasses(Turn& turn) {
+    ParsedCommand& p = turn.command;
+    const ObjectNumber addressee = p.name_number;
     // Every-turn pass: the commands filed under ANY, with nobody addressed.
-    script_state.saved_name_number = p.name_number;
     p.name_number = 0;
     Word any_verb = "ANY", any_noun = "ANY", any_object = "ANY";
-    RunScripts(any_verb, any_noun, any_object);
-    p.name_number = script_state.saved_name_number;
+    RunScripts(turn, any_verb, any_noun, any_object, 0);
+    p.name_number = addressee;
     // Anybody pass: a command addressed to a creature or to everybody.
-    if (p.name_number != 0 && p.name_number != 106) {
-        script_state.saved_name_number = p.name_number;
-        p.name_number = 106;
-        RunScripts(p.verb_word, p.noun_word, p.object_word);
-        p.name_number = script_state.saved_name_number;
-    }
+    if (addressee != 0 && addressee != 106) RunScripts(turn, p.verb_word, p.noun_word, p.object_word, 106);
     // Main pass: under the addressed creature's number, else under the verb.
-    if (verbs.command_pending) {
-        script_state.saved_name_number = p.name_number;
-        RunScripts(p.verb_word, p.noun_word, p.object_word);
-    }
+    if (turn.outcome.command_pending) RunScripts(turn, p.verb_word, p.noun_word, p.object_word, addressee);
 }

@@ -6,10 +6,12 @@
 
 #include "format/tokens.h"
 #include "script/script.h"
+#include "verbs/verbs.h"
 #include "world/location_memo.h"
 
 // The state of one RunScripts call that the tokens can steer.
 struct ScriptScan {
+    Turn* turn = nullptr;  // the turn the call serves: its command and what it decides
     Word* verb = nullptr;  // the words passed to RunScripts, rewritten by a redirection
     Word* noun = nullptr;
     Word* object = nullptr;
@@ -46,7 +48,5 @@ void RunAction(int code, int16_t a, int16_t b, ScriptScan& scan);
 struct ScriptState {
     int16_t typed_number = 0;
     bool answer_correct = false;
-    // The addressee of the command while a pass runs under another number.
-    ObjectNumber saved_name_number = 0;
 };
 extern ScriptState script_state;

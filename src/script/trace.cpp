@@ -4,7 +4,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "parser/parser.h"
 
 namespace {
 
@@ -15,10 +14,10 @@ std::string Number(int value) { return std::to_string(value); }
 }  // namespace
 
 void TraceCallHead(const Word& verb, const Word& noun, const Word& object, int block, int16_t start,
-                   int16_t end) {
+                   int16_t end, const ParsedCommand& command) {
     GameWriteLine("For  Verb" + Quoted(verb) + "  Noun " + Quoted(noun) + "  Object " + Quoted(object));
-    GameWriteLine("For  Verb# or Name#=" + Number(block) + "  Noun#=" + Number(parser.command.noun_number) +
-                  "  Object#=" + Number(parser.command.object_number));
+    GameWriteLine("For  Verb# or Name#=" + Number(block) + "  Noun#=" + Number(command.noun_number) +
+                  "  Object#=" + Number(command.object_number));
     GameWriteLine("Verb#= " + Number(block) + "  StartIndex= " + Number(start) + " EndIndex= " + Number(end));
 }
 

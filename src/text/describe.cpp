@@ -82,14 +82,14 @@ bool RecordMayHoldPlaceholders(long record, std::string_view text) {
 }
 
 // Record `record` as a line of a text, with its placeholders filled in when it may hold any.
-void WriteDescriptionLine(long record) {
+void WriteDescriptionLine(long record, const ParsedCommand& command) {
     std::string_view text = ReadDescriptionLine(record);
     if (!RecordMayHoldPlaceholders(record, text)) {
         GameWriteLine(text);
         return;
     }
     Line line(text);
-    SubstitutePlaceholders(line);
+    SubstitutePlaceholders(line, command);
     GameWriteLine(line);
 }
 
@@ -154,7 +154,7 @@ void PauseIfPageFull() {
     WaitForReturn();
 }
 
-void Describe(std::string_view kind, int number) {
+void Describe(std::string_view kind, int number, const ParsedCommand& command) {
     DescriptionRef ref = DescriptionRefOf(kind, number);
     if (ref.first_line <= 0) {
         // Without a text the number alone decides the fallback, whatever the kind.
@@ -164,7 +164,7 @@ void Describe(std::string_view kind, int number) {
     } else {
         for (long i = 0; i < ref.line_count; ++i) {
             PauseIfPageFull();
-            WriteDescriptionLine(ref.first_line + i);
+            WriteDescriptionLine(ref.first_line + i, command);
             console.pager.Count(1);
         }
     }

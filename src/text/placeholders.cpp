@@ -49,23 +49,23 @@ void FillNumbers(Line& line, std::string_view tag, const std::array<int16_t, 26>
     }
 }
 
-void FillCommandWords(Line& line) {
+void FillCommandWords(Line& line, const ParsedCommand& command) {
     if (line.view().find('$') == std::string_view::npos) return;
-    Word adjective = AdjectiveOf(ResolveNoun(parser.command.noun_word));
+    Word adjective = AdjectiveOf(ResolveNoun(command.noun_word, command));
     ReplaceAll("$ADJECTIVE$", adjective, line, true);
-    ReplaceAll("$PREPOSITION$", parser.command.preposition_word, line, true);
-    ReplaceAll("$NOUN$", parser.command.noun_word, line, true);
-    ReplaceAll("$VERB$", parser.command.typed_verb, line, true);
-    ReplaceAll("$OBJECT$", parser.command.object_word, line, true);
-    ReplaceAll("$NAME$", parser.command.name_word, line, false);
+    ReplaceAll("$PREPOSITION$", command.preposition_word, line, true);
+    ReplaceAll("$NOUN$", command.noun_word, line, true);
+    ReplaceAll("$VERB$", command.typed_verb, line, true);
+    ReplaceAll("$OBJECT$", command.object_word, line, true);
+    ReplaceAll("$NAME$", command.name_word, line, false);
 }
 
 }  // namespace
 
 bool MayHoldPlaceholders(std::string_view line) { return HoldsEither(line, '#', '$'); }
 
-void SubstitutePlaceholders(Line& line) {
+void SubstitutePlaceholders(Line& line, const ParsedCommand& command) {
     FillNumbers(line, "#VAR", world.variables);
     FillNumbers(line, "#CTR", world.counters);
-    FillCommandWords(line);
+    FillCommandWords(line, command);
 }

@@ -46,7 +46,7 @@ bool RoomIsLit() {
     return false;
 }
 
-void DescribeRoom() {
+void DescribeRoom(const ParsedCommand& command) {
     RoomRecord& room = Room(world.current_room);
     bool changed = world.current_room != world.described_room;
     if (changed) world.first_visit = !room.visited;
@@ -54,7 +54,7 @@ void DescribeRoom() {
         GameWriteLine(room.light == 1 ? "It is pitch black. You can see nothing, not even your hands."
                                       : "For some reason, you can't see anything here.");
     } else {
-        const Word& verb = parser.command.verb_word;
+        const Word& verb = command.verb_word;
         bool look = verb == "L" || verb == "LOOK";
         // Staying put with any verb but a direction or a look shows nothing.
         bool shown = look || changed || IsDirectionWord(verb);
@@ -62,7 +62,7 @@ void DescribeRoom() {
             // The status line names the room; only paper needs the name line.
             if (console.transcript_on) WriteRoomName(room);
             console.pager.Count(2);
-            Describe("ROOM_DESCR", world.current_room);
+            Describe("ROOM_DESCR", world.current_room, command);
             ListRoom();
         } else if (shown && !world.verbose && (changed || room.visited)) {
             WriteRoomName(room);

@@ -30,11 +30,14 @@ bool OpenDescriptionFile(const std::string& path);
 std::string LoadGameFiles(const std::string& base_name);
 void CloseDescriptionFile();
 DescriptionRef DescriptionRefOf(std::string_view kind, int number);
-void Describe(std::string_view kind, int number);
+struct ParsedCommand;
+// The text of `kind` for `number`; its placeholders show the command's words.
+void Describe(std::string_view kind, int number, const ParsedCommand& command);
 void PauseIfPageFull();
 
 // ---- Room description ----
 bool RoomIsLit();
-void DescribeRoom();
+// The room after a command: how much is shown depends on the command's verb.
+void DescribeRoom(const ParsedCommand& command);
 void ListContents(ObjectNumber location, int depth);
 void ListCreatures(ObjectNumber location);

@@ -71,25 +71,24 @@ void TakeTheShot(ObjectNumber c, ObjectNumber weapon, const std::string& target)
 
 // ATTACK hands over to FIRE for a weapon that fires and to THROW for anything
 // else named WITH; otherwise the player fights with bare hands.
-void Attack(const Word& noun, const Word& preposition, const Word& object) {
+void Attack(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
     if (noun == "ALL" || object == "ALL") {
         GameWriteLine("Not everything at once - one at a time!");
         return;
     }
     if (!IsCreatureWord(noun)) {
         GameWriteLine("It would really make more sense to specify some living thing");
-        GameWriteLine("to " + parser.command.typed_verb +
-                      ". Hostility really requires a target of some sort.");
+        GameWriteLine("to " + turn.command.typed_verb + ". Hostility really requires a target of some sort.");
         return;
     }
-    ObjectNumber c = ResolveCreature(noun);
-    ObjectNumber weapon = preposition == "WITH" ? ResolveNoun(object) : 0;
-    if (IsNoun(weapon) && Noun(weapon).can_shoot) Shoot(noun, preposition, object);
-    else if (IsNoun(weapon) || IsCreature(weapon)) ThrowThing(object, "AT", noun);
+    ObjectNumber c = ResolveCreature(noun, turn.command);
+    ObjectNumber weapon = preposition == "WITH" ? ResolveNoun(object, turn.command) : 0;
+    if (IsNoun(weapon) && Noun(weapon).can_shoot) Shoot(turn, noun, preposition, object);
+    else if (IsNoun(weapon) || IsCreature(weapon)) ThrowThing(turn, object, "AT", noun);
     else StrangleWithBareHands(c, LowerCased(noun));
 }
 
-void Shoot(const Word& noun_word, const Word& preposition_word, const Word& object_word) {
+void Shoot(Turn& turn, const Word& noun_word, const Word& preposition_word, const Word& object_word) {
     if (noun_word == "ALL" || object_word == "ALL") {
         GameWriteLine("Not everything at once - one at a time!");
         return;
@@ -111,8 +110,8 @@ void Shoot(const Word& noun_word, const Word& preposition_word, const Word& obje
         else GameWriteLine("Using the " + weapon + " to kill the " + target + " doesn't make much sense!");
         return;
     }
-    ObjectNumber c = ResolveCreature(noun);
-    ObjectNumber w = ResolveNoun(object);
+    ObjectNumber c = ResolveCreature(noun, turn.command);
+    ObjectNumber w = ResolveNoun(object, turn.command);
     if (weapon_unnamed) {
         AskForWeapon(target);
         return;

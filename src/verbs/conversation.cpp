@@ -10,17 +10,17 @@ namespace {
 
 // The refusals TELL and ASK share; true when one of them answered.
 // `silly` writes the two lines for something that cannot talk.
-bool RefusedConversation(const std::string& word, const std::string& subject,
+bool RefusedConversation(Turn& turn, const std::string& word, const std::string& subject,
                          void (*silly)(const std::string&)) {
     if (word == "all" || subject == "all") {
         GameWriteLine("You can only talk with one person at a time about one subject at a time!");
         return true;
     }
-    if (!IsCreature(parser.command.noun_number)) {
+    if (!IsCreature(turn.command.noun_number)) {
         silly(word);
         return true;
     }
-    if (Creature(parser.command.noun_number).gender == 0) {
+    if (Creature(turn.command.noun_number).gender == 0) {
         GameWriteLine("The " + word + " just listens to you, but remains strangely silent.");
         return true;
     }
@@ -29,13 +29,13 @@ bool RefusedConversation(const std::string& word, const std::string& subject,
 
 }  // namespace
 
-void TalkTo(const Word& noun, const Word& object) {
+void TalkTo(Turn& turn, const Word& noun, const Word& object) {
     const std::string word = LowerCased(noun), subject = LowerCased(object);
     auto silly = [](const std::string& w) {
         GameWriteLine("Talking with the " + w + " is kind of silly, since the ");
         GameWriteLine(w + " can't talk back!");
     };
-    if (RefusedConversation(word, subject, silly)) return;
+    if (RefusedConversation(turn, word, subject, silly)) return;
     if (subject.empty()) {
         GameWriteLine("You spend a few minutes in pleasant conversation with the " + word + ".");
     } else {
@@ -45,13 +45,13 @@ void TalkTo(const Word& noun, const Word& object) {
     GameWriteLine("However, you don't learn anything that you didn't already know.");
 }
 
-void AskAbout(const Word& noun, const Word& object) {
+void AskAbout(Turn& turn, const Word& noun, const Word& object) {
     const std::string word = LowerCased(noun), subject = LowerCased(object);
     auto silly = [](const std::string& w) {
         GameWriteLine("Asking the " + w + " questions is kind of silly, since the ");
         GameWriteLine(w + " can't answer back!");
     };
-    if (RefusedConversation(word, subject, silly)) return;
+    if (RefusedConversation(turn, word, subject, silly)) return;
     if (subject.empty()) {
         GameWriteLine("You must ask the " + word + " ABOUT something!");
         return;

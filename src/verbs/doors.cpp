@@ -11,13 +11,13 @@
 
 namespace {
 
-void OpenOne(const Word& noun, const Word& preposition, const Word& object) {
-    if (MeansRoomDoor(noun)) {
+void OpenOne(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
+    if (MeansRoomDoor(turn, noun)) {
         AnswerRoomDoor(DoorVerb::kOpen);
         return;
     }
-    ObjectNumber n = ResolveNoun(noun.view());
-    ObjectNumber m = ResolveNoun(object.view());
+    ObjectNumber n = ResolveNoun(noun.view(), turn.command);
+    ObjectNumber m = ResolveNoun(object.view(), turn.command);
     std::string word = LowerCased(noun.view());
     std::string tool = LowerCased(object.view());
     std::string adj = AdjectiveOf(n).str();
@@ -49,12 +49,12 @@ void OpenOne(const Word& noun, const Word& preposition, const Word& object) {
     }
 }
 
-void CloseOne(const Word& noun) {
-    ObjectNumber n = ResolveNoun(noun.view());
+void CloseOne(Turn& turn, const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view(), turn.command);
     std::string word = LowerCased(noun.view());
     NounRecord& thing = Noun(n);
     if (!IsPresent(n)) {
-        if (MeansRoomDoor(noun)) AnswerRoomDoor(DoorVerb::kClose);
+        if (MeansRoomDoor(turn, noun)) AnswerRoomDoor(DoorVerb::kClose);
         else GameWriteLine("The " + AdjectiveOf(n) + " " + word + " " + IsAre(n) + " not here!");
     } else if (!thing.closable) {
         GameWriteLine("The " + word + " can't be closed!");
@@ -69,17 +69,17 @@ void CloseOne(const Word& noun) {
 
 }  // namespace
 
-void OpenThing(const Word& noun, const Word& preposition, const Word& object) {
+void OpenThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
     if (noun != "ALL") {
-        OpenOne(noun, preposition, object);
-    } else if (!ForEachPresent(&NounRecord::closable,
-                               [&](const Word& name) { OpenOne(name, preposition, object); })) {
+        OpenOne(turn, noun, preposition, object);
+    } else if (!ForEachPresent(turn, &NounRecord::closable,
+                               [&](Turn& t, const Word& name) { OpenOne(t, name, preposition, object); })) {
         GameWriteLine("There's nothing here to open!");
     }
 }
 
-void CloseThing(const Word& noun) {
-    if (noun != "ALL") CloseOne(noun);
-    else if (!ForEachPresent(&NounRecord::closable, CloseOne))
+void CloseThing(Turn& turn, const Word& noun) {
+    if (noun != "ALL") CloseOne(turn, noun);
+    else if (!ForEachPresent(turn, &NounRecord::closable, CloseOne))
         GameWriteLine("There's nothing here to close!");
 }

@@ -6,8 +6,8 @@
 #include "text/text.h"
 #include "verbs/verbs.h"
 
-void LetGo(const Word& noun) {
-    ObjectNumber n = ResolveNoun(noun.view());
+void LetGo(Turn& turn, const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view(), turn.command);
     std::string word = LowerCased(noun.view());
     std::string adj = AdjectiveOf(n).str();
     // Only what is held or worn directly: a thing in a carried bag must come out first.
@@ -16,5 +16,5 @@ void LetGo(const Word& noun) {
         return;
     }
     MoveThing(n, world.current_room);
-    GameWriteLine("You " + parser.command.typed_verb.str() + " the " + adj + " " + word + ".");
+    GameWriteLine("You " + turn.command.typed_verb.str() + " the " + adj + " " + word + ".");
 }

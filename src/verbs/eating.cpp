@@ -10,39 +10,40 @@
 
 namespace {
 
-void EatOne(const Word& noun) {
-    ObjectNumber n = ResolveNoun(noun.view());
+void EatOne(Turn& turn, const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view(), turn.command);
     std::string word = LowerCased(noun.view());
     if (!IsPresent(n)) GameWriteLine("The " + word + " " + IsAre(n) + " not here to eat!");
     else if (!IsNoun(n) || !Noun(n).edible) GameWriteLine("Eat the " + word + "?  You must be kidding!");
-    else SwallowThing(word);
+    else SwallowThing(turn, word);
 }
 
-void DrinkOne(const Word& noun) {
-    ObjectNumber n = ResolveNoun(noun.view());
+void DrinkOne(Turn& turn, const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view(), turn.command);
     std::string word = LowerCased(noun.view());
     if (!IsPresent(n)) GameWriteLine("The " + word + " is not here to drink.");
     else if (!IsNoun(n) || !Noun(n).drinkable)
         GameWriteLine("You must be joking about drinking the " + word + "!");
-    else SwallowThing(word);
+    else SwallowThing(turn, word);
 }
 
 }  // namespace
 
-void EatThing(const Word& noun) {
-    if (noun != "ALL") EatOne(noun);
-    else if (!ForEachPresent(&NounRecord::edible, EatOne)) GameWriteLine("There's nothing here to eat!");
+void EatThing(Turn& turn, const Word& noun) {
+    if (noun != "ALL") EatOne(turn, noun);
+    else if (!ForEachPresent(turn, &NounRecord::edible, EatOne))
+        GameWriteLine("There's nothing here to eat!");
 }
 
-void DrinkThing(const Word& noun) {
-    if (noun != "ALL") DrinkOne(noun);
-    else if (!ForEachPresent(&NounRecord::drinkable, DrinkOne))
+void DrinkThing(Turn& turn, const Word& noun) {
+    if (noun != "ALL") DrinkOne(turn, noun);
+    else if (!ForEachPresent(turn, &NounRecord::drinkable, DrinkOne))
         GameWriteLine("There's nothing here to drink!");
 }
 
-void SwallowThing(const Word& lower_noun) {
+void SwallowThing(Turn& turn, const Word& lower_noun) {
     GameWriteLine("The " + lower_noun + " slides down your throat, and your stomach quickly is full.");
-    ObjectNumber n = ResolveNoun(UpperCased(lower_noun.view()));
+    ObjectNumber n = ResolveNoun(UpperCased(lower_noun.view()), turn.command);
     if (!IsNoun(n)) return;
     NounRecord& thing = Noun(n);
     // A thing that could be carried off is gone for good; a spring or a fruit

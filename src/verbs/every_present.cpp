@@ -2,9 +2,8 @@
 // that has the right flag, one ordinary handler call each.
 #include "verbs/every_present.h"
 
-#include "parser/parser.h"
-
-bool ForEachPresent(bool NounRecord::*flag, const std::function<void(const Word&)>& handle) {
+bool ForEachPresent(Turn& turn, bool NounRecord::*flag,
+                    const std::function<void(Turn&, const Word&)>& handle) {
     bool any = false;
     for (int n = kFirstNoun; n <= world.max_noun; ++n) {
         // Reach is looked at as the walk goes: opening a box brings its contents within reach.
@@ -12,10 +11,10 @@ bool ForEachPresent(bool NounRecord::*flag, const std::function<void(const Word&
         any = true;
         // The parsed noun becomes this thing, so the handler's own resolution
         // finds exactly this one even among things of the same name.
-        parser.command.noun_number = static_cast<ObjectNumber>(n);
-        parser.command.noun_word = Noun(n).name;
+        turn.command.noun_number = static_cast<ObjectNumber>(n);
+        turn.command.noun_word = Noun(n).name;
         Word name = Noun(n).name;
-        handle(name);
+        handle(turn, name);
     }
     return any;
 }

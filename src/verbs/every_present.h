@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "base/fixed_string.h"
+#include "verbs/verbs.h"
 #include "world/world.h"
 
 // Hands every noun within reach whose `flag` is set, in number order, to
 // `handle` with its name; false when there was none.
-bool ForEachPresent(bool NounRecord::*flag, const std::function<void(const Word&)>& handle);
+bool ForEachPresent(Turn& turn, bool NounRecord::*flag,
+                    const std::function<void(Turn&, const Word&)>& handle);

@@ -36,11 +36,11 @@ void ShowInventory() {
 
 // Only YES or Y quits; any other answer turns the verb into one the turn loop
 // does not stop on, so the game goes on.
-void ConfirmQuit() {
+void ConfirmQuit(Turn& turn) {
     GameWrite("Are you sure you want to quit now? (y/n) ");
     Line answer = ReadCommandLine();
     if (answer == "YES" || answer == "Y") GameWriteLine("OK - quitting game.");
-    else parser.command.verb_word = "qwerty";
+    else turn.command.verb_word = "qwerty";
 }
 
 void WaitTurn() { GameWriteLine("Time passes..."); }
@@ -55,7 +55,8 @@ void Yell() {
     GameBlankLine();
 }
 
-void GiveHelp() {
-    if (RoomTextsOf(world.current_room).help.first_line > 0) Describe("HELP", world.current_room);
+void GiveHelp(Turn& turn) {
+    if (RoomTextsOf(world.current_room).help.first_line > 0)
+        Describe("HELP", world.current_room, turn.command);
     else GameWriteLine("Sorry, you're on your own here.");
 }

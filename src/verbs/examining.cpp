@@ -8,21 +8,22 @@
 #include "verbs/verbs.h"
 
 // Examines the parsed noun; the word is only for the messages.
-void ExamineThing(const Word& noun) {
+void ExamineThing(Turn& turn, const Word& noun) {
     std::string word = LowerCased(noun.view());
-    ObjectNumber n = parser.command.noun_number;
-    if (parser.command.noun_word == "ALL") {
+    ObjectNumber n = turn.command.noun_number;
+    if (turn.command.noun_word == "ALL") {
         GameWriteLine("Not everything at once! Pick one thing at a time!");
-    } else if (parser.command.noun_word == "DOOR" && ObjectLocation(n) != world.current_room) {
+    } else if (turn.command.noun_word == "DOOR" && ObjectLocation(n) != world.current_room) {
         GameWriteLine(Room(world.current_room).locked_door
                           ? "It looks like a solid, locked door."
                           : "The doors here all look pretty much like doors.");
     } else if (!IsCreature(n)) {
         if (!IsPresent(n)) GameWriteLine("I see no " + word + " here.");
-        else Describe("NOUN_DESCR", n);
+        else Describe("NOUN_DESCR", n, turn.command);
     } else {
-        ObjectNumber c = ResolveCreature(noun.view());
-        if (IsCreature(c) && Creature(c).location == world.current_room) Describe("CREATURE_DESCR", c);
+        ObjectNumber c = ResolveCreature(noun.view(), turn.command);
+        if (IsCreature(c) && Creature(c).location == world.current_room)
+            Describe("CREATURE_DESCR", c, turn.command);
         else GameWriteLine("The " + word + " isn't here.");
     }
 }

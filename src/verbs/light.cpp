@@ -18,14 +18,14 @@ struct SwitchWords {
     const char* turned_done;
 };
 
-void SwitchLight(const Word& noun, bool on, const SwitchWords& says) {
-    ObjectNumber n = ResolveNoun(noun.view());
+void SwitchLight(Turn& turn, const Word& noun, bool on, const SwitchWords& says) {
+    ObjectNumber n = ResolveNoun(noun.view(), turn.command);
     std::string word = LowerCased(noun.view());
     if (!IsNoun(n) || !Noun(n).light_source) {
         GameWriteLine("Sorry, I don't know how to do that with the " + word);
         return;
     }
-    bool own = parser.command.verb_word == says.own_verb;
+    bool own = turn.command.verb_word == says.own_verb;
     bool already = Noun(n).is_on == on;
     Noun(n).is_on = on;
     MarkRecordChanged(n);
@@ -36,11 +36,11 @@ void SwitchLight(const Word& noun, bool on, const SwitchWords& says) {
 
 }  // namespace
 
-void LightThing(const Word& noun) {
-    SwitchLight(noun, true, {"LIGHT", " already lit!", " now lit!", " already on!", " now on!"});
+void LightThing(Turn& turn, const Word& noun) {
+    SwitchLight(turn, noun, true, {"LIGHT", " already lit!", " now lit!", " already on!", " now on!"});
 }
 
-void ExtinguishThing(const Word& noun) {
-    SwitchLight(noun, false,
+void ExtinguishThing(Turn& turn, const Word& noun) {
+    SwitchLight(turn, noun, false,
                 {"EXTINGUISH", " not even lit!", " now extinguished!", " not even on!", " now off!"});
 }

@@ -17,22 +17,23 @@ struct LockWords {
     std::string word, tool, adj;
 };
 
-LockWords LockWordsOf(const Word& noun, const Word& object) {
-    ObjectNumber n = ResolveNoun(noun.view());
-    ObjectNumber m = ResolveNoun(object.view());
+LockWords LockWordsOf(Turn& turn, const Word& noun, const Word& object) {
+    ObjectNumber n = ResolveNoun(noun.view(), turn.command);
+    ObjectNumber m = ResolveNoun(object.view(), turn.command);
     return {n, m, LowerCased(noun.view()), LowerCased(object.view()), AdjectiveOf(n).str()};
 }
 
 // The refusals LOCK and UNLOCK share before their own: the room's door, no tool
 // named, the thing not here, the tool not in hand. True when one was given.
-bool RefusedBeforeLock(DoorVerb verb, const Word& noun, const Word& preposition, const LockWords& w) {
-    if (MeansRoomDoor(noun)) {
+bool RefusedBeforeLock(Turn& turn, DoorVerb verb, const Word& noun, const Word& preposition,
+                       const LockWords& w) {
+    if (MeansRoomDoor(turn, noun)) {
         AnswerRoomDoor(verb);
     } else if (preposition != "WITH") {
         GameWriteLine("What a strange request!  I really can't figure out what you mean by that.");
         GameWriteLine(std::string("Perhaps, you need to specify a tool to ") +
                       (verb == DoorVerb::kLock ? "lock" : "unlock") + " the " + w.word + " with.");
-        parser.command.abort_rest_of_line = true;
+        turn.outcome.abort_rest_of_line = true;
     } else if (!IsPresent(w.n)) {
         GameWriteLine("The " + w.adj + " " + w.word + " " + IsAre(w.n) + " not here.");
     } else if (ObjectLocation(w.m) != kCarried) {
@@ -43,9 +44,9 @@ bool RefusedBeforeLock(DoorVerb verb, const Word& noun, const Word& preposition,
     return true;
 }
 
-void UnlockOne(const Word& noun, const Word& preposition, const Word& object) {
-    LockWords w = LockWordsOf(noun, object);
-    if (RefusedBeforeLock(DoorVerb::kUnlock, noun, preposition, w)) return;
+void UnlockOne(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
+    LockWords w = LockWordsOf(turn, noun, object);
+    if (RefusedBeforeLock(turn, DoorVerb::kUnlock, noun, preposition, w)) return;
     NounRecord& thing = Noun(w.n);
     if (!thing.lockable) {
         GameWriteLine("The " + w.word + " can't be locked or unlocked!");
@@ -62,9 +63,9 @@ void UnlockOne(const Word& noun, const Word& preposition, const Word& object) {
     }
 }
 
-void LockOne(const Word& noun, const Word& preposition, const Word& object) {
-    LockWords w = LockWordsOf(noun, object);
-    if (RefusedBeforeLock(DoorVerb::kLock, noun, preposition, w)) return;
+void LockOne(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
+    LockWords w = LockWordsOf(turn, noun, object);
+    if (RefusedBeforeLock(turn, DoorVerb::kLock, noun, preposition, w)) return;
     NounRecord& thing = Noun(w.n);
     if (!thing.lockable) {
         GameWriteLine("The " + w.word + " can't be locked!");
@@ -84,22 +85,22 @@ void LockOne(const Word& noun, const Word& preposition, const Word& object) {
 }
 
 // Runs one handler on the named thing, or on everything lockable within reach for ALL.
-void OneOrAll(void (*one)(const Word&, const Word&, const Word&), const Word& noun, const Word& preposition,
-              const Word& object, const char* nothing_message) {
+void OneOrAll(Turn& turn, void (*one)(Turn&, const Word&, const Word&, const Word&), const Word& noun,
+              const Word& preposition, const Word& object, const char* nothing_message) {
     if (noun != "ALL") {
-        one(noun, preposition, object);
-    } else if (!ForEachPresent(&NounRecord::lockable,
-                               [&](const Word& name) { one(name, preposition, object); })) {
+        one(turn, noun, preposition, object);
+    } else if (!ForEachPresent(turn, &NounRecord::lockable,
+                               [&](Turn& t, const Word& name) { one(t, name, preposition, object); })) {
         GameWriteLine(nothing_message);
     }
 }
 
 }  // namespace
 
-void UnlockThing(const Word& noun, const Word& preposition, const Word& object) {
-    OneOrAll(UnlockOne, noun, preposition, object, "There's nothing here to unlock!");
+void UnlockThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
+    OneOrAll(turn, UnlockOne, noun, preposition, object, "There's nothing here to unlock!");
 }
 
-void LockThing(const Word& noun, const Word& preposition, const Word& object) {
-    OneOrAll(LockOne, noun, preposition, object, "There's nothing here to lock!");
+void LockThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
+    OneOrAll(turn, LockOne, noun, preposition, object, "There's nothing here to lock!");
 }

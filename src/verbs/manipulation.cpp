@@ -11,6 +11,7 @@ namespace {
 
 // What a manipulation message needs to know about its thing.
 struct Target {
+    Turn& turn;
     ObjectNumber n = 0;
     std::string word;  // the noun word, lower case
     Word preposition;
@@ -43,19 +44,19 @@ bool OpensPassage(ObjectNumber n) {
            IsRoom(room.special_exit);
 }
 
-void Manipulate(const ManipulationVerb& verb, const Word& noun_word, const Word& preposition,
+void Manipulate(Turn& turn, const ManipulationVerb& verb, const Word& noun_word, const Word& preposition,
                 const Word& object) {
     if (noun_word == "ALL" || (verb.refuses_all_object && object == "ALL")) {
         GameWriteLine("Not everything at once - one at a time!");
         return;
     }
     Word noun = noun_word;
-    ObjectNumber n = ResolveNoun(noun);
-    if (verb.falls_back_to_object && n == 0 && !parser.command.object_word.empty()) {
-        noun = parser.command.object_word;
-        n = ResolveNoun(noun);
+    ObjectNumber n = ResolveNoun(noun, turn.command);
+    if (verb.falls_back_to_object && n == 0 && !turn.command.object_word.empty()) {
+        noun = turn.command.object_word;
+        n = ResolveNoun(noun, turn.command);
     }
-    const Target target{n, LowerCased(noun), preposition};
+    const Target target{turn, n, LowerCased(noun), preposition};
     if (!IsPresent(n)) {
         GameWriteLine("I see no " + target.word + " here.");
         return;
@@ -66,13 +67,13 @@ void Manipulate(const ManipulationVerb& verb, const Word& noun_word, const Word&
     }
     bool flagged = verb.flag != nullptr && Noun(n).*verb.flag;
     if ((flagged || verb.flag == nullptr) && OpensPassage(n)) {
-        SpecialMove(Room(world.current_room).special_exit);
+        SpecialMove(turn, Room(world.current_room).special_exit);
         return;
     }
     if (!flagged) {
         verb.unflagged(target);
     } else if (HasText(verb.text_kind, n)) {
-        Describe(verb.text_kind, n);
+        Describe(verb.text_kind, n, turn.command);
         GameBlankLine();
     } else {
         verb.flagged_without_text(target);
@@ -107,8 +108,8 @@ const ManipulationVerb kTurn{
     [](const Target& t) { GameWriteLine("Turning the " + t.word + " doesn't seem to accomplish anything."); },
     [](const Target& t) {
         if (!Noun(t.n).light_source) GameWriteLine("You can't seem to turn the " + t.word + ".");
-        else if (t.preposition == "ON") LightThing(Word(t.word));
-        else ExtinguishThing(Word(t.word));
+        else if (t.preposition == "ON") LightThing(t.turn, Word(t.word));
+        else ExtinguishThing(t.turn, Word(t.word));
     }};
 
 const ManipulationVerb kPush{
@@ -150,41 +151,43 @@ const ManipulationVerb kChangeLocations{
     false,
     true,
     [](const Target& t) {
-        GameWriteLine("To \"" + parser.command.typed_verb + "\" the " + t.word + " doesn't make much sense!");
+        GameWriteLine("To \"" + t.turn.command.typed_verb + "\" the " + t.word + " doesn't make much sense!");
     },
     nullptr,
     [](const Target& t) {
-        GameWriteLine("You " + parser.command.typed_verb + " the " + t.word +
+        GameWriteLine("You " + t.turn.command.typed_verb + " the " + t.word +
                       " for a while. Nothing significant happens.");
     }};
 
 }  // namespace
 
-void TurnThing(const Word& noun, const Word& preposition, const Word& object) {
-    Manipulate(kTurn, noun, preposition, object);
+void TurnThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
+    Manipulate(turn, kTurn, noun, preposition, object);
 }
 
-void PushThing(const Word& noun, const Word& preposition, const Word& object) {
-    Manipulate(kPush, noun, preposition, object);
+void PushThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
+    Manipulate(turn, kPush, noun, preposition, object);
 }
 
-void PullThing(const Word& noun, const Word& preposition, const Word& object) {
-    Manipulate(kPull, noun, preposition, object);
+void PullThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
+    Manipulate(turn, kPull, noun, preposition, object);
 }
 
-void PlayWithThing(const Word& noun) { Manipulate(kPlay, noun, Word(), Word()); }
+void PlayWithThing(Turn& turn, const Word& noun) { Manipulate(turn, kPlay, noun, Word(), Word()); }
 
-void ChangeLocationsVerb(const Word& noun) { Manipulate(kChangeLocations, noun, Word(), Word()); }
+void ChangeLocationsVerb(Turn& turn, const Word& noun) {
+    Manipulate(turn, kChangeLocations, noun, Word(), Word());
+}
 
 // A magic word opens the passage that no thing triggers; anywhere else it is
 // praised and does nothing.
-void SayMagicWord() {
-    parser.command.typed_verb = UpperCased(parser.command.typed_verb);
+void SayMagicWord(Turn& turn) {
+    turn.command.typed_verb = UpperCased(turn.command.typed_verb);
     const RoomRecord& room = Room(world.current_room);
     if (room.special_trigger == 0 && IsRoom(room.special_exit)) {
-        SpecialMove(room.special_exit);
+        SpecialMove(turn, room.special_exit);
         return;
     }
-    GameWriteLine("\"" + parser.command.typed_verb +
+    GameWriteLine("\"" + turn.command.typed_verb +
                   "\" is a great word, but it doesn't seems to have any effect here.");
 }

@@ -43,11 +43,11 @@ ObjectNumber BlockingCreature(const CreatureGroup& here) {
 
 }  // namespace
 
-void MoveInDirection(const Word& direction) {
+void MoveInDirection(Turn& turn, const Word& direction) {
     int16_t value = ExitValue(direction);
     if (value > 1000) {
         // A message without text falls back as every description does.
-        Describe("MESSAGE", value - 1000);
+        Describe("MESSAGE", value - 1000, turn.command);
         return;
     }
     if (!IsRoom(value)) {
@@ -65,10 +65,10 @@ void MoveInDirection(const Word& direction) {
     world.current_room = value;
 }
 
-void SpecialMove(ObjectNumber destination) {
+void SpecialMove(Turn& turn, ObjectNumber destination) {
     // The player is always in a room: a passage to anything else goes nowhere.
     if (!IsRoom(destination)) return;
-    if (TextPresent("SPECIAL", destination)) Describe("SPECIAL", destination);
+    if (TextPresent("SPECIAL", destination)) Describe("SPECIAL", destination, turn.command);
     MoveFollowers(world.current_room, destination);
     if (IsRoom(world.current_room)) verbs.passage_taken[world.current_room] = destination;
     world.current_room = destination;

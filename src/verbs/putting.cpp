@@ -104,18 +104,18 @@ void PlaceBeside(const PutWords& w) {
 
 }  // namespace
 
-void PutThing(const Word& noun, const Word& preposition, const Word& object) {
+void PutThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
     if (noun == "ALL" || object == "ALL") {
         GameWriteLine("Not everything at once - one at a time!");
         return;
     }
-    PutWords w{ResolveNoun(noun.view()),
-               ResolveNoun(object.view()),
+    PutWords w{ResolveNoun(noun.view(), turn.command),
+               ResolveNoun(object.view(), turn.command),
                LowerCased(noun.view()),
                LowerCased(object.view()),
                LowerCased(preposition.view()),
-               parser.command.typed_verb.str(),
-               LowerCased(parser.command.verb_word.view())};
+               turn.command.typed_verb.str(),
+               LowerCased(turn.command.verb_word.view())};
     if (!IsPresent(w.n)) {
         GameWriteLine("Sorry, but there " + IsAre(w.n) + " no " + w.thing + " here.");
     } else if (IsNoun(w.n) && !Noun(w.n).movable) {
@@ -125,7 +125,7 @@ void PutThing(const Word& noun, const Word& preposition, const Word& object) {
     } else if (OneOf(w.prep, {"under", "by", "on", "beside", "behind", "near", "with"})) {
         PlaceBeside(w);
     } else {
-        parser.command.abort_rest_of_line = true;
+        turn.outcome.abort_rest_of_line = true;
         GameWriteLine("Sorry, I don't understand what you mean.");
         GameWriteLine("You need to \"" + w.verb + "\" the \"" + w.thing + "\" some place.");
     }

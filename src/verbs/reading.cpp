@@ -6,12 +6,12 @@
 #include "text/text.h"
 #include "verbs/verbs.h"
 
-void ReadThing(const Word& noun) {
+void ReadThing(Turn& turn, const Word& noun) {
     if (noun == "ALL") {
         GameWriteLine("Not everything at once - one at a time!");
         return;
     }
-    ObjectNumber n = ResolveNoun(noun.view());
+    ObjectNumber n = ResolveNoun(noun.view(), turn.command);
     std::string word = LowerCased(noun.view());
     if (!IsPresent(n)) {
         GameWriteLine("The " + word + " " + IsAre(n) + " not here -- which makes " + ItThem(n) +
@@ -19,8 +19,8 @@ void ReadThing(const Word& noun) {
     } else if (!IsNoun(n) || !Noun(n).readable) {
         GameWriteLine("It is somewhat difficult to read the " + word + "...let me try to describe " +
                       ItThem(n) + ".");
-        ExamineThing(noun);
+        ExamineThing(turn, noun);
     } else {
-        Describe("TEXT", n);
+        Describe("TEXT", n, turn.command);
     }
 }

@@ -7,10 +7,10 @@
 #include "text/text.h"
 #include "world/world.h"
 
-bool MeansRoomDoor(const Word& noun) {
+bool MeansRoomDoor(Turn& turn, const Word& noun) {
     std::string word = UpperCased(noun.view());
     if (word != "DOOR" && word != "DOORS") return false;
-    return ObjectLocation(parser.command.noun_number) != world.current_room;
+    return ObjectLocation(turn.command.noun_number) != world.current_room;
 }
 
 void AnswerRoomDoor(DoorVerb verb) {

@@ -176,7 +176,7 @@ void ForgetPassagesNotSeen() {
 
 }  // namespace
 
-void RestoreGame() {
+void RestoreGame(Turn& turn) {
     if (!ListSavedGames()) {
         WaitForReturn();
         if (!ListSavedGames()) {
@@ -191,7 +191,7 @@ void RestoreGame() {
     if (found && RestoreFromFile(file.name)) {
         ForgetPassagesNotSeen();
         ClearScreen();
-        DescribeRoom();
+        DescribeRoom(turn.command);
     }
     if (swapped) AskForGameDisk(false);
 }

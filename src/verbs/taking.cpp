@@ -20,8 +20,8 @@ struct Naming {
     std::string word, adj, verb;
 };
 
-Naming NamingOf(const Word& noun, ObjectNumber n) {
-    return {LowerCased(noun.view()), AdjectiveOf(n).str(), parser.command.typed_verb.str()};
+Naming NamingOf(Turn& turn, const Word& noun, ObjectNumber n) {
+    return {LowerCased(noun.view()), AdjectiveOf(n).str(), turn.command.typed_verb.str()};
 }
 
 // A creature answers GET and WEAR by slipping away or glaring; nothing moves.
@@ -69,9 +69,9 @@ bool CanBear(ObjectNumber n, const Naming& name, bool wearing) {
 
 }  // namespace
 
-void TakeThing(const Word& noun) {
-    ObjectNumber n = ResolveNoun(noun.view());
-    Naming name = NamingOf(noun, n);
+void TakeThing(Turn& turn, const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view(), turn.command);
+    Naming name = NamingOf(turn, noun, n);
     if (name.word == "door") {
         // Always the room's own doorway, even where a thing is called door.
         GameWriteLine(Room(world.current_room).locked_door ? "The door won't budge."
@@ -99,9 +99,9 @@ void TakeThing(const Word& noun) {
     MarkRecordChanged(world.current_room);
 }
 
-void WearThing(const Word& noun) {
-    ObjectNumber n = ResolveNoun(noun.view());
-    Naming name = NamingOf(noun, n);
+void WearThing(Turn& turn, const Word& noun) {
+    ObjectNumber n = ResolveNoun(noun.view(), turn.command);
+    Naming name = NamingOf(turn, noun, n);
     if (IsCreature(n)) {
         CreatureResponse(n, name.word);
         return;

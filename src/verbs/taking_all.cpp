@@ -7,49 +7,51 @@
 
 namespace {
 
-using Handler = void (*)(const Word&);
+using Handler = void (*)(Turn&, const Word&);
 
 // Hands every selected noun, in number order, to the single-thing handler.
 // The parsed noun is set to each thing first so that the handler's own
 // resolution finds exactly this one, even among things of the same name.
 // Numbers beyond the records would give blank records, which nothing selects.
 template <typename Selector>
-void ForEachSelected(Selector selects, Handler handle, std::string_view none_message) {
+void ForEachSelected(Turn& turn, Selector selects, Handler handle, std::string_view none_message) {
     bool any = false;
     const int last = LastNoun();
     for (int n = kFirstNoun; n <= last; ++n) {
         const NounRecord& noun = world.nouns[n - kFirstNoun];
         if (!selects(noun)) continue;
         any = true;
-        parser.command.noun_number = static_cast<ObjectNumber>(n);
+        turn.command.noun_number = static_cast<ObjectNumber>(n);
         parser.current_adjective = noun.adjective;
-        parser.command.noun_word = noun.name;
+        turn.command.noun_word = noun.name;
         Word name = noun.name;
-        handle(name);
+        handle(turn, name);
     }
     if (!any) GameWriteLine(none_message);
 }
 
 }  // namespace
 
-void TakeAll() {
+void TakeAll(Turn& turn) {
     ForEachSelected(
-        [](const NounRecord& noun) { return noun.location == world.current_room && noun.movable; }, TakeThing,
-        "There is nothing here that can be taken!");
+        turn, [](const NounRecord& noun) { return noun.location == world.current_room && noun.movable; },
+        TakeThing, "There is nothing here that can be taken!");
 }
 
-void WearAll() {
+void WearAll(Turn& turn) {
     ForEachSelected(
-        [](const NounRecord& noun) { return noun.location == world.current_room && noun.wearable; },
+        turn, [](const NounRecord& noun) { return noun.location == world.current_room && noun.wearable; },
         WearThing, "There is nothing here that can be worn!");
 }
 
-void DropAll() {
-    ForEachSelected([](const NounRecord& noun) { return noun.location == kCarried; }, LetGo,
-                    "You weren't carrying anything!");
+void DropAll(Turn& turn) {
+    ForEachSelected(
+        turn, [](const NounRecord& noun) { return noun.location == kCarried; }, LetGo,
+        "You weren't carrying anything!");
 }
 
-void RemoveAll() {
-    ForEachSelected([](const NounRecord& noun) { return noun.location == kWorn; }, LetGo,
-                    "You weren't wearing anything!");
+void RemoveAll(Turn& turn) {
+    ForEachSelected(
+        turn, [](const NounRecord& noun) { return noun.location == kWorn; }, LetGo,
+        "You weren't wearing anything!");
 }

@@ -110,23 +110,23 @@ void ThrowAtThing(const Throw& t, ObjectNumber x) {
 
 }  // namespace
 
-void ThrowThing(const Word& noun, const Word& preposition, const Word& object) {
+void ThrowThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object) {
     if (noun == "ALL" || object == "ALL") {
         GameWriteLine("Not everything at once - one at a time!");
         return;
     }
     if (preposition.empty()) {
-        LetGo(noun);  // a throw at nothing is a drop
+        LetGo(turn, noun);  // a throw at nothing is a drop
         return;
     }
     if (!IsThrowPreposition(preposition)) {
         GameWriteLine(" I don't understand what you mean.");
         return;
     }
-    Throw t{ResolveNoun(noun), LowerCased(noun), LowerCased(object), LowerCased(preposition),
-            parser.command.typed_verb.str()};
+    Throw t{ResolveNoun(noun, turn.command), LowerCased(noun), LowerCased(object), LowerCased(preposition),
+            turn.command.typed_verb.str()};
     if (IsCreatureWord(object)) {
-        ObjectNumber c = ResolveCreature(object);
+        ObjectNumber c = ResolveCreature(object, turn.command);
         if (!PlayerHas(t.thing)) {
             GameWriteLine("You don't have the " + t.thing_word + ".");
         } else if (Creature(c).location != world.current_room) {
@@ -137,7 +137,7 @@ void ThrowThing(const Word& noun, const Word& preposition, const Word& object) {
         }
         return;
     }
-    ObjectNumber x = ResolveNoun(object);
+    ObjectNumber x = ResolveNoun(object, turn.command);
     // Two words that name nothing are not one thing thrown at itself.
     if (t.thing == x && t.thing != 0) {
         GameWriteLine("Sorry, but it is impossible to " + t.verb + " the " + t.thing_word + " " +

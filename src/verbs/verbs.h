@@ -6,15 +6,29 @@
 #include <string_view>
 
 #include "base/fixed_string.h"
+#include "parser/parser.h"
 #include "world/world.h"
 
 struct VerbsState {
-    bool command_pending = false;
     // Where the player went through each room's special passage, 0 where
     // never: the player's map shows only the passages taken.
     std::array<ObjectNumber, kRoomCapacity + 1> passage_taken{};
 };
 extern VerbsState verbs;
+
+// What the scripts and the verbs decide about the rest of a turn and of its line.
+struct TurnOutcome {
+    bool command_pending = true;      // nothing has answered the command yet: the built-in verb may
+    bool abort_rest_of_line = false;  // a verb gave up: the commands after it on the line are dropped
+};
+
+// One command's turn as the scripts and the verbs see it: the command, which
+// they may rewrite (a redirection, ALL naming each thing in turn), and the
+// outcome they hand back to the turn loop.
+struct Turn {
+    ParsedCommand& command;
+    TurnOutcome outcome;
+};
 
 // The summary of the score, for SCORE, a script and the end of the game.
 void ScoreSummary();
@@ -22,7 +36,7 @@ void ScoreSummary();
 // SAVE and RESTORE: the dialogues around the save files, and the list of saved
 // games (false when there is none).
 void SaveGame();
-void RestoreGame();
+void RestoreGame(Turn& turn);
 bool ListSavedGames();
 
 // Dispatch
@@ -30,57 +44,59 @@ std::string IsAre(int number);
 std::string ItThem(int number);
 enum GenderRow { kCapitalSubject, kSubject, kObject, kGrowlVerb, kCryVerb };
 std::string GenderWords(GenderRow row, int creature);
-void CheckThingsPresent(const Word& noun, const Word& object);
-void RunBuiltInVerb(const Word& verb, const Word& noun, const Word& preposition, const Word& object);
+// The things the command names must be here; a miss answers the command.
+void CheckThingsPresent(Turn& turn);
+// The built-in verb of the command, with its words as the scripts left them.
+void RunBuiltInVerb(Turn& turn);
 
 // Movement and exits
-void MoveInDirection(const Word& direction);
+void MoveInDirection(Turn& turn, const Word& direction);
 void ListExits(ObjectNumber room);
-void SpecialMove(ObjectNumber destination);
+void SpecialMove(Turn& turn, ObjectNumber destination);
 
 // Taking, wearing, dropping and removing
-void TakeThing(const Word& noun);
-void WearThing(const Word& noun);
-void LetGo(const Word& noun);
-void TakeAll();
-void WearAll();
-void DropAll();
-void RemoveAll();
+void TakeThing(Turn& turn, const Word& noun);
+void WearThing(Turn& turn, const Word& noun);
+void LetGo(Turn& turn, const Word& noun);
+void TakeAll(Turn& turn);
+void WearAll(Turn& turn);
+void DropAll(Turn& turn);
+void RemoveAll(Turn& turn);
 
 // Putting
-void PutThing(const Word& noun, const Word& preposition, const Word& object);
+void PutThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object);
 
 // Doors and locks
-void OpenThing(const Word& noun, const Word& preposition, const Word& object);
-void UnlockThing(const Word& noun, const Word& preposition, const Word& object);
-void LockThing(const Word& noun, const Word& preposition, const Word& object);
-void CloseThing(const Word& noun);
+void OpenThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object);
+void UnlockThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object);
+void LockThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object);
+void CloseThing(Turn& turn, const Word& noun);
 
 // Eating, drinking, reading, examining, light
-void EatThing(const Word& noun);
-void DrinkThing(const Word& noun);
-void SwallowThing(const Word& lower_noun);
-void ReadThing(const Word& noun);
-void ExamineThing(const Word& noun);
-void LightThing(const Word& noun);
-void ExtinguishThing(const Word& noun);
+void EatThing(Turn& turn, const Word& noun);
+void DrinkThing(Turn& turn, const Word& noun);
+void SwallowThing(Turn& turn, const Word& lower_noun);
+void ReadThing(Turn& turn, const Word& noun);
+void ExamineThing(Turn& turn, const Word& noun);
+void LightThing(Turn& turn, const Word& noun);
+void ExtinguishThing(Turn& turn, const Word& noun);
 
 // Manipulation, conversation and other verbs
-void TurnThing(const Word& noun, const Word& preposition, const Word& object);
-void PushThing(const Word& noun, const Word& preposition, const Word& object);
-void PullThing(const Word& noun, const Word& preposition, const Word& object);
-void PlayWithThing(const Word& noun);
-void ChangeLocationsVerb(const Word& noun);
-void SayMagicWord();
-void GiveHelp();
+void TurnThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object);
+void PushThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object);
+void PullThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object);
+void PlayWithThing(Turn& turn, const Word& noun);
+void ChangeLocationsVerb(Turn& turn, const Word& noun);
+void SayMagicWord(Turn& turn);
+void GiveHelp(Turn& turn);
 void ShowInventory();
-void ConfirmQuit();
+void ConfirmQuit(Turn& turn);
 void WaitTurn();
 void Yell();
-void TalkTo(const Word& noun, const Word& object);
-void AskAbout(const Word& noun, const Word& object);
+void TalkTo(Turn& turn, const Word& noun, const Word& object);
+void AskAbout(Turn& turn, const Word& noun, const Word& object);
 
 // Combat
-void Attack(const Word& noun, const Word& preposition, const Word& object);
-void Shoot(const Word& noun, const Word& preposition, const Word& object);
-void ThrowThing(const Word& noun, const Word& preposition, const Word& object);
+void Attack(Turn& turn, const Word& noun, const Word& preposition, const Word& object);
+void Shoot(Turn& turn, const Word& noun, const Word& preposition, const Word& object);
+void ThrowThing(Turn& turn, const Word& noun, const Word& preposition, const Word& object);

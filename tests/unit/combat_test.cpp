@@ -180,10 +180,13 @@ TEST_F(CombatTest, AttackWithAWeaponIsAShotOrAThrow) {
         void (*instead)(const Word&, const Word&, const Word&);
         const char* begins;
     } cases[] = {
-        {"GUN", [](const Word& n, const Word& p, const Word& o) { Shoot(n, p, o); }, "You aim the gun"},
-        {"SWORD", [](const Word& n, const Word&, const Word& o) { ThrowThing(o, Word("AT"), n); },
+        {"GUN", [](const Word& n, const Word& p, const Word& o) { Shoot(fixture::TestTurn(), n, p, o); },
+         "You aim the gun"},
+        {"SWORD",
+         [](const Word& n, const Word&, const Word& o) { ThrowThing(fixture::TestTurn(), o, Word("AT"), n); },
          "The sword soars"},
-        {"DOG", [](const Word& n, const Word&, const Word& o) { ThrowThing(o, Word("AT"), n); },
+        {"DOG",
+         [](const Word& n, const Word&, const Word& o) { ThrowThing(fixture::TestTurn(), o, Word("AT"), n); },
          "You don't have the dog.\n"},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "describe_fixture.h"
 
@@ -50,7 +51,9 @@ class CreatureWorld : public DescribeTest {
     std::string Command(const char* verb, const char* typed, const char* noun, const char* preposition,
                         const char* object, Play play) {
         fixture::Parsed(verb, typed, noun, preposition, object);
-        play(Word(noun), Word(preposition), Word(object));
+        if constexpr (std::is_invocable_v<Play, Turn&, Word, Word, Word>)
+            play(fixture::TestTurn(), Word(noun), Word(preposition), Word(object));
+        else play(Word(noun), Word(preposition), Word(object));
         return Output();
     }
 };

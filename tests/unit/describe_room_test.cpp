@@ -19,7 +19,7 @@ class RoomTest : public DescribeTest {
     std::string After(const char* verb, int room) {
         parser.command.verb_word = verb;
         world.current_room = static_cast<ObjectNumber>(room);
-        DescribeRoom();
+        DescribeRoom(parser.command);
         return Output();
     }
 };

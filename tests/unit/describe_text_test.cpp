@@ -33,7 +33,7 @@ TEST_F(DescribeTest, WithoutATextTheNumberChoosesTheFallback) {
         {"noun_descr", 205, "a rusty key"},  // kinds are compared exactly
     };
     for (const Case& c : cases) {
-        Describe(c.kind, c.number);
+        Describe(c.kind, c.number, parser.command);
         EXPECT_EQ(Output(), std::string(c.shown) + "\n") << c.kind << " " << c.number;
     }
     EXPECT_EQ(console.pager.lines, 0);
@@ -42,17 +42,17 @@ TEST_F(DescribeTest, WithoutATextTheNumberChoosesTheFallback) {
 TEST_F(DescribeTest, AnOpenNounListsItsContentsAfterAnyText) {
     Thing(205, "BOX", "a wooden box", 2, true);
     Thing(206, "KEY", "a small key", 205);
-    Describe("MESSAGE", 205);
+    Describe("MESSAGE", 205, parser.command);
     EXPECT_EQ(Output(), "a wooden box\n    a small key (in the box)\n");
 
     NounTextsOf(205).noun_descr = UseLines({"A sturdy box.", "It has a lid."});
     console.pager.lines = 0;
-    Describe("NOUN_DESCR", 205);
+    Describe("NOUN_DESCR", 205, parser.command);
     EXPECT_EQ(Output(), "A sturdy box.\nIt has a lid.\n    a small key (in the box)\n");
     EXPECT_EQ(console.pager.lines, 3);
 
     NounTextsOf(205).noun_descr.line_count = 0;  // a text of no lines prints nothing, not the fallback
-    Describe("NOUN_DESCR", 205);
+    Describe("NOUN_DESCR", 205, parser.command);
     EXPECT_EQ(Output(), "    a small key (in the box)\n");
 }
 
@@ -99,7 +99,7 @@ TEST_F(DescribeTest, PlaceholdersAreFilledIn) {
         parser.command.noun_word = c.noun;
         parser.command.noun_number = parser.command.noun_word == "LAMP" ? 200 : 0;
         world.messages[1] = UseLines({c.line});
-        Describe("MESSAGE", 1);
+        Describe("MESSAGE", 1, parser.command);
         EXPECT_EQ(Output(), std::string(c.shown) + "\n") << "line: " << c.line;
     }
 }
@@ -120,7 +120,7 @@ TEST_F(DescribeTest, ALongTextPausesAfterEveryScreenful) {
     for (int i = 1; i <= 25; ++i) text.push_back("L" + std::to_string(i));
     world.messages[1] = UseLines(text);
     InstallMemoryConsole("\n");
-    Describe("MESSAGE", 1);
+    Describe("MESSAGE", 1, parser.command);
     ExpectPauseAfter(SplitLines(Output()), 21, 25);
     EXPECT_EQ(console.pager.lines, 4);
 
@@ -128,7 +128,7 @@ TEST_F(DescribeTest, ALongTextPausesAfterEveryScreenful) {
     world.messages[1].line_count = 3;
     InstallMemoryConsole("\n");
     console.pager.lines = 20;
-    Describe("MESSAGE", 1);
+    Describe("MESSAGE", 1, parser.command);
     ExpectPauseAfter(SplitLines(Output()), 1, 3);
     EXPECT_EQ(console.pager.lines, 2);
 }
@@ -149,7 +149,7 @@ TEST_F(DescribeTest, TextsAnywhereInALongFileShowTheirOwnLines) {
     for (const auto& c : cases) {
         world.messages[1] = DescriptionRef{c.first, c.count};
         InstallMemoryConsole();
-        Describe("MESSAGE", 1);
+        Describe("MESSAGE", 1, parser.command);
         EXPECT_EQ(Output(), c.shown) << "text from line " << c.first;
     }
 }
@@ -158,7 +158,7 @@ TEST_F(DescribeTest, ALineShownAgainIsFilledInAgain) {
     world.messages[1] = UseLines({"#VAR1# coins", "no coins"});
     for (int16_t coins : {3, -40, 3}) {
         world.variables[1] = coins;
-        Describe("MESSAGE", 1);
+        Describe("MESSAGE", 1, parser.command);
         EXPECT_EQ(Output(), std::to_string(coins) + " coins\nno coins\n");
     }
 }
@@ -168,7 +168,7 @@ using DescribeDeathTest = DescribeTest;
 TEST_F(DescribeDeathTest, AReferencePastTheEndOfTheFileEndsTheGame) {
     world.messages[1] = UseLines({"one", "two"});
     world.messages[1].line_count = 3;
-    EXPECT_EXIT(Describe("MESSAGE", 1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(Describe("MESSAGE", 1, parser.command), ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

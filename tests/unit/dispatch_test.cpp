@@ -16,7 +16,12 @@ class DispatchTest : public DescribeTest {
     }
     std::string Run(const char* verb, const char* noun = "", const char* preposition = "",
                     const char* object = "") {
-        RunBuiltInVerb(verb, noun, preposition, object);
+        ParsedCommand& command = parser.command;
+        command.verb_word = verb;
+        command.noun_word = noun;
+        command.preposition_word = preposition;
+        command.object_word = object;
+        RunBuiltInVerb(fixture::TestTurn());
         return Output();
     }
 };
@@ -72,10 +77,13 @@ TEST_F(DispatchTest, ThingsNamedButNotHereAnswerTheCommand) {
         {"", "", ""},
     };
     for (const Case& c : cases) {
-        verbs.command_pending = false;
-        CheckThingsPresent(c.noun, c.object);
+        fixture::TestTurn().outcome.command_pending = false;
+        parser.command.noun_word = c.noun;
+        parser.command.object_word = c.object;
+        CheckThingsPresent(fixture::TestTurn());
         EXPECT_EQ(Output(), c.shown) << c.noun << " / " << c.object;
-        EXPECT_EQ(verbs.command_pending, std::string(c.shown).empty()) << c.noun << " / " << c.object;
+        EXPECT_EQ(fixture::TestTurn().outcome.command_pending, std::string(c.shown).empty())
+            << c.noun << " / " << c.object;
     }
 }
 

@@ -127,7 +127,7 @@ TEST_F(Doors, EachVerbAnswersInItsOrderAndLeavesTheChestAsItSays) {
         EXPECT_EQ(RunCommand(c.verb, c.noun, c.preposition, c.object), c.shown) << what;
         EXPECT_EQ(Noun(200).is_open, c.open_after) << what;
         EXPECT_EQ(Noun(200).is_locked, c.locked_after) << what;
-        EXPECT_EQ(parser.command.abort_rest_of_line, c.abort) << what;
+        EXPECT_EQ(fixture::TestTurn().outcome.abort_rest_of_line, c.abort) << what;
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(Doors, TheRoomsOwnDoorIsOnlyTalkedAbout) {
             Room(kHall).locked_door = locked_door;
             EXPECT_EQ(RunCommand(c.verb, c.noun, c.preposition, "KEY"), locked_door ? c.locked : c.unlocked)
                 << c.verb;
-            EXPECT_FALSE(parser.command.abort_rest_of_line) << c.verb;
+            EXPECT_FALSE(fixture::TestTurn().outcome.abort_rest_of_line) << c.verb;
             EXPECT_EQ(Room(kHall).locked_door, locked_door);
             EXPECT_FALSE(Noun(205).is_open);
         }

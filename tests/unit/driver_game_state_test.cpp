@@ -45,7 +45,7 @@ void ChangeEverything() {
     parser.command.verb_word = "GET";
     driver.previous_line = "GET LAMP";
     driver.quit_requested = true;
-    verbs.command_pending = true;
+    fixture::TestTurn().outcome.command_pending = true;
     script_state.typed_number = 42;
     console.pager.Restart(12);
     console.text_colour = 15;

@@ -45,7 +45,7 @@ TEST_F(EverydayTest, OnlyYesOrYQuits) {
     for (const Case& c : cases) {
         InstallMemoryConsole(c.typed);
         parser.command.verb_word = "QUIT";
-        ConfirmQuit();
+        ConfirmQuit(fixture::TestTurn());
         std::string shown = Output();
         EXPECT_EQ(shown.rfind("Are you sure you want to quit now? (y/n) ", 0), 0u) << shown;
         bool said_ok = shown.find("OK - quitting game.\n") != std::string::npos;
@@ -66,10 +66,10 @@ TEST_F(EverydayTest, WaitYellAndHelp) {
               "your shriek causes the very ground to vibrate. You feel much \n"
               "better having let out some steam, but nothing else has changed.\n"
               "\n");
-    GiveHelp();
+    GiveHelp(fixture::TestTurn());
     EXPECT_EQ(Output(), "Sorry, you're on your own here.\n");
     RoomTextsOf(2).help = UseLines({"Try the lamp."});
-    GiveHelp();
+    GiveHelp(fixture::TestTurn());
     EXPECT_EQ(Output(), "Try the lamp.\n");
 }
 

@@ -18,6 +18,7 @@ void FreshGame(std::string keys) {
     ResetProgram();
     BuildVerbTable();
     InstallMemoryConsole(std::move(keys));
+    TestTurn().outcome = TurnOutcome{};
     // The tests write records by hand: every word lookup is checked against a
     // scan, and every undo update from the change marks against a comparison of every record.
     CheckWordIndexAgainstScans(true);
@@ -152,17 +153,22 @@ void Parsed(std::string_view verb, std::string_view typed, std::string_view noun
     parser.command.object_number = 0;
     parser.command.abort_rest_of_line = false;
     // In the parser's order: an object that repeats the noun is the same thing.
-    parser.command.noun_number = ResolveNoun(noun);
-    parser.command.object_number = ResolveNoun(object);
+    parser.command.noun_number = ResolveNoun(noun, parser.command);
+    parser.command.object_number = ResolveNoun(object, parser.command);
+    TestTurn().outcome = TurnOutcome{};
 }
 
 void Typed(std::string_view typed) { parser.command.typed_verb = typed; }
 
+Turn& TestTurn() {
+    static Turn turn{parser.command};
+    return turn;
+}
+
 std::string RunCommand(std::string_view verb, std::string_view noun, std::string_view preposition,
                        std::string_view object) {
     Parsed(verb, LowerCased(verb), noun, preposition, object);
-    RunBuiltInVerb(parser.command.verb_word, parser.command.noun_word, parser.command.preposition_word,
-                   parser.command.object_word);
+    RunBuiltInVerb(TestTurn());
     return TakeMemoryOutput();
 }
 

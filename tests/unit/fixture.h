@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "verbs/verbs.h"
 #include "world/world.h"
 
 namespace fixture {
@@ -66,6 +67,10 @@ void Parsed(std::string_view verb, std::string_view typed, std::string_view noun
             std::string_view preposition, std::string_view object);
 // Only the verb as the player typed it.
 void Typed(std::string_view typed);
+// The turn of the command in play (parser.command, as Parsed leaves it): what
+// a test hands to the scripts and the verbs, and whose outcome it reads after.
+// A fresh game and Parsed start its outcome afresh.
+Turn& TestTurn();
 
 // One command handed to the built-in verbs as the parser leaves it (the verb
 // as typed in lower case), without the presence check; what was shown.

@@ -8,8 +8,12 @@ using namespace creature_world;
 using Conversation = CreatureWorld;
 
 TEST_F(Conversation, AnswersComeByWhatIsAddressedAndTheSubject) {
-    auto tell = [](const Word& noun, const Word&, const Word& object) { TalkTo(noun, object); };
-    auto ask = [](const Word& noun, const Word&, const Word& object) { AskAbout(noun, object); };
+    auto tell = [](const Word& noun, const Word&, const Word& object) {
+        TalkTo(fixture::TestTurn(), noun, object);
+    };
+    auto ask = [](const Word& noun, const Word&, const Word& object) {
+        AskAbout(fixture::TestTurn(), noun, object);
+    };
     struct Case {
         bool telling;
         const char* noun;

@@ -7,13 +7,17 @@ namespace {
 
 using namespace creature_world;
 using Manipulation = CreatureWorld;
-using Handler = void (*)(const Word&, const Word&, const Word&);
+using Handler = void (*)(Turn&, const Word&, const Word&, const Word&);
 
 constexpr int kWheel = 200, kRopes = 201, kLamp = 202, kBall = 203;
 
 const Handler kTurnIt = TurnThing, kPushIt = PushThing, kPullIt = PullThing;
-const Handler kPlayIt = [](const Word& noun, const Word&, const Word&) { PlayWithThing(noun); };
-const Handler kMoveIt = [](const Word& noun, const Word&, const Word&) { ChangeLocationsVerb(noun); };
+const Handler kPlayIt = [](Turn& turn, const Word& noun, const Word&, const Word&) {
+    PlayWithThing(turn, noun);
+};
+const Handler kMoveIt = [](Turn& turn, const Word& noun, const Word&, const Word&) {
+    ChangeLocationsVerb(turn, noun);
+};
 
 struct Case {
     const char* what;
@@ -183,7 +187,7 @@ TEST_F(Manipulation, AMagicWordOpensOnlyAPassageWithoutTrigger) {
         RoomTextsOf(kGarden).special = {2, 1};
         Room(kHall).special_trigger = c.trigger;
         Room(kHall).special_exit = c.exit;
-        auto say = [](const Word&, const Word&, const Word&) { SayMagicWord(); };
+        auto say = [](const Word&, const Word&, const Word&) { SayMagicWord(fixture::TestTurn()); };
         EXPECT_EQ(Command("MAGIC_WORD", "xyzzy", "", "", "", say), c.shown) << c.trigger << " " << c.exit;
         EXPECT_EQ(world.current_room, c.room_after) << c.trigger << " " << c.exit;
         EXPECT_EQ(parser.command.typed_verb, "XYZZY");

@@ -55,7 +55,7 @@ class Movement : public ::testing::Test {
     }
     // Plays a direction and returns what was shown.
     std::string Go(const char* direction) {
-        MoveInDirection(Word(direction));
+        MoveInDirection(fixture::TestTurn(), Word(direction));
         return TakeMemoryOutput();
     }
     void MakeDark() { Room(kHall).light = 1; }  // no light source anywhere
@@ -142,18 +142,18 @@ TEST_F(Movement, SpecialPassageShowsItsTextAndForcesAFullDescription) {
     Creature(302).location = kHall;
     Creature(302).follows_player = true;
     Room(kCellar).visited = true;
-    SpecialMove(kCellar);
+    SpecialMove(fixture::TestTurn(), kCellar);
     EXPECT_EQ(TakeMemoryOutput(), "You slide down a chute!\n");
     EXPECT_EQ(world.current_room, kCellar);
     EXPECT_FALSE(Room(kCellar).visited);
     EXPECT_EQ(Creature(302).location, kCellar);
 
     // A passage without a text moves silently; one to no room does nothing.
-    SpecialMove(kGarden);
+    SpecialMove(fixture::TestTurn(), kGarden);
     EXPECT_EQ(TakeMemoryOutput(), "");
     EXPECT_EQ(world.current_room, kGarden);
     for (int nowhere : {0, 1, 11, 200, 1000}) {
-        SpecialMove(static_cast<ObjectNumber>(nowhere));
+        SpecialMove(fixture::TestTurn(), static_cast<ObjectNumber>(nowhere));
         EXPECT_EQ(world.current_room, kGarden) << "special exit " << nowhere;
         EXPECT_EQ(Creature(302).location, kGarden) << "special exit " << nowhere;
     }

@@ -30,11 +30,12 @@ TEST_F(ParserWorld, ResolveNounByAdjectiveThenReach) {
         Noun(kBrassLamp).location = static_cast<ObjectNumber>(c.brass_at);
         Noun(kRustyLamp).location = static_cast<ObjectNumber>(c.rusty_at);
         parser.current_adjective = c.adjective;
-        EXPECT_EQ(ResolveNoun(" lamp "), c.expected) << c.brass_at << " " << c.rusty_at << " " << c.adjective;
+        EXPECT_EQ(ResolveNoun(" lamp ", parser.command), c.expected)
+            << c.brass_at << " " << c.rusty_at << " " << c.adjective;
         EXPECT_EQ(parser.ambiguous_match, c.ambiguous)
             << c.brass_at << " " << c.rusty_at << " " << c.adjective;
     }
-    EXPECT_EQ(ResolveNoun("XYZ"), 0);
+    EXPECT_EQ(ResolveNoun("XYZ", parser.command), 0);
     EXPECT_FALSE(parser.ambiguous_match);
 }
 
@@ -42,13 +43,13 @@ TEST_F(ParserWorld, EmptyAdjectivePicksTheFirstPlainRecord) {
     Thing(206, "", "LAMP", kElsewhere);
     Thing(207, " ", "LAMP", kRoom);  // a blank adjective is not an empty one
     parser.current_adjective = "";
-    EXPECT_EQ(ResolveNoun("LAMP"), 206);
+    EXPECT_EQ(ResolveNoun("LAMP", parser.command), 206);
     EXPECT_FALSE(parser.ambiguous_match);
 }
 
 TEST_F(ParserWorld, ResolveCreatureOnlyGivesCreatures) {
-    EXPECT_EQ(ResolveCreature("BOB"), kBob);
-    EXPECT_EQ(ResolveCreature("BALL"), 0);
+    EXPECT_EQ(ResolveCreature("BOB", parser.command), kBob);
+    EXPECT_EQ(ResolveCreature("BALL", parser.command), 0);
 }
 
 TEST_F(ParserWorld, AnswersToWhichLamp) {
@@ -84,7 +85,7 @@ TEST_F(ParserWorld, ChosenLampStaysChosenForTheCommand) {
     Single("GET LAMP");
     ASSERT_EQ(parser.command.noun_number, kRustyLamp);
     parser.current_adjective = "";
-    EXPECT_EQ(ResolveNoun("LAMP"), kRustyLamp);
+    EXPECT_EQ(ResolveNoun("LAMP", parser.command), kRustyLamp);
     EXPECT_FALSE(parser.ambiguous_match);
 }
 

@@ -96,7 +96,7 @@ TEST_F(SharedWords, WordClassesAndAddressees) {
         EXPECT_EQ(IsCreatureWord(c.word), c.creature) << c.word;
         EXPECT_EQ(IsNounOrCreatureWord(c.word), c.noun || c.creature) << c.word;
         EXPECT_EQ(IsVerbWord(c.word), c.verb) << c.word;
-        EXPECT_EQ(ResolveCreature(c.word), c.creature_number) << c.word;
+        EXPECT_EQ(ResolveCreature(c.word, parser.command), c.creature_number) << c.word;
         Line line = std::string(c.word) + ", SING";
         CleanInput(line);
         EXPECT_EQ(FindAddressedCreature(line).name_number, c.creature_number) << c.word;
@@ -104,34 +104,34 @@ TEST_F(SharedWords, WordClassesAndAddressees) {
     // A pronoun the command before resolved to a creature addresses it.
     parser.command.noun_word = "HIM";
     parser.command.noun_number = kBallCreature;
-    EXPECT_EQ(ResolveCreature("HIM"), kBallCreature);
+    EXPECT_EQ(ResolveCreature("HIM", parser.command), kBallCreature);
 }
 
 TEST_F(SharedWords, WordsWithBlanksResolveByName) {
     parser.current_adjective = "";
-    EXPECT_EQ(ResolveNoun(" gold key "), kGoldKey);
+    EXPECT_EQ(ResolveNoun(" gold key ", parser.command), kGoldKey);
     fixture::Synonyms(kBox, " BIG BOX CRATE ");
-    EXPECT_EQ(ResolveNoun("BOX CRATE"), kBox);  // two listed words in a row
-    EXPECT_EQ(ResolveNoun("BIG"), kBox);
-    EXPECT_EQ(ResolveNoun("BOX  CRATE"), 0);
+    EXPECT_EQ(ResolveNoun("BOX CRATE", parser.command), kBox);  // two listed words in a row
+    EXPECT_EQ(ResolveNoun("BIG", parser.command), kBox);
+    EXPECT_EQ(ResolveNoun("BOX  CRATE", parser.command), 0);
 }
 
 TEST_F(SharedWords, NamesChangedAfterALookupAreSeen) {
     parser.current_adjective = "";
-    ASSERT_EQ(ResolveCreature("ROBERT"), 0);
+    ASSERT_EQ(ResolveCreature("ROBERT", parser.command), 0);
     fixture::Synonyms(kBob, " BOB ROBERT ");
-    EXPECT_EQ(ResolveCreature("ROBERT"), kBob);
+    EXPECT_EQ(ResolveCreature("ROBERT", parser.command), kBob);
     fixture::Synonyms(kBob, " BOB ROBERT ", false);  // the list out of force: the name again
-    EXPECT_EQ(ResolveCreature("ROBERT"), 0);
-    EXPECT_EQ(ResolveCreature("BOB"), kBob);
+    EXPECT_EQ(ResolveCreature("ROBERT", parser.command), 0);
+    EXPECT_EQ(ResolveCreature("BOB", parser.command), kBob);
     fixture::Named(kCandle, "TAPER");  // the synonyms stay in force over the new name
-    EXPECT_EQ(ResolveNoun("TAPER"), 0);
-    EXPECT_EQ(ResolveNoun("CANDLE"), kCandle);
+    EXPECT_EQ(ResolveNoun("TAPER", parser.command), 0);
+    EXPECT_EQ(ResolveNoun("CANDLE", parser.command), kCandle);
     fixture::Named(kBall, "GLOBE");
-    EXPECT_EQ(ResolveNoun("BALL"), kBallCreature);
-    EXPECT_EQ(ResolveNoun("GLOBE"), kBall);
+    EXPECT_EQ(ResolveNoun("BALL", parser.command), kBallCreature);
+    EXPECT_EQ(ResolveNoun("GLOBE", parser.command), kBall);
     fixture::Size(10, 209, 300);  // the last creature gone
-    EXPECT_EQ(ResolveNoun("BALL"), 0);
+    EXPECT_EQ(ResolveNoun("BALL", parser.command), 0);
 
     WordList words = SplitWords("LIGHT CANDLE");
     Word typed;

@@ -90,11 +90,11 @@ TEST_F(Putting, RefusalsComeInTheirOrderAndMoveNothing) {
     for (const Case& c : cases) {
         Arrange();
         c.arrange();
-        ObjectNumber thing = ResolveNoun(c.noun);
+        ObjectNumber thing = ResolveNoun(c.noun, parser.command);
         ObjectNumber was = IsNoun(thing) ? Noun(thing).location : Creature(thing).location;
         EXPECT_EQ(Put(c.noun, c.preposition, c.object), c.shown) << c.what;
         EXPECT_EQ(IsNoun(thing) ? Noun(thing).location : Creature(thing).location, was) << c.what;
-        EXPECT_EQ(parser.command.abort_rest_of_line, c.abort) << c.what;
+        EXPECT_EQ(fixture::TestTurn().outcome.abort_rest_of_line, c.abort) << c.what;
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(Putting, BesideAThingTheThingLiesInItsRoomUntilEitherIsTaken) {
     EXPECT_EQ(Room(kHall).contents_count, 6);
 
     parser.command.typed_verb = "get";
-    TakeThing(Word("MAT"));
+    TakeThing(fixture::TestTurn(), Word("MAT"));
     TakeMemoryOutput();
     EXPECT_EQ(Noun(209).position, "none");
     EXPECT_EQ(Noun(209).position_ref, 0);

@@ -45,6 +45,11 @@ class GameDirectoryTest : public ::testing::Test {
         verb();
         return TakeMemoryOutput();
     }
+    std::string Play(void (*verb)(Turn&), const std::string& keys) {
+        InstallMemoryConsole(keys);
+        verb(fixture::TestTurn());
+        return TakeMemoryOutput();
+    }
 
     static void WriteFile(const std::string& name, const std::string& text) {
         std::FILE* file = std::fopen(name.c_str(), "wb");

@@ -26,7 +26,7 @@ TEST_F(Endings, EachEndingStopsWhatItNames) {
         Act(c.code, 1);
         EXPECT_EQ(scan_.ok, c.ok) << "action " << c.code;
         EXPECT_EQ(scan_.end, c.end) << "action " << c.code;
-        EXPECT_EQ(verbs.command_pending, c.pending) << "action " << c.code;
+        EXPECT_EQ(fixture::TestTurn().outcome.command_pending, c.pending) << "action " << c.code;
         EXPECT_EQ(world.player_dead, c.dead) << "action " << c.code;
     }
 }

@@ -18,8 +18,9 @@ class ActionTest : public DescribeTest {
   protected:
     void SetUp() override {
         DescribeTest::SetUp();
-        verbs.command_pending = true;
+        fixture::TestTurn().outcome.command_pending = true;
         scan_ = ScriptScan{};
+        scan_.turn = &fixture::TestTurn();
         scan_.verb = &verb_;
         scan_.noun = &noun_;
         scan_.object = &object_;

@@ -100,6 +100,7 @@ TEST_F(Conditions, EachTestsWhatItsTableSays) {
         {"ObjectReachable, no object", 89, 0, 0, [] {}, false},
     };
     ScriptScan scan;
+    scan.turn = &fixture::TestTurn();
     for (const Case& c : cases) {
         Fresh();
         Furnish();
@@ -130,6 +131,7 @@ TEST_F(Conditions, AskYesNoTakesTheFirstCharacterOfTheAnswer) {
 TEST_F(Conditions, PlayerSaysYesAndNoEachAskAnew) {
     Fresh("yes\nno\n");
     ScriptScan scan;
+    scan.turn = &fixture::TestTurn();
     EXPECT_TRUE(RunCondition(84, 0, 0, scan));
     EXPECT_TRUE(RunCondition(85, 0, 0, scan));
 }

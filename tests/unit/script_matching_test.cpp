@@ -35,23 +35,22 @@ TEST_F(Matching, BlockComesFromTheVerbOrTheAddressee) {
     Add(300, "ANY", "ANY", "ANY", {});                  // 5
     struct Case {
         const char* verb;
-        ObjectNumber name_number, saved;
+        ObjectNumber block_name, name_number;
         std::vector<int> considered;
-        ObjectNumber name_number_after;
     } cases[] = {
-        {"NORTH", 0, 0, {2}, 0},
-        {"XYZZY", 0, 0, {1}, 0},        // a verb missing from the table selects the ANY block
-        {"NORTH", 106, 300, {3}, 300},  // the anybody pass sees the addressed creature afterwards
-        {"NORTH", 107, 107, {4}, 107},
-        {"NORTH", 300, 300, {5}, 300},
-        {"NORTH", 301, 301, {}, 301},  // a creature without commands
+        {"NORTH", 0, 0, {2}},
+        {"XYZZY", 0, 0, {1}},      // a verb missing from the table selects the ANY block
+        {"NORTH", 106, 300, {3}},  // the anybody pass, for a command to a creature
+        {"NORTH", 107, 107, {4}},
+        {"NORTH", 300, 300, {5}},
+        {"NORTH", 301, 301, {}},  // a creature without commands
     };
     world.flags[0] = true;
     for (const Case& c : cases) {
         parser.command.name_number = c.name_number;
-        script_state.saved_name_number = c.saved;
-        EXPECT_EQ(Considered(Run(c.verb)), c.considered) << c.verb << " " << c.name_number;
-        EXPECT_EQ(parser.command.name_number, c.name_number_after) << c.verb << " " << c.name_number;
+        EXPECT_EQ(Considered(RunIn(c.block_name, c.verb)), c.considered) << c.verb << " " << c.block_name;
+        // The programs see the addressed creature, whichever block they are in.
+        EXPECT_EQ(parser.command.name_number, c.name_number) << c.verb << " " << c.block_name;
     }
 }
 

@@ -113,7 +113,7 @@ TEST_F(Program, EndingTokensStopTheProgramTheScanAndTheAnswer) {
         EXPECT_TRUE(world.flags[8]) << c.what;
         EXPECT_FALSE(world.flags[7]) << c.what;
         EXPECT_EQ(world.flags[9], c.second_runs) << c.what;
-        EXPECT_EQ(verbs.command_pending, c.pending) << c.what;
+        EXPECT_EQ(fixture::TestTurn().outcome.command_pending, c.pending) << c.what;
     }
 }
 

@@ -25,7 +25,7 @@ TEST_F(Rerouting, PlaceholdersTakeTheWordsAndTheNumbersFollowThem) {
         Add(300, "PUT", "ANY", "ANY", {kReroute, kRaiseFlag, 8});
         AddTarget(300, VerbNumber("EXAMINE"), c.verb, c.noun, c.object);
         parser.command.name_word = " Wizard";
-        parser.command.name_number = script_state.saved_name_number = 300;
+        parser.command.name_number = 300;
         parser.command.noun_number = 201;
         parser.command.object_number = 202;
         Run("PUT", "COIN", "SLOT");
@@ -37,7 +37,7 @@ TEST_F(Rerouting, PlaceholdersTakeTheWordsAndTheNumbersFollowThem) {
         EXPECT_EQ(parser.command.object_number, c.object_number) << what;
         EXPECT_EQ(parser.command.name_number, 300) << what;
         EXPECT_FALSE(world.flags[8]) << what;  // the redirecting program ends at the Reroute
-        EXPECT_TRUE(verbs.command_pending) << what;
+        EXPECT_TRUE(fixture::TestTurn().outcome.command_pending) << what;
     }
 }
 
@@ -61,7 +61,7 @@ TEST_F(Rerouting, ACircleOfRedirectionsEndsAfterAHundred) {
     AddTarget(get, get, "GET", "NOUN", "OBJECT");
     Run("GET", "LAMP");
     EXPECT_EQ(world.variables[0], 101);
-    EXPECT_TRUE(verbs.command_pending);
+    EXPECT_TRUE(fixture::TestTurn().outcome.command_pending);
 }
 
 TEST_F(Rerouting, ARerouteWithoutATargetIsIgnored) {

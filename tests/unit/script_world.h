@@ -32,7 +32,7 @@ class ScriptWorld : public ::testing::Test {
         fixture::StartIn(kHall);
         fixture::EveryNounPositioned("none");
         fixture::NoCommands();
-        verbs.command_pending = true;
+        fixture::TestTurn().outcome.command_pending = true;
     }
 
     // Appends a command to `block`; blocks must be filled one after the other.
@@ -50,7 +50,14 @@ class ScriptWorld : public ::testing::Test {
         verb_ = verb;
         noun_ = noun;
         object_ = object;
-        RunScripts(verb_, noun_, object_);
+        RunScripts(fixture::TestTurn(), verb_, noun_, object_, parser.command.name_number);
+        return TakeMemoryOutput();
+    }
+    // The same in the block of `block_name` (a creature, anybody, everybody; 0 the verb's).
+    std::string RunIn(ObjectNumber block_name, const char* verb) {
+        verb_ = verb;
+        noun_ = object_ = "ANY";
+        RunScripts(fixture::TestTurn(), verb_, noun_, object_, block_name);
         return TakeMemoryOutput();
     }
 

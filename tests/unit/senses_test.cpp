@@ -167,7 +167,7 @@ TEST_F(Senses, ExaminingDescribesTheParsedNounOrCreature) {
     // A creature number whose word no longer names it is not here either.
     parser.command.noun_word = "GHOST";
     parser.command.noun_number = 300;
-    ExamineThing(Word("GHOST"));
+    ExamineThing(fixture::TestTurn(), Word("GHOST"));
     EXPECT_EQ(Output(), "The ghost isn't here.\n");
 }
 
@@ -176,7 +176,7 @@ TEST_F(Senses, LightsAreSwitchedWithTheWordsOfTheVerbUsed) {
     Noun(203).light_source = true;
     struct Case {
         const char* verb;
-        void (*handler)(const Word&);
+        void (*handler)(Turn&, const Word&);
         bool on_before;
         const char* shown;
         bool on_after;
@@ -193,7 +193,7 @@ TEST_F(Senses, LightsAreSwitchedWithTheWordsOfTheVerbUsed) {
     for (const Case& c : cases) {
         Noun(203).is_on = c.on_before;
         parser.command.verb_word = c.verb;
-        c.handler(Word("LAMP"));
+        c.handler(fixture::TestTurn(), Word("LAMP"));
         EXPECT_EQ(Output(), c.shown) << c.verb << " with the lamp " << (c.on_before ? "on" : "off");
         EXPECT_EQ(Noun(203).is_on, c.on_after) << c.verb;
     }

@@ -36,14 +36,14 @@ class TakingWorld : public ::testing::Test {
         return noun;
     }
     // Runs one verb handler as the player typed `typed` and returns what was shown.
-    std::string Play(void (*handler)(const Word&), const char* typed, const char* noun) {
+    std::string Play(void (*handler)(Turn&, const Word&), const char* typed, const char* noun) {
         fixture::Typed(typed);
-        handler(Word(noun));
+        handler(fixture::TestTurn(), Word(noun));
         return TakeMemoryOutput();
     }
-    std::string PlayAll(void (*handler)(), const char* typed) {
+    std::string PlayAll(void (*handler)(Turn&), const char* typed) {
         fixture::Typed(typed);
-        handler();
+        handler(fixture::TestTurn());
         return TakeMemoryOutput();
     }
 };
