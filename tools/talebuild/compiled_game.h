@@ -14,13 +14,22 @@
 
 namespace talebuild {
 
+// Bytes of a record that no field says (the unused end of a text field, a
+// true stored as another number than 1), laid over the record as encoded.
+struct BytePatch {
+    std::size_t offset = 0;
+    std::string bytes;
+};
+
 struct CompiledGame {
     // Records, reference tables, questions, synonyms, the command index and
     // the main file's counts, in the player's own layout.
     std::unique_ptr<GameFileContents> contents = std::make_unique<GameFileContents>();
-    std::vector<CommandRecord> commands;    // in file order, filed by block
-    std::vector<int> command_lines;         // where each command stands in the source
-    std::vector<std::string> descriptions;  // the description file's lines; line 0 is filler
+    std::vector<CommandRecord> commands;                   // in file order, filed by block
+    std::vector<int> command_lines;                        // where each command stands in the source
+    std::vector<std::vector<BytePatch>> command_patches;   // beside `commands`
+    std::map<int, std::vector<BytePatch>> record_patches;  // by room, thing or creature number
+    std::vector<std::string> descriptions;                 // the description file's lines; line 0 is filler
     std::optional<std::vector<std::string>> title, instructions;  // the lines of B.TTL and B.INS
     int last_room = 1, last_noun = 199, last_creature = 0;        // records to write
     std::map<int, int16_t> contents_given;                        // contents counts the author set, by holder

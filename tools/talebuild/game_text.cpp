@@ -13,12 +13,12 @@ namespace talebuild {
 namespace {
 
 // The PC byte of a character outside ASCII, 0 when it has none. The glyphs of
-// bell, backspace, line feed and carriage return are not taken: a game line
-// holding those bytes would not show them as pictures.
+// the control bytes 1..31 and 127 stand for those bytes, every one alike, so
+// that a dumped text comes back byte for byte (bell, backspace, line feed and
+// carriage return among them, which the player sends as themselves).
 uint8_t GlyphByte(char32_t unicode) {
     int byte = Cp437OfUnicode(unicode);
-    if (byte < 0 || byte == 7 || byte == 8 || byte == 10 || byte == 13) return 0;
-    return static_cast<uint8_t>(byte);
+    return byte < 0 ? 0 : static_cast<uint8_t>(byte);
 }
 
 // Decodes one UTF-8 character at text[i], advancing i; 0xFFFFFFFF when malformed.
@@ -49,7 +49,7 @@ std::string ToGameText(std::string_view utf8, int line) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t c = NextCharacter(utf8, i);
-        if (c >= 0x20 && c < 0x7F) {
+        if ((c >= 0x20 && c < 0x7F) || c == 0) {  // U+0000 (written \u0000) is the byte 0
             out += static_cast<char>(c);
             continue;
         }

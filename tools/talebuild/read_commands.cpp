@@ -28,6 +28,7 @@ struct SourceCommand {
     int line = 0;
     CommandRecord record;
     std::optional<CommandRecord> target;  // the redirection target that follows it
+    std::vector<BytePatch> patches;
 };
 
 // The verb name a command's verb word stands for: a verb of the table, "ANY",
@@ -55,6 +56,7 @@ std::string CommandVerb(const CompiledGame& game, const std::string& word, int l
 std::string CommandWord(const CompiledGame& game, Fields& fields, std::string_view key,
                         const std::string& fallback) {
     const toml::node* node = fields.Find(key);
+    if (node && node->is_table()) return ReadWord(fields, key, fallback);
     if (node && node->is_string())
         if (auto it = names.by_id.find(node->as_string()->get()); it != names.by_id.end()) {
             int n = names.records[it->second].number;
@@ -67,9 +69,13 @@ std::string CommandWord(const CompiledGame& game, Fields& fields, std::string_vi
 CommandRecord ReadTarget(const toml::table& table, const CompiledGame& game, const std::string& what) {
     Fields fields(table, what);
     CommandRecord target;
-    std::optional<std::string> verb = fields.Text("verb", 22);
-    if (!verb) Fail(fields.line(), what + " needs a verb");
-    target.verb = CommandVerb(game, *verb, LineOf(*fields.Find("verb")), what);
+    if (std::optional<std::string> exact = fields.Exact("verb", 22)) {
+        target.verb = *exact;
+    } else {
+        std::optional<std::string> verb = fields.Text("verb", 22);
+        if (!verb) Fail(fields.line(), what + " needs a verb");
+        target.verb = CommandVerb(game, *verb, LineOf(*fields.Find("verb")), what);
+    }
     target.verb_number = static_cast<int16_t>(2000 + VerbNumber(target.verb));
     target.noun = CommandWord(game, fields, "noun", "NOUN");
     target.object = CommandWord(game, fields, "object", "OBJECT");
@@ -81,13 +87,20 @@ SourceCommand ReadCommand(const toml::table& table, const CompiledGame& game, in
     Fields fields(table, "command " + std::to_string(index));
     SourceCommand command;
     command.line = fields.line();
-    std::optional<std::string> verb = fields.Text("verb", 22);
-    if (!verb) Fail(fields.line(), fields.what() + " needs a verb (or \"ANY\")");
-    command.record.verb = CommandVerb(game, *verb, LineOf(*fields.Find("verb")), fields.what());
+    if (std::optional<std::string> exact = fields.Exact("verb", 22)) {
+        command.record.verb = *exact;
+    } else {
+        std::optional<std::string> verb = fields.Text("verb", 22);
+        if (!verb) Fail(fields.line(), fields.what() + " needs a verb (or \"ANY\")");
+        command.record.verb = CommandVerb(game, *verb, LineOf(*fields.Find("verb")), fields.what());
+    }
     command.record.noun = CommandWord(game, fields, "noun", "ANY");
     command.record.object = CommandWord(game, fields, "object", "ANY");
     int addressee = fields.Reference("to", 'a').value_or(0);
     command.block = addressee != 0 ? addressee : VerbNumber(command.record.verb);
+    // The number the command is filed under as stored, when its words do not say it.
+    command.block = fields.Integer("block").value_or(command.block);
+    command.patches = ReadStoredBytes(fields, kCommandRecordSize);
     command.record.verb_number = static_cast<int16_t>(command.block);
     bool reroutes = false;
     if (const toml::node* tokens = fields.Find("tokens")) {
@@ -108,23 +121,65 @@ SourceCommand ReadCommand(const toml::table& table, const CompiledGame& game, in
     return command;
 }
 
-void FileCommands(std::vector<SourceCommand>& read, CompiledGame& game) {
-    std::stable_sort(read.begin(), read.end(),
-                     [](const SourceCommand& a, const SourceCommand& b) { return a.block < b.block; });
+// The blocks of the command index that a number stands for; a block number
+// outside the index (a stored one) files the command under none.
+bool InIndex(int block) { return block >= 0 && block < kCommandIndexSize; }
+
+// Files the commands by block, in source order within a block; with `in_order`
+// (a [game.command_index] given) they stay in source order altogether.
+void FileCommands(std::vector<SourceCommand>& read, CompiledGame& game, bool in_order) {
+    if (!in_order)
+        std::stable_sort(read.begin(), read.end(),
+                         [](const SourceCommand& a, const SourceCommand& b) { return a.block < b.block; });
     GameFileContents& w = *game.contents;
     w.command_start.fill(0);
     w.command_end.fill(-1);
     for (const SourceCommand& command : read) {
         auto first = static_cast<int16_t>(game.commands.size() + 1);
-        if (w.command_end[command.block] < 0) w.command_start[command.block] = first;
+        if (InIndex(command.block) && w.command_end[command.block] < 0)
+            w.command_start[command.block] = first;
         game.commands.push_back(command.record);
         game.command_lines.push_back(command.line);
+        game.command_patches.push_back(command.patches);
         if (command.target) {
             game.commands.push_back(*command.target);
             game.command_lines.push_back(command.line);
+            game.command_patches.emplace_back();
         }
-        w.command_end[command.block] = static_cast<int16_t>(game.commands.size());
+        if (InIndex(command.block)) w.command_end[command.block] = static_cast<int16_t>(game.commands.size());
     }
+}
+
+// [game.command_index]: entries "BLOCK" = [first, last] as stored, over those worked out.
+void ReadCommandIndex(const toml::table& index, CompiledGame& game) {
+    Fields fields(index, "[game.command_index]");
+    for (const auto& [key, node] : index) {
+        std::string text(key.str());
+        int block = -1;
+        if (!text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos)
+            block = std::stoi(text);
+        const toml::array* pair = node.as_array();
+        if (!InIndex(block) || !pair || pair->size() != 2 || !(*pair)[0].is_integer() ||
+            !(*pair)[1].is_integer())
+            Fail(LineOf(node), "[game.command_index]: write BLOCK = [first, last], BLOCK from 0 to 399");
+        fields.Find(key.str());
+        auto number = [&](std::size_t k) {
+            int64_t value = (*pair)[k].as_integer()->get();
+            if (value < -32768 || value > 32767)
+                Fail(LineOf(node),
+                     "[game.command_index]: " + std::to_string(value) + " does not fit in 16 bits");
+            return static_cast<int16_t>(value);
+        };
+        game.contents->command_start[block] = number(0);
+        game.contents->command_end[block] = number(1);
+    }
+}
+
+const toml::table* CommandIndexTable(const toml::table& source) {
+    const toml::table* settings = source.get_as<toml::table>("game");
+    const toml::node* index = settings ? settings->get("command_index") : nullptr;
+    if (index && !index->is_table()) Fail(LineOf(*index), "[game]: command_index must be a table");
+    return index ? index->as_table() : nullptr;
 }
 
 }  // namespace
@@ -135,9 +190,13 @@ void ReadSynonyms(const toml::table* synonyms, CompiledGame& game) {
     Fields fields(*synonyms, "[game.synonyms]");
     for (const auto& [key, node] : *synonyms) {
         int verb = VerbNumber(UpperCased(key.str()));
-        if (verb == 0) {
+        if (verb == 0 && UpperCased(key.str()) != "ANY") {
             Report(LineOf(node), "[game.synonyms]: \"" + std::string(key.str()) + "\" is not a verb name" +
                                      DidYouMean(key.str(), VerbNames()));
+            continue;
+        }
+        if (std::optional<std::string> exact = fields.Exact(key.str(), 80)) {
+            game.contents->verb_synonyms[verb] = *exact;
             continue;
         }
         std::optional<std::string> words = fields.Text(key.str(), 80);
@@ -172,7 +231,9 @@ void ReadCommands(const toml::table& source, CompiledGame& game) {
             }
         }
     }
-    FileCommands(read, game);
+    const toml::table* index = CommandIndexTable(source);
+    FileCommands(read, game, index != nullptr);
+    if (index) ReadCommandIndex(*index, game);
 }
 
 }  // namespace talebuild

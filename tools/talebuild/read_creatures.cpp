@@ -44,6 +44,7 @@ void ReadCreature(const NamedRecord& named, CompiledGame& game) {
     ReadInt16(fields, "anger", creature.anger);
     creature.gender = ReadGender(fields);
     game.contents->creature_texts[named.number - kFirstCreature] = ReadText(fields, "description", game);
+    game.record_patches[named.number] = ReadStoredBytes(fields, kCreatureRecordSize);
     fields.RejectUnknown();
 }
 

@@ -41,6 +41,10 @@ std::string ColourLine(Fields& fields, std::string_view key) {
 }
 
 void ReadTitle(Fields& fields, CompiledGame& game) {
+    if (std::optional<std::vector<std::string>> exact = fields.ExactLines("title")) {
+        game.title = exact;  // the colour line and the end mark, if any, among them
+        return;
+    }
     std::optional<std::vector<std::string>> lines = fields.Lines("title");
     std::optional<std::string> colours;
     for (const char* key : {"colours", "colors"})
@@ -57,6 +61,10 @@ void ReadTitle(Fields& fields, CompiledGame& game) {
 }
 
 void ReadInstructions(Fields& fields, CompiledGame& game) {
+    if (std::optional<std::vector<std::string>> exact = fields.ExactLines("instructions")) {
+        game.instructions = exact;
+        return;
+    }
     std::optional<std::vector<std::string>> lines = fields.Lines("instructions");
     if (!lines) return;
     bool ended = false;
@@ -104,10 +112,11 @@ void ReadQuestions(const toml::table* questions, CompiledGame& game) {
                                    " = { question = \"...\", answer = \"...\" }");
         Fields fields(*node.as_table(), "question " + std::to_string(q));
         std::optional<std::string> question = fields.Text("question", 80);
-        std::optional<std::string> answer = fields.Text("answer", 80);
+        std::optional<std::string> exact = fields.Exact("answer", 80);
+        std::optional<std::string> answer = exact ? exact : fields.Text("answer", 80);
         if (!question || !answer) Fail(LineOf(node), fields.what() + " needs both a question and an answer");
         game.contents->questions[q] = *question;
-        game.contents->answers[q] = UpperCased(*answer);  // replies arrive in upper case
+        game.contents->answers[q] = exact ? *answer : UpperCased(*answer);  // replies arrive in upper case
         fields.RejectUnknown();
     }
 }
@@ -155,7 +164,8 @@ void ReadGameSettings(const toml::table& source, CompiledGame& game) {
     ReadInstructions(fields, game);
     ReadQuestions(fields.Table("questions"), game);
     ReadMessages(fields.Table("messages"), game);
-    fields.Find("synonyms");  // read before the commands
+    fields.Find("synonyms");       // read before the commands
+    fields.Find("command_index");  // read with the commands
     fields.RejectUnknown();
 }
 

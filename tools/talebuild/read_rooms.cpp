@@ -34,6 +34,7 @@ int16_t ReadLight(const toml::node& node, const std::string& what) {
 }
 
 std::string ReadLocalVerb(Fields& fields) {
+    if (std::optional<std::string> exact = fields.Exact("local_verb", 22)) return *exact;
     std::optional<std::string> verb = fields.Text("local_verb", 22);
     if (!verb) return "";
     std::string name = UpperCased(*verb);
@@ -49,7 +50,8 @@ void ReadRoom(const NamedRecord& named, CompiledGame& game) {
     room = RoomRecord{};
     room.name = fields.Text("name", 30).value_or(named.id);
     room.local_verb = ReadLocalVerb(fields);
-    if (std::optional<std::string> words = fields.Text("local_synonyms", 80))
+    if (std::optional<std::string> exact = fields.Exact("local_synonyms", 80)) room.local_synonyms = *exact;
+    else if (std::optional<std::string> words = fields.Text("local_synonyms", 80))
         room.local_synonyms = WordList(*words);
     for (int e = 0; e < kExitCount; ++e)
         if (const toml::node* exit = fields.Find(kExitNames[e]))
@@ -69,6 +71,7 @@ void ReadRoom(const NamedRecord& named, CompiledGame& game) {
     texts.room_descr = ReadText(fields, "description", game);
     texts.help = ReadText(fields, "help", game);
     texts.special = ReadText(fields, "special", game);
+    game.record_patches[named.number] = ReadStoredBytes(fields, kRoomRecordSize);
     fields.RejectUnknown();
 }
 

@@ -59,8 +59,9 @@ uint8_t ReadPlural(Fields& fields) {
 void ReadPosition(Fields& fields, NounRecord& noun) {
     noun.position = fields.Text("position", 22).value_or("none");
     noun.position_ref = static_cast<ObjectNumber>(fields.Reference("position_ref", 'T').value_or(0));
+    // A game read back may hold one: kept as written, and the author is told.
     if (noun.position_ref != 0 && noun.position == "none")
-        Fail(LineOf(*fields.Find("position_ref")),
+        Warn(LineOf(*fields.Find("position_ref")),
              fields.what() + ": position_ref needs a position such as \"under the table\"");
 }
 
@@ -99,6 +100,7 @@ void ReadThing(const NamedRecord& named, CompiledGame& game, std::vector<int>& p
             ReadBool(fields, kEnableKeys[k], noun.*text.enables);
         }
     }
+    game.record_patches[named.number] = ReadStoredBytes(fields, kNounRecordSize);
     fields.RejectUnknown();
 }
 

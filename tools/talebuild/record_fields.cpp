@@ -23,15 +23,22 @@ Fields RecordFields(const NamedRecord& record) {
 }
 
 std::string ReadWord(Fields& fields, std::string_view key, const std::string& fallback) {
+    if (std::optional<std::string> exact = fields.Exact(key, 22)) return *exact;
     std::optional<std::string> word = fields.Text(key, 22);
     if (!word) return fallback;
-    if (word->find(' ') != std::string::npos)
+    // A single blank is a word of its own to the player: an adjective that no typed word matches.
+    if (word->find(' ') != std::string::npos && *word != " ")
         Fail(LineOf(*fields.Find(key)), fields.what() + ": " + std::string(key) + " must be a single word");
     return UpperCased(*word);
 }
 
 void ReadSynonymList(Fields& fields, const std::string& name, bool& has_synonyms, Line& synonyms) {
     std::optional<bool> given = fields.Bool("has_synonyms");
+    if (std::optional<std::string> exact = fields.Exact("synonyms", 80)) {
+        synonyms = *exact;
+        has_synonyms = given.value_or(true);
+        return;
+    }
     const toml::node* node = fields.Find("synonyms");
     if (node) {
         if (!node->is_string()) Fail(LineOf(*node), fields.what() + ": synonyms must be a text of words");
@@ -44,6 +51,14 @@ void ReadSynonymList(Fields& fields, const std::string& name, bool& has_synonyms
 }
 
 DescriptionRef ReadText(Fields& fields, std::string_view key, CompiledGame& game) {
+    // { first_line = F, line_count = C }: a reference as stored, to lines another text holds or to none.
+    if (const toml::node* node = fields.Find(key); node && node->is_table()) {
+        Fields ref(*node->as_table(), fields.what() + ": " + std::string(key));
+        std::optional<int> first = ref.Integer("first_line"), count = ref.Integer("line_count");
+        ref.RejectUnknown();
+        if (!first || !count) Fail(LineOf(*node), ref.what() + ": write { first_line = F, line_count = C }");
+        return DescriptionRef{static_cast<int16_t>(*first), static_cast<int16_t>(*count)};
+    }
     std::optional<std::vector<std::string>> lines = fields.Lines(key);
     return lines ? AddText(game, *lines, LineOf(*fields.Find(key))) : DescriptionRef{};
 }
@@ -79,6 +94,39 @@ bool StartsWithVowelSound(const std::string& word) {
 std::string DefaultShortDescription(const std::string& adjective, const std::string& name) {
     std::string words = (adjective.empty() ? "" : LowerCased(adjective) + " ") + LowerCased(name);
     return (StartsWithVowelSound(words) ? "an " : "a ") + words;
+}
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::vector<BytePatch> ReadStoredBytes(Fields& fields, std::size_t size) {
+    std::vector<BytePatch> patches;
+    const toml::table* table = fields.Table("stored_bytes");
+    if (!table) return patches;
+    std::string what = fields.what() + ": stored_bytes";
+    for (const auto& [key, node] : *table) {
+        std::string offset(key.str());
+        std::string_view hex = node.is_string() ? std::string_view(node.as_string()->get()) : "";
+        bool digits = !offset.empty() && offset.size() <= 3 &&
+                      offset.find_first_not_of("0123456789") == std::string::npos;
+        BytePatch patch{digits ? static_cast<std::size_t>(std::stoi(offset)) : size, ""};
+        for (std::size_t k = 0; k + 1 < hex.size() && HexDigit(hex[k]) >= 0 && HexDigit(hex[k + 1]) >= 0;
+             k += 2)
+            patch.bytes += static_cast<char>(HexDigit(hex[k]) * 16 + HexDigit(hex[k + 1]));
+        if (hex.empty() || patch.bytes.size() * 2 != hex.size() || patch.offset + patch.bytes.size() > size)
+            Fail(LineOf(node),
+                 what + ": write OFFSET = \"HEX\" within the record's " + std::to_string(size) + " bytes");
+        patches.push_back(patch);
+    }
+    return patches;
 }
 
 void ReadContentsCount(Fields& fields, int holder, CompiledGame& game) {

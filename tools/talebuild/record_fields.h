@@ -38,6 +38,9 @@ void ReadNames(Fields& fields, const NamedRecord& named, Record& record) {
         fields.Text("short_description", 80).value_or(DefaultShortDescription(record.adjective, record.name));
     ReadSynonymList(fields, record.name, record.has_synonyms, record.synonyms);
 }
+// A record's stored_bytes = { OFFSET = "HEX", ... }: bytes laid over the
+// record of `size` bytes as encoded.
+std::vector<BytePatch> ReadStoredBytes(Fields& fields, std::size_t size);
 // The contents count the author set for this holder, if any.
 void ReadContentsCount(Fields& fields, int holder, CompiledGame& game);
 

@@ -82,6 +82,18 @@ std::optional<std::string> Fields::Text(std::string_view key, std::size_t capaci
     });
 }
 
+std::optional<std::string> Fields::Exact(std::string_view key, std::size_t capacity) {
+    return Noting([&]() -> std::optional<std::string> {
+        const toml::node* node = Find(key);
+        if (!node || !node->is_table()) return std::nullopt;
+        Fields exact(*node->as_table(), Place(key));
+        std::optional<std::string> text = exact.Text("exact", capacity);
+        exact.RejectUnknown();
+        if (!text) Fail(LineOf(*node), Place(key) + ": write { exact = \"...\" }");
+        return text;
+    });
+}
+
 std::optional<std::vector<std::string>> Fields::Lines(std::string_view key) {
     return Noting([&]() -> std::optional<std::vector<std::string>> {
         const toml::node* node = Find(key);
@@ -92,6 +104,22 @@ std::optional<std::vector<std::string>> Fields::Lines(std::string_view key) {
         for (const std::string& text : SplitLines(node->as_string()->get()))
             lines.push_back(
                 FitText(text, 80, line, Place(key) + " line " + std::to_string(lines.size() + 1)));
+        return lines;
+    });
+}
+
+std::optional<std::vector<std::string>> Fields::ExactLines(std::string_view key) {
+    return Noting([&]() -> std::optional<std::vector<std::string>> {
+        const toml::node* node = Find(key);
+        if (!node || !node->is_table()) return std::nullopt;
+        Fields exact(*node->as_table(), Place(key));
+        const toml::node* text = exact.Find("exact");
+        exact.RejectUnknown();
+        if (!text || !text->is_string())
+            Fail(LineOf(*node), Place(key) + ": write { exact = \"\"\"...\"\"\" }");
+        std::vector<std::string> lines;
+        for (const std::string& line : SplitLines(text->as_string()->get()))
+            lines.push_back(ToGameText(line, LineOf(*text)));
         return lines;
     });
 }

@@ -29,8 +29,15 @@ class Fields {
     std::optional<int> Integer(std::string_view key, int low = -32768, int high = 32767);
     // A one-line text in the game's character set, cut to `capacity` with a warning.
     std::optional<std::string> Text(std::string_view key, std::size_t capacity);
+    // A text given as { exact = "..." }: stored as written (cut to `capacity`),
+    // without what the key's plain form does to it (upper case, word lists,
+    // checks); nothing when the key is absent or holds a plain value.
+    std::optional<std::string> Exact(std::string_view key, std::size_t capacity);
     // A long text: one string per line, each cut to 80 characters with a warning.
     std::optional<std::vector<std::string>> Lines(std::string_view key);
+    // A long text given as { exact = """...""" }: its lines stored as written,
+    // not cut; nothing when the key is absent or holds a plain text.
+    std::optional<std::vector<std::string>> ExactLines(std::string_view key);
     // A number given as an integer, an id or a special word (kinds of names.h).
     std::optional<int> Reference(std::string_view key, char kind);
     const toml::table* Table(std::string_view key);

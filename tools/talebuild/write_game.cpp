@@ -14,33 +14,13 @@
 
 #include "base/fixed_string.h"
 #include "base/letter_case.h"
-#include "game_text.h"
+#include "game_bytes.h"
 
 namespace talebuild {
 
 namespace {
 
 using Bytes = std::string;
-
-Bytes TextFile(const std::vector<std::string>& lines) {
-    Bytes bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";  // the line ends DOS gave them
-    return bytes;
-}
-
-template <typename Record, typename Encode>
-Bytes RecordFile(const Record* first, int count, std::size_t size, Encode encode) {
-    Bytes bytes(size * static_cast<std::size_t>(std::max(count, 0)), '\0');
-    for (int k = 0; k < count; ++k) encode(first[k], reinterpret_cast<uint8_t*>(bytes.data() + size * k));
-    return bytes;
-}
-
-Bytes DescriptionFile(const std::vector<std::string>& lines) {
-    Bytes bytes(kDescriptionLineSize * lines.size(), '\0');
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        EncodeString(lines[k], 80, reinterpret_cast<uint8_t*>(bytes.data() + kDescriptionLineSize * k));
-    return bytes;
-}
 
 struct OutputFile {
     std::string path;
@@ -134,26 +114,9 @@ void RemoveOldFiles(const std::vector<OutputFile>& files) {
 }
 
 std::vector<OutputFile> GameFiles(const CompiledGame& game, const std::string& stem) {
-    const GameFileContents& w = *game.contents;
-    std::vector<OutputFile> files = {
-        {stem + ".DA1", TextFile(MainFileLines(w)), "", "", false},
-        {stem + ".DA2",
-         RecordFile(&w.rooms[kFirstRoom], game.last_room - kFirstRoom + 1, kRoomRecordSize, EncodeRoom), "",
-         "", false},
-        {stem + ".DA3", RecordFile(&w.nouns[0], game.last_noun - kFirstNoun + 1, kNounRecordSize, EncodeNoun),
-         "", "", false},
-        {stem + ".DA4",
-         RecordFile(&w.creatures[0], game.last_creature - kFirstCreature + 1, kCreatureRecordSize,
-                    EncodeCreature),
-         "", "", false},
-        {stem + ".DA5",
-         RecordFile(game.commands.data(), static_cast<int>(game.commands.size()), kCommandRecordSize,
-                    EncodeCommand),
-         "", "", false},
-        {stem + ".D$$", DescriptionFile(game.descriptions), "", "", false},
-    };
-    if (game.title) files.push_back({stem + ".TTL", TextFile(*game.title), "", "", false});
-    if (game.instructions) files.push_back({stem + ".INS", TextFile(*game.instructions), "", "", false});
+    std::vector<OutputFile> files;
+    for (GameFileBytes& file : GameFilesAsBytes(game))
+        files.push_back({stem + file.extension, std::move(file.bytes), "", "", false});
     return files;
 }
 

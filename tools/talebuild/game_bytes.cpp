@@ -1,0 +1,72 @@
+// The bytes of a compiled game's files: the DOS text files, the record files
+// with the stored bytes the source gives laid over them, the description file.
+#include "game_bytes.h"
+
+#include <algorithm>
+
+#include "write_game.h"
+
+namespace talebuild {
+
+namespace {
+
+std::string TextFile(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";  // the line ends DOS gave them
+    return bytes;
+}
+
+void Patch(std::string& bytes, std::size_t start, const std::vector<BytePatch>& patches) {
+    for (const BytePatch& patch : patches)
+        bytes.replace(start + patch.offset, patch.bytes.size(), patch.bytes);
+}
+
+template <typename Record, typename Encode, typename PatchesOf>
+std::string RecordFile(const Record* first, int count, std::size_t size, Encode encode,
+                       PatchesOf patches_of) {
+    std::string bytes(size * static_cast<std::size_t>(std::max(count, 0)), '\0');
+    for (int k = 0; k < count; ++k) {
+        encode(first[k], reinterpret_cast<uint8_t*>(bytes.data() + size * k));
+        if (const std::vector<BytePatch>* patches = patches_of(k)) Patch(bytes, size * k, *patches);
+    }
+    return bytes;
+}
+
+std::string DescriptionFile(const std::vector<std::string>& lines) {
+    std::string bytes(kDescriptionLineSize * lines.size(), '\0');
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        EncodeString(lines[k], 80, reinterpret_cast<uint8_t*>(bytes.data() + kDescriptionLineSize * k));
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<GameFileBytes> GameFilesAsBytes(const CompiledGame& game) {
+    const GameFileContents& w = *game.contents;
+    auto by_number = [&game](int first) {
+        return [&game, first](int k) -> const std::vector<BytePatch>* {
+            auto it = game.record_patches.find(first + k);
+            return it == game.record_patches.end() ? nullptr : &it->second;
+        };
+    };
+    auto by_command = [&game](int k) -> const std::vector<BytePatch>* {
+        return static_cast<std::size_t>(k) < game.command_patches.size() ? &game.command_patches[k] : nullptr;
+    };
+    std::vector<GameFileBytes> files = {
+        {".DA1", TextFile(MainFileLines(w))},
+        {".DA2", RecordFile(&w.rooms[kFirstRoom], game.last_room - kFirstRoom + 1, kRoomRecordSize,
+                            EncodeRoom, by_number(kFirstRoom))},
+        {".DA3", RecordFile(&w.nouns[0], game.last_noun - kFirstNoun + 1, kNounRecordSize, EncodeNoun,
+                            by_number(kFirstNoun))},
+        {".DA4", RecordFile(&w.creatures[0], game.last_creature - kFirstCreature + 1, kCreatureRecordSize,
+                            EncodeCreature, by_number(kFirstCreature))},
+        {".DA5", RecordFile(game.commands.data(), static_cast<int>(game.commands.size()), kCommandRecordSize,
+                            EncodeCommand, by_command)},
+        {".D$$", DescriptionFile(game.descriptions)},
+    };
+    if (game.title) files.push_back({".TTL", TextFile(*game.title)});
+    if (game.instructions) files.push_back({".INS", TextFile(*game.instructions)});
+    return files;
+}
+
+}  // namespace talebuild
