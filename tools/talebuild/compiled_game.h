@@ -39,6 +39,9 @@ struct CompiledGame {
 // no lines give no text. `line` is where the text stands in the source.
 DescriptionRef AddText(CompiledGame& game, const std::vector<std::string>& lines, int line);
 
+// A colour name of a title's colour line, or MONO or DEFAULT.
+bool IsColourWord(const std::string& word);
+
 // The compiler's steps, each reading one part of the parsed source.
 void ReadRooms(CompiledGame& game);
 void ReadThings(CompiledGame& game);

@@ -2,6 +2,7 @@
 // loads it, and the source that compiles to the same game.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,10 +17,15 @@ namespace talebuild {
 // the instructions.
 struct LoadedGame {
     std::unique_ptr<GameFileContents> contents = std::make_unique<GameFileContents>();
-    int commands_read = 0;  // commands 1.. in contents: the player's, or those a game without scripts keeps
-    std::vector<std::string> descriptions;  // every record of B.D$$, as the player reads it
+    // The last record of each file, whole records counted: the player's, and
+    // those beyond the counts that it never reads but the files hold.
+    int last_room = 1, last_noun = 199, last_creature = 299;
+    int commands_read = 0;                     // commands 1.. in contents, every whole record of B.DA5
+    std::map<std::string, std::string> files;  // each file's bytes, by extension (".DA1")
+    std::vector<std::string> descriptions;     // every record of B.D$$, as the player reads it
     std::optional<std::vector<std::string>> title, instructions;
     std::vector<std::string> warnings;  // places the player reads other than written
+    std::string base;                   // the base name, as the lines name the files
 };
 
 // Reads the game of that base name (in the current directory, names found
@@ -33,8 +39,17 @@ std::string LoadGameAt(const std::string& game, LoadedGame& loaded);
 // Writes `text` as the whole of the file at `path`: "" or the fault.
 std::string WriteWhole(const std::string& path, const std::string& text);
 
-// The talebuild source of the game.
-std::string DumpSource(const LoadedGame& game);
+// The talebuild source of the game; `warnings` gets one line for each part of
+// the files that the source cannot say, which will come back otherwise.
+std::string DumpSource(const LoadedGame& game, std::vector<std::string>& warnings);
+
+// What the dumped source compiles to, file by file, set beside the files.
+struct PredictedFiles {
+    std::map<std::string, std::string> files;  // by extension; a file absent is not written
+    std::vector<std::string> main_file_items;  // the item each line of B.DA1 holds
+};
+// One warning for each record, line or stretch of bytes that differs.
+std::vector<std::string> RoundTripWarnings(const LoadedGame& game, const PredictedFiles& predicted);
 
 // talebuild --dump GAME [OUT.toml]: the exit status.
 int DumpCommand(const std::string& game, const std::string& out);

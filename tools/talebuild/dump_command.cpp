@@ -93,8 +93,9 @@ int DumpCommand(const std::string& game, const std::string& out) {
         std::cerr << fault << "\n";
         return 1;
     }
-    for (const std::string& warning : loaded.warnings) std::cerr << "warning: " << warning << "\n";
-    std::string source = DumpSource(loaded);
+    std::vector<std::string> warnings = loaded.warnings;
+    std::string source = DumpSource(loaded, warnings);
+    for (const std::string& warning : warnings) std::cerr << "warning: " << warning << "\n";
     if (out.empty()) {
         std::cout << source;
         return std::cout.flush() ? 0 : 1;

@@ -69,6 +69,7 @@ void CheckLengths(const std::string& base, const char* extension, const char* ki
 
 std::string LoadCompiledGame(const std::string& base, LoadedGame& game) {
     GameFileContents& w = *game.contents;
+    game.base = base;
     std::string fault = ReadGameFiles(base, w);
     if (!fault.empty()) return fault;
     if (ObjectNumber n = FirstNounInsideItself(w, w.max_noun))
@@ -94,17 +95,34 @@ std::string LoadCompiledGame(const std::string& base, LoadedGame& game) {
     if (w.has_scripts)
         CheckLengths(base, ".DA5", "command", 1, w.command_count, kCommandRecordSize, kCommandStrings,
                      game.warnings);
-    game.commands_read = w.has_scripts ? std::max<int>(w.command_count, 0) : 0;
-    // A game whose scripts are off may still carry its commands, which the
-    // player never reads; they are kept so that the game comes back whole.
-    if (std::string commands = FindFileIgnoringCase(base + ".DA5"); !w.has_scripts && !commands.empty()) {
-        std::string bytes = FileBytes(commands);
-        int count = std::min<int>(w.command_count, static_cast<int>(bytes.size() / kCommandRecordSize));
-        for (int k = 0; k < count && k < kCommandCapacity; ++k)
-            w.commands[1 + k] =
-                DecodeCommand(reinterpret_cast<const uint8_t*>(bytes.data()) + k * kCommandRecordSize);
-        game.commands_read = std::max(0, std::min(count, kCommandCapacity));
-    }
+    // Every whole record of each file comes back, also those beyond the
+    // counts that the player never reads (all of them in a game whose scripts
+    // are off, or whose count is 0), so that the files come back whole.
+    for (const char* extension : {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$", ".TTL", ".INS"})
+        if (std::string found = FindFileIgnoringCase(base + extension); !found.empty())
+            game.files[extension] = FileBytes(found);
+    auto whole = [&](const char* extension, std::size_t size, int capacity) {
+        auto it = game.files.find(extension);
+        return it == game.files.end() ? 0
+                                      : std::min<int>(static_cast<int>(it->second.size() / size), capacity);
+    };
+    auto bytes_of = [&](const char* extension, std::size_t size, int k) {
+        return reinterpret_cast<const uint8_t*>(game.files[extension].data()) + size * k;
+    };
+    game.last_room = kFirstRoom - 1 + whole(".DA2", kRoomRecordSize, kRoomCapacity - 1);
+    for (int r = std::max<int>(w.max_room + 1, kFirstRoom); r <= game.last_room; ++r)
+        w.rooms[r] = DecodeRoom(bytes_of(".DA2", kRoomRecordSize, r - kFirstRoom));
+    game.last_noun = kFirstNoun - 1 + whole(".DA3", kNounRecordSize, kNounCapacity - kFirstNoun + 1);
+    for (int n = std::max<int>(w.max_noun + 1, kFirstNoun); n <= game.last_noun; ++n)
+        w.nouns[n - kFirstNoun] = DecodeNoun(bytes_of(".DA3", kNounRecordSize, n - kFirstNoun));
+    game.last_creature =
+        kFirstCreature - 1 + whole(".DA4", kCreatureRecordSize, kCreatureCapacity - kFirstCreature + 1);
+    for (int c = std::max<int>(w.max_creature + 1, kFirstCreature); c <= game.last_creature; ++c)
+        w.creatures[c - kFirstCreature] =
+            DecodeCreature(bytes_of(".DA4", kCreatureRecordSize, c - kFirstCreature));
+    game.commands_read = whole(".DA5", kCommandRecordSize, kCommandCapacity);
+    for (int k = w.has_scripts ? std::max<int>(w.command_count, 0) : 0; k < game.commands_read; ++k)
+        w.commands[1 + k] = DecodeCommand(bytes_of(".DA5", kCommandRecordSize, k));
     game.title = TextLines(base + ".TTL");
     game.instructions = TextLines(base + ".INS");
     return "";

@@ -24,7 +24,37 @@ struct MainFileWriting {
     void CountsRead(const MainFileItems&) {}
 };
 
+// Names each line of the walk by its item.
+struct MainFileNaming {
+    std::vector<std::string>& names;
+
+    void Name(MainFileItem item, const char* which = "") {
+        std::string name = item.name;
+        if (item.index >= 0) name += " " + std::to_string(item.index);
+        std::string part = std::string(item.part) + (*item.part && *which ? ", " : "") + which;
+        names.push_back(part.empty() ? name : name + " (" + part + ")");
+    }
+    void Number(MainFileItem item, int16_t) { Name(item); }
+    template <typename Value>
+    void Text(MainFileItem item, std::size_t, const Value&) {
+        Name(item);
+    }
+    void Reference(MainFileItem item, const DescriptionRef&) {
+        Name(item, "first line");
+        Name(item, "line count");
+    }
+    void ScriptMarker(MainFileItem item, const MainFileItems&) { Name(item); }
+    void CountsRead(const MainFileItems&) {}
+};
+
 }  // namespace
+
+std::vector<std::string> MainFileItemNames(const MainFileItems& items) {
+    std::vector<std::string> names;
+    MainFileNaming naming{names};
+    WalkMainFile(items, naming);
+    return names;
+}
 
 std::vector<std::string> MainFileLines(const MainFileItems& items) {
     std::vector<std::string> lines;

@@ -19,12 +19,16 @@ constexpr const char* kColourNames[] = {
     "DARKGRAY", "LIGHTBLUE", "LIGHTGREEN", "LIGHTCYAN", "LIGHTRED", "LIGHTMAGENTA", "YELLOW", "WHITE",
 };
 
+}  // namespace
+
 bool IsColourWord(const std::string& word) {
     if (word == "MONO" || word == "DEFAULT") return true;
     for (const char* name : kColourNames)
         if (word == name) return true;
     return false;
 }
+
+namespace {
 
 // The title file's first line: "COLOR" and the colours for text, typing,
 // background, status line and status background, or MONO or DEFAULT.

@@ -14,5 +14,7 @@ std::string WriteGameFiles(const CompiledGame& game, const std::string& target);
 
 // The main file's lines, as written to B.DA1 (each then ends in "\r\n").
 std::vector<std::string> MainFileLines(const MainFileItems& items);
+// What each of those lines holds: "start room", "message reference 7 (first line)".
+std::vector<std::string> MainFileItemNames(const MainFileItems& items);
 
 }  // namespace talebuild
