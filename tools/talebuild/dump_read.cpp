@@ -17,10 +17,14 @@ namespace talebuild {
 namespace {
 
 std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    std::string bytes;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[64 * 1024];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            bytes.append(buffer, got);
+        std::fclose(file);
+    }
+    return bytes;
 }
 
 std::optional<std::vector<std::string>> TextLines(const std::string& name) {
@@ -50,11 +54,12 @@ constexpr StringField kCreatureStrings[] = {
 constexpr StringField kCommandStrings[] = {{2, 22, "verb"}, {25, 22, "noun"}, {48, 22, "object"}};
 
 template <std::size_t N>
-void CheckLengths(const std::string& base, const char* extension, const char* kind, int first, int count,
+void CheckLengths(const LoadedGame& game, const char* extension, const char* kind, int first, int count,
                   std::size_t size, const StringField (&fields)[N], std::vector<std::string>& warnings) {
-    std::string found = FindFileIgnoringCase(base + extension);
-    if (found.empty() || count < 1) return;
-    std::string bytes = FileBytes(found);
+    auto it = game.files.find(extension);
+    if (it == game.files.end() || count < 1) return;
+    const std::string& base = game.base;
+    const std::string& bytes = it->second;
     for (int k = 0; k < count && (k + 1) * size <= bytes.size(); ++k)
         for (const StringField& field : fields) {
             auto length = static_cast<unsigned char>(bytes[k * size + field.offset]);
@@ -78,7 +83,13 @@ std::string LoadCompiledGame(const std::string& base, LoadedGame& game) {
     long lines = 0;
     fault = CheckTextReferences(base, w, &found, &lines);
     if (!fault.empty()) return fault;
-    std::string bytes = FileBytes(found);
+    // Every file's bytes, to be read again as the source and set beside what it compiles to.
+    for (const char* extension : {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$", ".TTL", ".INS"})
+        if (std::string name = FindFileIgnoringCase(base + extension); !name.empty())
+            game.files[extension] = FileBytes(name);
+    const std::string& bytes = game.files[".D$$"];
+    lines = std::min<long>(lines, static_cast<long>(bytes.size() / kDescriptionLineSize));
+    game.descriptions.reserve(static_cast<std::size_t>(lines));
     for (long k = 0; k < lines; ++k) {
         const auto* record = reinterpret_cast<const uint8_t*>(bytes.data()) + k * kDescriptionLineSize;
         if (record[0] > 80)
@@ -86,21 +97,18 @@ std::string LoadCompiledGame(const std::string& base, LoadedGame& game) {
                                     std::to_string(record[0]) + " characters, read as 80");
         game.descriptions.push_back(DecodeString(record, 80));
     }
-    CheckLengths(base, ".DA2", "room", kFirstRoom, w.max_room - 1, kRoomRecordSize, kRoomStrings,
+    CheckLengths(game, ".DA2", "room", kFirstRoom, w.max_room - 1, kRoomRecordSize, kRoomStrings,
                  game.warnings);
-    CheckLengths(base, ".DA3", "noun", kFirstNoun, w.max_noun - kFirstNoun + 1, kNounRecordSize, kNounStrings,
+    CheckLengths(game, ".DA3", "noun", kFirstNoun, w.max_noun - kFirstNoun + 1, kNounRecordSize, kNounStrings,
                  game.warnings);
-    CheckLengths(base, ".DA4", "creature", kFirstCreature, w.max_creature - kFirstCreature + 1,
+    CheckLengths(game, ".DA4", "creature", kFirstCreature, w.max_creature - kFirstCreature + 1,
                  kCreatureRecordSize, kCreatureStrings, game.warnings);
     if (w.has_scripts)
-        CheckLengths(base, ".DA5", "command", 1, w.command_count, kCommandRecordSize, kCommandStrings,
+        CheckLengths(game, ".DA5", "command", 1, w.command_count, kCommandRecordSize, kCommandStrings,
                      game.warnings);
     // Every whole record of each file comes back, also those beyond the
     // counts that the player never reads (all of them in a game whose scripts
     // are off, or whose count is 0), so that the files come back whole.
-    for (const char* extension : {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$", ".TTL", ".INS"})
-        if (std::string found = FindFileIgnoringCase(base + extension); !found.empty())
-            game.files[extension] = FileBytes(found);
     auto whole = [&](const char* extension, std::size_t size, int capacity) {
         auto it = game.files.find(extension);
         return it == game.files.end() ? 0

@@ -26,7 +26,13 @@ namespace {
 // 1..31 and 127 too, which talebuild reads back as those bytes), byte 0 as
 // \u0000, quotes and backslashes escaped.
 void AppendEscaped(std::string& out, std::string_view game_text) {
-    for (char c : game_text) {
+    while (!game_text.empty()) {  // most of a game's text is plain ASCII without quotes
+        std::size_t plain = PlainAsciiRun(game_text), run = 0;
+        while (run < plain && game_text[run] != '"' && game_text[run] != '\\') ++run;
+        out.append(game_text.data(), run);
+        if (run == game_text.size()) return;
+        char c = game_text[run];
+        game_text.remove_prefix(run + 1);
         auto byte = static_cast<unsigned char>(c);
         if (byte >= 32 && byte < 127) {
             if (c == '"' || c == '\\') out += '\\';
@@ -46,16 +52,17 @@ std::string Quoted(std::string_view game_text) {
     return out + "\"";
 }
 
-// A long text as a TOML multi-line string, one line of the game per line.
-std::string LongText(const std::vector<std::string>& lines) {
-    if (lines.empty()) return "\"\"";
+// Lines first..end of a long text as a TOML multi-line string, one line of the game per line.
+std::string LongText(const std::vector<std::string>& lines, std::size_t first, std::size_t end) {
+    if (first >= end) return "\"\"";
     std::string out = "\"\"\"\n";
-    for (const std::string& line : lines) {
-        AppendEscaped(out, line);
+    for (std::size_t k = first; k < end; ++k) {
+        AppendEscaped(out, lines[k]);
         out += '\n';
     }
     return out + "\"\"\"";
 }
+std::string LongText(const std::vector<std::string>& lines) { return LongText(lines, 0, lines.size()); }
 
 // A value as the source says it: plainly when talebuild stores the plain form
 // as it is, else { exact = "..." }.
@@ -132,7 +139,7 @@ class Dumper {
     bool IsTarget(int p) const;
     void Predict();
     void FindUnreferenced();
-    std::vector<std::string> PlannedLines(MainFileItems* planned = nullptr) const;
+    std::vector<DescriptionRef> PlannedTexts(MainFileItems* planned = nullptr) const;
 
     const LoadedGame& game_;
     const GameFileContents& w_;
@@ -305,8 +312,14 @@ std::vector<std::string> Dumper::TextOf(const DescriptionRef& ref) const {
 }
 
 void Dumper::Text(const char* key, const DescriptionRef& ref) {
-    if (ref.first_line > 0 && ref.line_count > 0) Line(key, LongText(TextOf(ref)));
-    else if (ref.first_line != 0 || ref.line_count != 0) Line(key, Reference(ref));
+    if (ref.first_line > 0 && ref.line_count > 0) {
+        std::size_t first = static_cast<std::size_t>(ref.first_line);
+        std::size_t end =
+            std::min(game_.descriptions.size(), first + static_cast<std::size_t>(ref.line_count));
+        Line(key, LongText(game_.descriptions, first, end));
+    } else if (ref.first_line != 0 || ref.line_count != 0) {
+        Line(key, Reference(ref));
+    }
 }
 
 void Dumper::Game() {
@@ -674,12 +687,12 @@ void Dumper::FindUnreferenced() {
 // The unreferenced lines, each run at the line where talebuild stores it,
 // after every other text: for a game that talebuild wrote, where it stood.
 void Dumper::Unreferenced() {
-    std::size_t line = PlannedLines().size();
+    std::size_t line = 1;
+    for (const DescriptionRef& text : PlannedTexts()) line += static_cast<std::size_t>(text.line_count);
     for (const auto& [from, to] : unreferenced_) {
         out_ << "\n[[unreferenced_text]]\n";
         Int("line", static_cast<int>(line));
-        Line("text", LongText(std::vector<std::string>(game_.descriptions.begin() + from,
-                                                       game_.descriptions.begin() + to)));
+        Line("text", LongText(game_.descriptions, from, to));
         line += to - from;
     }
 }
@@ -699,14 +712,19 @@ void Dumper::Predict() {
     prefix(".DA3", kNounRecordSize, game_.last_noun - kFirstNoun + 1);
     prefix(".DA4", kCreatureRecordSize, game_.last_creature - kFirstCreature + 1);
     prefix(".DA5", kCommandRecordSize, game_.commands_read);
-    MainFileItems items = w_;
-    std::vector<std::string> lines = PlannedLines(&items);
+    static MainFileItems items;
+    items = w_;
+    std::vector<DescriptionRef> texts = PlannedTexts(&items);
     for (const auto& [from, to] : unreferenced_)
-        lines.insert(lines.end(), game_.descriptions.begin() + from, game_.descriptions.begin() + to);
-    std::string description(kDescriptionLineSize * lines.size(), '\0');
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        EncodeString(lines[k], 80, reinterpret_cast<uint8_t*>(description.data() + kDescriptionLineSize * k));
-    predicted.files[".D$$"] = description;
+        texts.push_back({static_cast<int16_t>(from), static_cast<int16_t>(to - from)});
+    std::size_t count = 1;
+    for (const DescriptionRef& text : texts) count += static_cast<std::size_t>(text.line_count);
+    std::string description(kDescriptionLineSize * count, '\0');
+    auto* line = reinterpret_cast<uint8_t*>(description.data()) + kDescriptionLineSize;
+    for (const DescriptionRef& text : texts)
+        for (int k = 0; k < text.line_count; ++k, line += kDescriptionLineSize)
+            EncodeString(game_.descriptions[text.first_line + k], 80, line);
+    predicted.files[".D$$"] = std::move(description);
     std::string main_file;
     for (const std::string& line : MainFileLines(items)) main_file += line + "\r\n";
     predicted.files[".DA1"] = main_file;
@@ -722,18 +740,23 @@ void Dumper::Predict() {
     warnings_.insert(warnings_.end(), found.begin(), found.end());
 }
 
-// The description file's lines as talebuild stores the texts the source
-// gives, before the unreferenced ones, with the references they get in `items`.
-std::vector<std::string> Dumper::PlannedLines(MainFileItems* planned) const {
-    MainFileItems scratch;
+// The texts of the source in the order talebuild stores them in the
+// description file, after its first line and before the unreferenced ones (the
+// game's references, whose lines are clipped to the file); with `planned`,
+// each reference there is set to where talebuild puts its text.
+std::vector<DescriptionRef> Dumper::PlannedTexts(MainFileItems* planned) const {
+    static MainFileItems scratch;
     MainFileItems& items = planned ? *planned : scratch;
     if (!planned) items = w_;
-    std::vector<std::string> lines(1);
+    std::vector<DescriptionRef> texts;
+    int16_t next = 1;
     auto place = [&](DescriptionRef& ref) {
         if (ref.first_line < 1 || ref.line_count < 1) return;
-        std::vector<std::string> text = TextOf(ref);
-        ref = {static_cast<int16_t>(lines.size()), static_cast<int16_t>(text.size())};
-        lines.insert(lines.end(), text.begin(), text.end());
+        long available = static_cast<long>(game_.descriptions.size()) - ref.first_line;
+        auto count = static_cast<int16_t>(std::clamp<long>(ref.line_count, 0, std::max(available, 0L)));
+        texts.push_back({ref.first_line, count});
+        ref = {next, count};
+        next = static_cast<int16_t>(next + count);
     };
     for (int r = kFirstRoom; r <= std::min<int>(game_.last_room, items.max_room); ++r)
         if (Written(r))
@@ -754,7 +777,7 @@ std::vector<std::string> Dumper::PlannedLines(MainFileItems* planned) const {
     for (int m = 1; m <= kMessageCount; ++m) keys.push_back(std::to_string(m));
     std::sort(keys.begin(), keys.end());
     for (const std::string& key : keys) place(items.messages[std::stoi(key)]);
-    return lines;
+    return texts;
 }
 
 std::string Dumper::Source() {
