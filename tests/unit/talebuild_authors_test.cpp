@@ -250,6 +250,73 @@ TEST_F(TalebuildAuthors, ADumpKeepsWhatTheSourceHasNoNameFor) {
         EXPECT_EQ(Read(dir_ / "out" / file), Read(dir_ / "again" / file)) << file;
 }
 
+// What only the files say comes back byte for byte, without a warning: every
+// byte 0..255 in a text (the glyphs of 1..31 and 127 among them), a thing
+// named none (in lower case) with points, a single-blank adjective, synonyms
+// as stored, a true stored as 7, the unused end of a name, a verb word with a
+// blank filed under another block, a text of zero lines, a command index entry
+// of its own, a title whose colour line is written otherwise and that has no
+// end mark. And the dump of the compiled dump is the first dump.
+TEST_F(TalebuildAuthors, WhatOnlyTheFilesSayComesBackByteForByte) {
+    ASSERT_EQ(Compile("[game]\ntitle = \"T\"\n[game.messages]\n2 = \"Two.\"\n[[room]]\nid = \"hall\"\n"
+                      "[[thing]]\nid = \"lamp\"\npoints = 5\n[[command]]\nverb = \"GET\"\n")
+                  .status,
+              0);
+    auto patch = [&](const char* file, std::size_t at, const std::string& bytes) {
+        std::fstream f(dir_ / "out" / file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(static_cast<std::streamoff>(at));
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    {
+        std::ofstream text(dir_ / "out" / "GAME.D$$", std::ios::binary | std::ios::app);
+        for (int first = 0; first < 256; first += 80) {
+            std::string record(kDescriptionLineSize, '\0');
+            record[0] = static_cast<char>(std::min(80, 256 - first));
+            for (int k = 0; k < static_cast<unsigned char>(record[0]); ++k)
+                record[1 + k] = static_cast<char>(first + k);
+            text << record;
+        }
+    }
+    patch("GAME.DA3", 0, std::string("\x04none", 5));
+    patch("GAME.DA3", 20, "Z");
+    patch("GAME.DA3", 104, std::string("\x01 ", 2));
+    patch("GAME.DA3", 155, std::string("\x0E lamp  LANTERN", 15));
+    patch("GAME.DA3", 249, "\x07");
+    patch("GAME.DA5", 0, std::string("\x29\x00\x06GET UP", 9));
+    std::vector<std::string> lines;
+    {
+        std::ifstream main(dir_ / "out" / "GAME.DA1", std::ios::binary);
+        for (std::string line; std::getline(main, line);) lines.push_back(line);
+    }
+    const int messages = 11 + 2 + 50 + 1 + 800 + 106;  // the lines before message 1's reference
+    lines[messages + 2] = "5\r";                       // message 2 holds no line from line 5
+    lines[messages + 3] = "0\r";
+    lines[11 + 2 + 50 + 1 + 2 * 200] = "3\r";  // block 200's first and last command
+    lines[11 + 2 + 50 + 1 + 2 * 200 + 1] = "7\r";
+    {
+        std::ofstream main(dir_ / "out" / "GAME.DA1", std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines) main << line << "\n";
+        std::ofstream(dir_ / "out" / "GAME.TTL", std::ios::binary | std::ios::trunc)
+            << "color  yellow white\r\nTitle\r\n";
+    }
+    ToolRun dump = Talebuild("--dump out/GAME first.toml");
+    ASSERT_EQ(dump.status, 0) << dump.errors;
+    EXPECT_EQ(dump.errors, "");
+    ToolRun again = Talebuild("first.toml again/GAME");
+    ASSERT_EQ(again.status, 0) << again.errors;
+    for (const char* file :
+         {"GAME.DA1", "GAME.DA2", "GAME.DA3", "GAME.DA4", "GAME.DA5", "GAME.D$$", "GAME.TTL"})
+        EXPECT_EQ(Read(dir_ / "out" / file), Read(dir_ / "again" / file)) << file;
+    ASSERT_EQ(Talebuild("--dump again/GAME second.toml").status, 0);
+    EXPECT_EQ(Read(dir_ / "first.toml"), Read(dir_ / "second.toml"));
+    for (const char* expected :
+         {"name = { exact = \"none\" }\n", "adjective = \" \"\n",
+          "synonyms = { exact = \" lamp  LANTERN\" }\n", "stored_bytes = { 20 = \"5A\", 249 = \"07\" }\n",
+          "verb = { exact = \"GET UP\" }\n", "block = 41\n", "2 = { first_line = 5, line_count = 0 }\n",
+          "200 = [3, 7]\n", "\\u0000\u263A\u263B", "\u2022\u25D8\u25CB\u25D9"})
+        EXPECT_NE(Read(dir_ / "first.toml").find(expected), std::string::npos) << expected;
+}
+
 // A game the player refuses is refused with the player's line; a length byte
 // above its field, which the player reads as the whole field, is warned of.
 TEST_F(TalebuildAuthors, ADamagedGameIsRefusedOrWarnedOfAsThePlayerReadsIt) {
@@ -302,19 +369,21 @@ verb = "GET"
 tokens = [148, 7, 152, 3, 101, 250, 92, 120, "ShowMessage 1"]
 )";
 
+// --check of a source: the compiler's warnings and the findings of every
+// kind in the order of their lines.
 TEST_F(TalebuildAuthors, CheckWarnsOfEachFaultByNameAndLine) {
     Write("game.toml", kFaultyGame);
     ToolRun source = Talebuild("--check game.toml");
     EXPECT_EQ(source.status, 1);
     EXPECT_EQ(
         source.out,
-        "game.toml:25: warning: thing \"box\": description line 1 cut to 80 characters\n"
+        "game.toml:7: warning: room \"hall\": north leads to 150, above the game's last room 3\n"
+        "game.toml:7: warning: room \"hall\": east shows message 9, which has no text\n"
         "game.toml:12: warning: room \"attic\" cannot be reached: no exit, special exit or script leads "
         "there\n"
         "game.toml:15: warning: thing \"coin\" is nowhere, and no script places it\n"
-        "game.toml:7: warning: room \"hall\": north leads to 150, above the game's last room 3\n"
-        "game.toml:7: warning: room \"hall\": east shows message 9, which has no text\n"
         "game.toml:18: warning: thing \"key\" is a key that fits nothing\n"
+        "game.toml:25: warning: thing \"box\": description line 1 cut to 80 characters\n"
         "game.toml:29: warning: command 1: ShowMessage names message 7, which has no text\n"
         "game.toml:29: warning: command 1: PoseQuestion names question 3, which the game does not have\n"
         "game.toml:29: warning: command 1: GiveToPlayer names thing 250, which the game does not have\n"

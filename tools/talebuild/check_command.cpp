@@ -2,6 +2,7 @@
 // source compiled without writing anything, each warning on a line of its own.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "base/letter_case.h"
@@ -30,10 +31,41 @@ int Print(const std::vector<CheckFinding>& found, int warnings_before) {
     return found.empty() && warnings_before == 0 ? 0 : 1;
 }
 
+// The compiler's warnings and the findings together, in the order of their
+// lines in the source (a finding of the whole game first).
+int PrintInSourceOrder(const std::string& path, const std::vector<SourceError>& warnings,
+                       const std::vector<CheckFinding>& found) {
+    std::vector<SourceError> all = warnings;
+    for (const CheckFinding& finding : found) {
+        std::string_view where =
+            std::string_view(finding.where).substr(std::min(path.size() + 1, finding.where.size()));
+        int line = 0;
+        for (char c : where) {
+            if (c < '0' || c > '9') break;
+            line = line * 10 + (c - '0');
+        }
+        all.push_back({line, finding.message});
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const SourceError& a, const SourceError& b) { return a.line < b.line; });
+    for (const SourceError& each : all)
+        std::cout << path << ":" << (each.line > 0 ? std::to_string(each.line) + ":" : "")
+                  << " warning: " << each.message << "\n";
+    return all.empty() ? 0 : 1;
+}
+
 int CheckSource(const std::string& path) {
     toml::table source;
     CompiledGame game;
-    if (!ParseSource(path, source) || !CompileSource(source, game)) return 1;
+    std::vector<SourceError> warnings;
+    CollectWarnings(&warnings);
+    bool compiled = ParseSource(path, source) && CompileSource(source, game);
+    CollectWarnings(nullptr);
+    if (!compiled) {
+        for (const SourceError& each : warnings)
+            std::cout << path << ":" << each.line << ": warning: " << each.message << "\n";
+        return 1;
+    }
     CheckedGame checked;
     checked.contents = game.contents.get();
     checked.commands = game.commands;
@@ -55,7 +87,7 @@ int CheckSource(const std::string& path) {
         return path + ":" +
                (k < game.command_lines.size() ? std::to_string(game.command_lines[k]) + ":" : "") + " ";
     };
-    return Print(CheckGame(checked), WarningCount());
+    return PrintInSourceOrder(path, warnings, CheckGame(checked));
 }
 
 int CheckCompiled(const std::string& target) {

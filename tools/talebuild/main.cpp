@@ -55,11 +55,15 @@ const std::string& SourceName() { return source_name; }
 
 int warnings = 0;
 std::ostream* warning_stream = &std::cerr;
+std::vector<SourceError>* collected_warnings = nullptr;
 
 void Warn(int line, const std::string& message) {
     ++warnings;
-    *warning_stream << source_name << ":" << line << ": warning: " << message << "\n";
+    if (collected_warnings) collected_warnings->push_back({line, message});
+    else *warning_stream << source_name << ":" << line << ": warning: " << message << "\n";
 }
+
+void CollectWarnings(std::vector<SourceError>* into) { collected_warnings = into; }
 
 void WarnOnStandardOutput() { warning_stream = &std::cout; }
 

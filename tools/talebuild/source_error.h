@@ -39,6 +39,8 @@ void Guarded(Step step) {
 void Warn(int line, const std::string& message);
 // Warnings go to standard output, where --check writes its findings.
 void WarnOnStandardOutput();
+// Warnings are kept in `into` instead of written, until called with nullptr.
+void CollectWarnings(std::vector<SourceError>* into);
 // How many warnings have been given.
 int WarningCount();
 // The source file's name as given on the command line, for the reports.
