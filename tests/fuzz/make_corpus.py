@@ -59,9 +59,33 @@ def main():
     corpus = os.path.join(HERE, "corpus")
     shutil.rmtree(corpus, ignore_errors=True)
 
-    # fuzz_talebuild: the sources themselves.
+    # fuzz_talebuild: the sources themselves, and their dumps, which use the
+    # forms of a game read back (ids for numbers, counts, stored texts).
     for name, source in GAMES:
         write(os.path.join(corpus, "fuzz_talebuild"), name.lower() + ".toml", read(os.path.join(ROOT, source)))
+        dump = subprocess.run([talebuild, "--dump", os.path.join(games, name)], check=True, capture_output=True)
+        write(os.path.join(corpus, "fuzz_talebuild"), name.lower() + "_dump.toml", dump.stdout)
+    # A dump of the demo damaged where only the forms for what the files alone
+    # say can keep it: a name in lower case, the unused end of a field, a true
+    # stored as 7, a verb word with a blank, every byte in a text.
+    damaged = os.path.join(games, "damaged")
+    os.makedirs(damaged)
+    for extension in EXTENSIONS:
+        if os.path.exists(os.path.join(games, "DEMO" + extension)):
+            shutil.copy(os.path.join(games, "DEMO" + extension), os.path.join(damaged, "DEMO" + extension))
+    with open(os.path.join(damaged, "DEMO.DA3"), "r+b") as f:
+        f.write(b"\x04none")
+        f.seek(20)
+        f.write(b"Z")
+        f.seek(249)
+        f.write(b"\x07")
+    with open(os.path.join(damaged, "DEMO.DA5"), "r+b") as f:
+        f.seek(2)
+        f.write(b"\x06GET UP")
+    with open(os.path.join(damaged, "DEMO.D$$"), "ab") as f:
+        f.write(bytes([80]) + bytes(range(80)) + bytes([80]) + bytes(range(128, 208)))
+    dump = subprocess.run([talebuild, "--dump", os.path.join(damaged, "DEMO")], check=True, capture_output=True)
+    write(os.path.join(corpus, "fuzz_talebuild"), "demo_damaged_dump.toml", dump.stdout)
 
     # fuzz_load: each game's files and a few keys.
     for name, _ in GAMES:
