@@ -1,7 +1,9 @@
 #!/bin/sh
-# Builds the web player into OUTDIR: index.html, the script and the .wasm,
-# the stylesheet and the demo game's files. Any static file server then
-# serves it (python3 -m http.server -d OUTDIR).
+# Builds the web player into OUTDIR: the page (web/page: index.html, its
+# modules, stylesheet, manifest, icons and service worker), the program's
+# script and .wasm, the demo game's files, and games.json, the list of the
+# game files under games/ (so the page asks for none that is not there). Any
+# static file server then serves it (python3 -m http.server -d OUTDIR).
 #
 # Needs Debian's emscripten package (apt-get install emscripten). The
 # WebAssembly build is kept in OUTDIR.build, so a second run only compiles
@@ -45,5 +47,24 @@ fi
 ninja -C "$out.build" >/dev/null
 
 cp "$out.build/taleplay.js" "$out.build/taleplay.wasm" "$out/"
-cp "$here/web/page/index.html" "$here/web/page/style.css" "$here/web/page/taleplay-page.js" "$out/"
+cp "$here/web/page/"* "$out/"
+
+# games.json: {"games/demo/": ["DEMO.DA1", ...], ...} for every directory of
+# games/ (names without quotes, backslashes or control characters).
+{
+  printf '{'
+  sep=''
+  for directory in "$out"/games/*/; do
+    [ -d "$directory" ] || continue
+    printf '%s\n  "games/%s/": [' "$sep" "$(basename "$directory")"
+    names=''
+    for file in "$directory"*; do
+      [ -f "$file" ] || continue
+      names="$names${names:+, }\"$(basename "$file")\""
+    done
+    printf '%s]' "$names"
+    sep=','
+  done
+  printf '\n}\n'
+} >"$out/games.json"
 echo "web player built in $out"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 PcScreen::PcScreen(int rows, int width, uint8_t colours) : attribute_(colours) { Resize(rows, width); }
 
@@ -64,6 +65,7 @@ void PcScreen::LineFeed() {
 void PcScreen::ScrollWindow() {
     int last = rows_ - 1;
     if (top_ >= last) return BlankRow(last);
+    if (keep_scrolled_out_ > 0) KeepRowScrolledOut(top_);
     std::rotate(order_.begin() + top_, order_.begin() + top_ + 1, order_.end());
     std::rotate(changed_.begin() + top_, changed_.begin() + top_ + 1, changed_.end());
     BlankRow(last);
@@ -71,6 +73,23 @@ void PcScreen::ScrollWindow() {
     if (!scrolls_counted_) return MarkAllChanged();
     if (scrolled_ == 0) scroll_top_ = top_;
     if (++scrolled_ >= rows_ - top_) MarkAllChanged();
+}
+
+// Drops the oldest rows only once twice the limit is reached, so that a long
+// stream of text between two draws is not copied along at every line.
+void PcScreen::KeepRowScrolledOut(int row) {
+    const PcCell* cells = Cell(row, 0);
+    scrolled_out_.insert(scrolled_out_.end(), cells, cells + kColumns);
+    std::size_t limit = keep_scrolled_out_ * kColumns;
+    if (scrolled_out_.size() >= 2 * limit)
+        scrolled_out_.erase(scrolled_out_.begin(), scrolled_out_.end() - static_cast<std::ptrdiff_t>(limit));
+}
+
+std::vector<PcCell> PcScreen::TakeScrolledOut() {
+    std::size_t limit = keep_scrolled_out_ * kColumns;
+    if (scrolled_out_.size() > limit)
+        scrolled_out_.erase(scrolled_out_.begin(), scrolled_out_.end() - static_cast<std::ptrdiff_t>(limit));
+    return std::exchange(scrolled_out_, {});
 }
 
 void PcScreen::BlankRow(int row) {

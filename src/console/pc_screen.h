@@ -4,6 +4,7 @@
 // they were last drawn, so that a device draws only those.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,12 @@ class PcScreen {
     void MarkAllChanged();
     void ForgetChanges();
 
+    // For a device that shows a scrollback: the rows that left the window at
+    // its top, kColumns cells a row, oldest first; the newest `limit` rows
+    // are kept until taken (none while `limit` is 0, as at the start).
+    void KeepScrolledOut(std::size_t limit) { keep_scrolled_out_ = limit; }
+    std::vector<PcCell> TakeScrolledOut();
+
   private:
     int Height() const { return rows_ - top_ > 1 ? rows_ - top_ : 1; }
     PcCell* Cell(int row, int column) {
@@ -75,6 +82,7 @@ class PcScreen {
     void Put(uint8_t byte);
     void LineFeed();
     void ScrollWindow();
+    void KeepRowScrolledOut(int row);
     void BlankRow(int row);
     void MarkChanged(int row);
 
@@ -89,4 +97,6 @@ class PcScreen {
     bool drawing_status_ = false;
     int scrolled_ = 0, scroll_top_ = 0;
     bool scrolls_counted_ = true;  // false once the changed rows hold every scroll
+    std::size_t keep_scrolled_out_ = 0;
+    std::vector<PcCell> scrolled_out_;
 };

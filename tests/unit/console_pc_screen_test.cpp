@@ -165,4 +165,31 @@ TEST(PcScreen, DrawingOnlyTheChangesGivesTheSameCells) {
     }
 }
 
+// The rows that leave the text window at its top, for a scrollback: the
+// newest of them up to the limit, in order, each handed out once.
+TEST(PcScreen, KeepsTheRowsThatScrollOut) {
+    struct Case {
+        std::size_t limit;
+        int first, last;  // the lines handed out, or none when first > last
+    } const cases[] = {{0, 1, 0}, {100, 1, 17}, {5, 13, 17}, {17, 1, 17}};
+    for (const Case& c : cases) {
+        PcScreen screen(25);
+        screen.KeepScrolledOut(c.limit);
+        screen.SelectWindow(Window::kText);
+        for (int line = 1; line <= 40; ++line) screen.Write("line " + std::to_string(line) + "\r\n");
+        std::vector<PcCell> cells = screen.TakeScrolledOut();
+        std::vector<std::string> rows, expected;
+        for (std::size_t at = 0; at < cells.size(); at += PcScreen::kColumns) {
+            std::string row;
+            for (std::size_t n = 0; n < PcScreen::kColumns; ++n) row += static_cast<char>(cells[at + n].byte);
+            rows.push_back(row);
+        }
+        for (int line = c.first; line <= c.last; ++line)
+            expected.push_back(Padded("line " + std::to_string(line)));
+        EXPECT_EQ(rows, expected) << "limit " << c.limit;
+        EXPECT_TRUE(screen.TakeScrolledOut().empty()) << "limit " << c.limit;
+        EXPECT_EQ(RowText(screen, 1), Padded("line 18")) << "limit " << c.limit;
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@ import {
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
+import { addTests } from "./everyone_test.mjs";
 import { serve } from "./serve.mjs";
 
 const args = {};
@@ -43,8 +44,9 @@ async function openPage(context, query = "?nodelay&seed=1") {
   return page;
 }
 
+// The game's lines in the log, without the status lines told between them.
 const logLines = page => page.evaluate(() => {
-  const lines = [...document.getElementById("log").children].map(line => line.textContent);
+  const lines = [...document.querySelectorAll("#log > :not(.status)")].map(line => line.textContent);
   const pending = document.getElementById("log-pending").textContent;
   if (pending) lines.push(pending);
   return lines;
@@ -106,7 +108,8 @@ function compareLines(expected, got) {
 
 // ---- The tests ----
 const tests = [];
-const test = (name, body) => tests.push({ name, body });
+// A test's body gets a fresh context, or with { ownContext: true } the browser.
+const test = (name, body, options = {}) => tests.push({ name, body, ...options });
 
 test("the demo starts with its title and introduction", async context => {
   const page = await openPage(context);
@@ -369,6 +372,8 @@ test("on a phone's width the rows keep their lines and the screen scrolls sidewa
   const page = await openPage(context);
   await page.setViewportSize({ width: 360, height: 640 });
   await startDemo(page);
+  await page.click("#view-button");  // the grid, where the page would show the narrow view
+  await page.waitForFunction(() => !document.documentElement.classList.contains("narrow"));
   const shape = await page.evaluate(() => {
     const rows = [...document.querySelectorAll("#rows .row")].map(row => row.getBoundingClientRect().height);
     const frame = document.getElementById("frame");
@@ -378,6 +383,11 @@ test("on a phone's width the rows keep their lines and the screen scrolls sidewa
   check(shape.rows.every(height => Math.abs(height - shape.rows[0]) < 0.5), "rows of unequal height: " + shape.rows);
   check(shape.wide, "the screen does not scroll sideways");
   check(shape.cursor === "cursor block", "the prompt's cursor: " + shape.cursor);
+});
+
+addTests(test, {
+  openPage, startDemo, command, typeLine, waitForPrompt, logLines, check, args, buildUploadGame, pickFiles,
+  get site() { return site; },
 });
 
 // ---- The goals, measured and reported (never a pass or a fail) ----
@@ -408,16 +418,18 @@ const site = await serve(args.site, { "/fixtures/": fixtures });
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
                                         args: ["--no-sandbox", "--disable-dev-shm-usage"] });
 let failed = 0;
-for (const { name, body } of tests) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+// WEB_TESTS=PATTERN runs only the tests whose names match it.
+const only = process.env.WEB_TESTS ? new RegExp(process.env.WEB_TESTS) : null;
+for (const { name, body, ownContext } of tests.filter(({ name }) => !only || only.test(name))) {
+  const context = ownContext ? null : await browser.newContext({ viewport: { width: 1280, height: 800 } });
   try {
-    await body(context);
+    await body(ownContext ? browser : context);
     console.log("ok   " + name);
   } catch (error) {
     ++failed;
     console.log("FAIL " + name + "\n" + error.message);
   } finally {
-    await context.close();
+    if (context) await context.close();
   }
 }
 try {
