@@ -6,7 +6,7 @@ import {listenToKeys, listenToTouchKeys} from './keys.js';
 import {Log} from './log.js';
 import {keepGame, setUpSaves} from './saves.js';
 import {Screen} from './screen.js';
-import {Session} from './session.js';
+import {compileProgram, Session} from './session.js';
 import {tone, wakeSound} from './sound.js';
 
 const $ = id => document.getElementById(id);
@@ -199,10 +199,11 @@ window.addEventListener('unhandledrejection', event => {
     else say('The player stopped: ' + event.reason);
 });
 
-// Offline: the page, the program and the site's games from the cache.
-if ('serviceWorker' in navigator) {
-    window.addEventListener(
-        'load', () => navigator.serviceWorker.register('service-worker.js').catch(() => {}));
+// Offline: the page, the program and the site's games from the cache, kept
+// once the first game is on the screen.
+function keepForOffline() {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
 }
 
-playFromSite(params.get('game') || 'games/demo/DEMO');
+compileProgram();
+playFromSite(params.get('game') || 'games/demo/DEMO').finally(keepForOffline);

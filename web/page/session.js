@@ -6,6 +6,22 @@ export const isPaper = name => /\.prn$/i.test(name);
 
 const root = document.documentElement;
 
+// The program's WebAssembly, compiled once while the game's files come and
+// then shared by every game played on the page.
+let program = null;
+export function compileProgram() {
+    program ??= WebAssembly.compileStreaming(fetch('taleplay.wasm'))
+                    .catch(
+                        () => fetch('taleplay.wasm')
+                                  .then(response => response.arrayBuffer())
+                                  .then(bytes => WebAssembly.compile(bytes)));
+    return program;
+}
+function instantiateProgram(imports, receive) {
+    compileProgram().then(async module => receive(await WebAssembly.instantiate(module, imports), module));
+    return {};
+}
+
 export class Session {
     // page: the screen's and log's hooks of the contract (drawRow, scrolled,
     // cursor, log, tone), and what the page is told: say(text), stored(),
@@ -92,6 +108,7 @@ export class Session {
     async start(files, options, words) {
         this.module = await createTaleplay({
             page: this.hooks(),
+            instantiateWasm: instantiateProgram,
             print: text => console.log(text),
             printErr: text => console.warn(text),
             quit: (status, toThrow) => {
