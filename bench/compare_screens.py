@@ -23,6 +23,8 @@ import tempfile
 from compare_players import compile_games, session
 from pty_session import PtySession
 
+LEAVE_SCREEN = b"\x1b[?1049l"
+
 
 def play(build, game_dir, game, keys, seed, rows, term, key_by_key, work):
     """One session in a fresh copy of the game: the screen after each line, and the exit status."""
@@ -45,8 +47,8 @@ def play(build, game_dir, game, keys, seed, rows, term, key_by_key, work):
                 if key_by_key and key != b"\r" and not game_session.wait_until_waiting():
                     break
         status = game_session.finish()
-        screens.append(game_session.cells())
-        return screens, status
+        # The copy of the last screenful left in the terminal, after its own screen is given back.
+        return screens, status, game_session.raw.rsplit(LEAVE_SCREEN, 1)[-1]
     finally:
         shutil.rmtree(run_dir)
 
@@ -60,6 +62,8 @@ def first_difference(a, b):
                     return (f"the screen after line {number}, row {row} column {column}:\n"
                             f"    reference: {''.join(c[0] for c in p)!r} {p[column - 1]}\n"
                             f"    new:       {''.join(c[0] for c in q)!r} {q[column - 1]}")
+    if a[2] != b[2]:
+        return f"what is left in the terminal: {a[2][:300]!r} and {b[2][:300]!r}"
     if len(a[0]) != len(b[0]):
         return f"the number of lines played: {len(a[0])} and {len(b[0])}"
     return f"the exit status: {a[1]} and {b[1]}"

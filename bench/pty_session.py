@@ -21,9 +21,11 @@ WAITING_CALLS = {0, 7, 23, 270, 271}
 
 
 class PtySession:
-    def __init__(self, argv, cwd, rows=25, columns=80, term="xterm-256color", env=None):
+    def __init__(self, argv, cwd, rows=25, columns=80, term="xterm-256color", env=None, keep_raw=True):
         self.screen = Screen(rows, columns)
         self.written = 0
+        self.raw = b""
+        self.keep_raw = keep_raw
         self.fd, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         self.pid = os.fork()
@@ -82,6 +84,8 @@ class PtySession:
             if not data:
                 return False
             self.written += len(data)
+            if self.keep_raw:
+                self.raw += data
             self.screen.feed(data)
 
     def wait_until_waiting(self, seconds=600):

@@ -45,7 +45,7 @@ def plain_cost(taleplay, work, lines):
 def terminal_cost(taleplay, work, lines, term):
     """Instructions and bytes written, the session typed line by line."""
     out_file = os.path.join(work, "callgrind.terminal.out")
-    game = PtySession([*callgrind(out_file), taleplay, "--no-delay", "--seed=1", "MAXIMAL"], work, term=term)
+    game = PtySession([*callgrind(out_file), taleplay, "--no-delay", "--seed=1", "MAXIMAL"], work, term=term, keep_raw=False)
     typed = 0
     for line in lines:
         if not game.wait_until_waiting():

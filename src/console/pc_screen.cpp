@@ -10,8 +10,8 @@ PcScreen::PcScreen(int rows, int width, uint8_t colours) : attribute_(colours) {
 
 int PcScreen::Write(std::string_view text) {
     int bells = 0;
-    for (char c : text) {
-        switch (c) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        switch (text[i]) {
             case '\a':
                 ++bells;
                 break;
@@ -25,10 +25,37 @@ int PcScreen::Write(std::string_view text) {
                 x_ = 0;
                 break;
             default:
-                Put(static_cast<uint8_t>(c));
+                i += PutRun(text.substr(i)) - 1;
         }
     }
     return bells;
+}
+
+// The cells of a run of text up to a control byte or the row's end, at once.
+std::size_t PcScreen::PutRun(std::string_view text) {
+    if (x_ >= width_ || drawing_status_) {
+        Put(static_cast<uint8_t>(text[0]));
+        return 1;
+    }
+    std::size_t room = static_cast<std::size_t>(width_ - x_), length = 0;
+    for (; length < text.size() && length < room; ++length) {
+        char c = text[length];
+        if (c == '\a' || c == '\b' || c == '\n' || c == '\r') break;
+    }
+    if (length <= 1) {
+        Put(static_cast<uint8_t>(text[0]));
+        return 1;
+    }
+    int row = top_ + y_;
+    PcCell* cell = Cell(row, x_);
+    for (std::size_t k = 0; k < length; ++k) cell[k] = {static_cast<uint8_t>(text[k]), attribute_};
+    MarkChanged(row);
+    x_ += static_cast<int>(length);
+    if (x_ >= width_) {
+        x_ = 0;
+        LineFeed();
+    }
+    return length;
 }
 
 // The status row is cut at a narrow screen's edge rather than wrapping into

@@ -80,6 +80,7 @@ class PcScreen {
         return &cells_[static_cast<std::size_t>(order_[row]) * kColumns + static_cast<std::size_t>(column)];
     }
     void Put(uint8_t byte);
+    std::size_t PutRun(std::string_view text);
     void LineFeed();
     void ScrollWindow();
     void KeepRowScrolledOut(int row);

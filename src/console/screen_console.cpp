@@ -15,7 +15,9 @@ void ScreenConsole::ClearWindow() {
     Cleared();
 }
 
-// An extended key is 27 and then its scan code, read as the next key.
+// An extended key is 27 and then its scan code, read as the next key. What
+// changed is drawn only when the read would wait: the echoes of keys already
+// typed go out together.
 int ScreenConsole::ReadKey() {
     if (!open_) return -1;
     if (pending_scan_code_ >= 0) {
@@ -23,7 +25,7 @@ int ScreenConsole::ReadKey() {
         pending_scan_code_ = -1;
         return scan_code;
     }
-    Show();
+    if (!KeyWaiting()) Show();
     for (;;) {
         int key = NextKey();
         if (key == kNoKey) continue;

@@ -20,18 +20,15 @@
 
 #include "base/cp437.h"
 #include "console/console.h"
-#include "console/line_editing.h"
+#include "console/failure.h"
 #include "console/screen_console.h"
 #include "console/screen_lines.h"
 #include "console/terminal_keys.h"
 #include "console/terminal_restore.h"
 #include "console/terminal_type.h"
+#include "console/terminal_writer.h"
 
 namespace {
-
-// The PC colours 0..7 as curses colours of the same hue (brown as dark yellow).
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // Keys as terminals send them outside the keypad mode that terminfo knows.
 struct KeySequence {
@@ -50,8 +47,10 @@ const KeySequence kExtraKeys[] = {
 
 constexpr std::size_t kKeptLines = 200;  // for the copy shown after the game
 constexpr int kColumns = 80;
-constexpr int kLeastColumns = 80, kLeastRows = 24;  // below this a resized window shows a notice
+constexpr int kLeastColumns = 80, kLeastRows = 24;  // below this the window shows a notice
 constexpr const char* kEnlargeNotice = "Please enlarge the window to at least 80 x 24.";
+constexpr int kSuspendKey = 26;  // Ctrl-Z
+constexpr int kRepaintKey = 12;  // Ctrl-L
 
 class TerminalConsole : public ScreenConsole {
   public:
@@ -60,46 +59,47 @@ class TerminalConsole : public ScreenConsole {
     ~TerminalConsole() override { Restore(); }
 
     void SetCursor(CursorShape shape) override;
-    bool IsMonochrome() override { return monochrome_; }
+    bool IsMonochrome() override { return writer_.IsMonochrome(); }
     void Delay(int milliseconds) override;
     void Tone(int frequency, int milliseconds) override;
     void Restore() override;
+    bool KeyWaiting() override;
 
   protected:
     int NextKey() override;
     void Show() override;
-    void Bell() override { beep(); }
+    void Bell() override { writer_.Bell(); }
     void Shown(std::string_view text) override;
     void Cleared() override;
 
   private:
-    // How the terminal shows a PC attribute.
-    struct Rendition {
-        attr_t attributes = A_NORMAL;
-        short pair = 0;
-        bool known = false;
-    };
-    const Rendition& RenditionOf(uint8_t attribute);
-    void Draw();
-    void DrawRow(int row);
-    void ScrollRows(int top, int count);
+    static bool LargeEnough() { return COLS >= kLeastColumns && LINES >= kLeastRows; }
     void ShowCursor();
+    void Flush();
     int NextWideKey();
     void WriteKeptLines();
     void OnResize();
     void Repaint();
+    void Suspend();
 
     bool active_ = false;
-    bool monochrome_ = true;
-    bool sixteen_colours_ = false;
+    bool output_failed_ = false;
     bool utf8_ = true;  // the locale shows the PC glyphs; otherwise ASCII look-alikes
-    wchar_t glyphs_[256] = {};
-    Rendition renditions_[256];
-    // While the window is too small (not shown_) only the screen is kept.
+    CursorShape cursor_ = CursorShape::kNormal;
+    TerminalWriter writer_;
+    // While the window is too small (not shown_) only the screen is kept, and
+    // the keys typed are dropped: nobody can see what they would do.
     bool shown_ = true;
     ScreenLines kept_;
     std::deque<std::string> kept_lines_;
 };
+
+// The colours the game can have: 16, 8 (the light ones as bold), or none.
+int TerminalColours() {
+    if (console.no_colour || !has_colors()) return 0;
+    int colours = tigetnum(const_cast<char*>("colors"));
+    return colours >= 16 ? 16 : colours >= 8 ? 8 : 0;
+}
 
 bool TerminalConsole::Start() {
     if (!TerminalCanPositionCursor()) return false;
@@ -107,12 +107,13 @@ bool TerminalConsole::Start() {
     std::setlocale(LC_ALL, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     kept_.UseAscii(!utf8_);
-    for (int byte = 0; byte < 256; ++byte)
-        glyphs_[byte] = utf8_ ? static_cast<wchar_t>(UnicodeOfCp437(static_cast<unsigned char>(byte)))
-                              : AsciiLookAlike(static_cast<unsigned char>(byte));
     SaveTerminalForSignals();
     if (!newterm(nullptr, stdout, stdin)) return false;
     active_ = true;
+    if (LINES < 1 || COLS < 1) {  // a terminal of no size: the game is played plain
+        Restore();
+        return false;
+    }
     ArmTerminalSignals();
     raw();  // Ctrl-C and Ctrl-Z are keys, not signals
     noecho();
@@ -120,13 +121,15 @@ bool TerminalConsole::Start() {
     keypad(stdscr, TRUE);
     scrollok(stdscr, FALSE);
     set_escdelay(100);
+    typeahead(-1);  // the program itself draws only when no key is waiting
     for (const KeySequence& extra : kExtraKeys) define_key(extra.sequence, extra.key);
-    screen_.Resize(std::max(1, LINES), std::min(kColumns, COLS));
-    // NO_COLOR or --no-color: the game's own monochrome settings.
-    if (!console.no_colour && has_colors() && start_color() == OK && COLOR_PAIRS >= 65) {
-        monochrome_ = false;
-        sixteen_colours_ = COLORS >= 16 && COLOR_PAIRS >= 129;
-    }
+    refresh();  // curses' own start-up sequences go out before anything drawn
+    writer_.Start(utf8_, TerminalColours());
+    // Too few rows for the game: the notice, as after a resize. A narrower
+    // terminal plays, its status row and text cut at its edge.
+    shown_ = LINES >= kLeastRows;
+    screen_.Resize(shown_ ? LINES : 25, std::min(kColumns, COLS));
+    Repaint();
     return true;
 }
 
@@ -147,105 +150,74 @@ void TerminalConsole::Cleared() {
     kept_lines_.clear();
 }
 
-// A PC attribute as curses attributes and a colour pair, the pair made the
-// first time it is needed: the light colours are the bright ones, or bold
-// where the terminal has 8; a monochrome screen shows a background as
-// reverse video.
-const TerminalConsole::Rendition& TerminalConsole::RenditionOf(uint8_t attribute) {
-    Rendition& rendition = renditions_[attribute];
-    if (rendition.known) return rendition;
-    rendition.known = true;
-    if (attribute == kDeviceColours) return rendition;
-    int foreground = attribute & 15, background = (attribute >> 4) & 7;
-    if (monochrome_) {
-        rendition.attributes =
-            (background != 0 ? A_REVERSE : A_NORMAL) | (foreground >= 8 ? A_BOLD : A_NORMAL);
-        return rendition;
-    }
-    int pair;
-    short ink = kCursesColour[foreground & 7];
-    if (sixteen_colours_) {
-        pair = background * 16 + foreground + 1;
-        if (foreground >= 8) ink = static_cast<short>(ink + 8);
-    } else {
-        pair = background * 8 + (foreground & 7) + 1;
-        rendition.attributes = foreground >= 8 ? A_BOLD : A_NORMAL;
-    }
-    init_pair(static_cast<short>(pair), ink, kCursesColour[background]);
-    rendition.pair = static_cast<short>(pair);
-    return rendition;
-}
-
 void TerminalConsole::SetCursor(CursorShape shape) {
     if (!active_) return;
-    curs_set(shape == CursorShape::kHidden ? 0 : shape == CursorShape::kBlock ? 2 : 1);
+    cursor_ = shape;
+    writer_.SetCursor(shape);
 }
 
-// Hands curses what changed on the screen: the scroll of the text window,
-// then the rows written since.
-void TerminalConsole::Draw() {
-    if (!shown_ || !screen_.AnyChange()) return;
-    if (screen_.Scrolled() > 0) ScrollRows(screen_.ScrollTop(), screen_.Scrolled());
-    for (int row = 0; row < std::min(screen_.Rows(), LINES); ++row)
-        if (screen_.RowChanged(row)) DrawRow(row);
-    screen_.ForgetChanges();
-}
-
-void TerminalConsole::ScrollRows(int top, int count) {
-    scrollok(stdscr, TRUE);
-    wsetscrreg(stdscr, top, LINES - 1);
-    wscrl(stdscr, count);
-    scrollok(stdscr, FALSE);
-}
-
-void TerminalConsole::DrawRow(int row) {
-    cchar_t line[kColumns];
-    const PcCell* cells = screen_.RowCells(row);
-    int columns = std::min(kColumns, COLS);
-    for (int column = 0; column < columns; ++column) {
-        const Rendition& rendition = RenditionOf(cells[column].attribute);
-        wchar_t glyph[2] = {glyphs_[cells[column].byte], 0};
-        setcchar(&line[column], glyph, rendition.attributes, rendition.pair, nullptr);
-    }
-    mvwadd_wchnstr(stdscr, row, 0, line, columns);
+bool TerminalConsole::KeyWaiting() {
+    if (!active_) return false;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) > 0 && (input.revents & POLLIN);
 }
 
 // A window too small for the game shows one line asking for more room, and
 // the game goes on drawing where it cannot be seen; once it is large enough
 // again the whole screen comes back as it was.
 void TerminalConsole::OnResize() {
-    shown_ = COLS >= kLeastColumns && LINES >= kLeastRows;
-    if (shown_) screen_.Resize(LINES, std::min(kColumns, COLS));
+    refresh();  // curses has its own idea of the new size to draw first
+    shown_ = LargeEnough();
+    if (shown_) screen_.Resize(LINES, kColumns);
     Repaint();
 }
 
-// Draws the whole screen again (a resize, Ctrl-L), or the notice while the
-// window is too small.
+// Draws the whole screen again (a resize, Ctrl-L, back from a stop), or the
+// notice while the window is too small.
 void TerminalConsole::Repaint() {
-    werase(stdscr);
+    writer_.Resize(LINES, COLS);
+    writer_.Clear();
     if (shown_) {
         screen_.MarkAllChanged();
-        Draw();
     } else {
-        wattrset(stdscr, A_NORMAL);
-        mvwaddnstr(stdscr, 0, 0, kEnlargeNotice, std::max(0, COLS));
+        writer_.Text(0, 0,
+                     std::string_view(kEnlargeNotice).substr(0, static_cast<std::size_t>(std::max(0, COLS))));
     }
-    clearok(curscr, TRUE);
-    ShowCursor();
+    Show();
 }
 
+// Sends what changed, with the cursor where it belongs, at once.
 void TerminalConsole::Show() {
-    Draw();
+    if (!active_) return;
+    if (shown_) writer_.Draw(screen_);
     ShowCursor();
+    Flush();
 }
 
 void TerminalConsole::ShowCursor() {
     if (shown_) {
-        wmove(stdscr, screen_.CursorScreenRow(), screen_.CursorScreenColumn());
+        writer_.PlaceCursor(screen_.CursorScreenRow(), screen_.CursorScreenColumn());
     } else {
-        wmove(stdscr, 0, std::clamp(static_cast<int>(std::strlen(kEnlargeNotice)), 0, std::max(0, COLS - 1)));
+        writer_.PlaceCursor(
+            0, std::clamp(static_cast<int>(std::strlen(kEnlargeNotice)), 0, std::max(0, COLS - 1)));
     }
-    refresh();
+    writer_.SetCursor(cursor_);
+}
+
+// A terminal that cannot take the game's output (hung up, gone) ends it as
+// a failed write ends the plain stream.
+void TerminalConsole::Flush() {
+    if (output_failed_ || writer_.Flush()) return;
+    output_failed_ = true;
+    OutputFailed(errno);
+}
+
+// Ctrl-Z: the terminal is given back and the program stopped, as the shell
+// would stop it; on SIGCONT it takes the terminal again and repaints.
+void TerminalConsole::Suspend() {
+    writer_.Normal();
+    Flush();
+    raise(SIGTSTP);
 }
 
 // The next key as curses gives it: a character, or KEY_... + 0x10000; -1 at
@@ -264,8 +236,12 @@ int TerminalConsole::NextWideKey() {
             }
             return static_cast<int>(key) + 0x10000;
         }
-        if (kind == OK && key == 12) {  // Ctrl-L: draw the screen again
+        if (kind == OK && key == kRepaintKey) {
             Repaint();
+            continue;
+        }
+        if (kind == OK && key == kSuspendKey) {
+            Suspend();
             continue;
         }
         if (kind == OK) return static_cast<int>(key);
@@ -281,6 +257,7 @@ int TerminalConsole::NextKey() {
     if (!active_) return -1;
     int key = NextWideKey();
     if (key < 0) return -1;
+    if (!shown_) return kNoKey;
     if (key < 0x10000) {
         int byte = ByteOfTypedCharacter(static_cast<wint_t>(key));
         return byte >= 0 ? byte : kNoKey;
@@ -300,7 +277,7 @@ void TerminalConsole::Delay(int milliseconds) {
 
 void TerminalConsole::Tone(int, int milliseconds) {
     if (!active_) return;
-    beep();
+    writer_.Bell();
     Delay(milliseconds);
 }
 
@@ -308,9 +285,18 @@ void TerminalConsole::Tone(int, int milliseconds) {
 // of text (the closing summary) stays readable in it.
 void TerminalConsole::Restore() {
     if (!active_) return;
-    active_ = false;
     open_ = false;
-    curs_set(1);
+    if (!output_failed_) {  // the screen as it stands, and its last row left empty
+        if (shown_) writer_.Draw(screen_);
+        writer_.Normal();
+        writer_.PlaceCursor(LINES - 1, 0);
+        writer_.EraseLine();
+        writer_.Flush();
+    }
+    active_ = false;
+    // Curses, which did not draw the screen, learns where the cursor is.
+    wmove(stdscr, LINES - 1, 0);
+    refresh();
     endwin();
     ForgetTerminalForSignals();
     WriteKeptLines();

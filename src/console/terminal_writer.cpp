@@ -1,0 +1,285 @@
+// The terminal's escape sequences for a PcScreen, from its terminfo entry,
+// sent only for what changed.
+#include "console/terminal_writer.h"
+
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "base/cp437.h"
+
+namespace {
+
+// The PC colours 0..7 as the terminal's colours of the same hue (brown as dark yellow).
+constexpr short kTerminalColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr int kColumns = PcScreen::kColumns;
+constexpr uint8_t kUnknown = 0xff;
+constexpr int kSpanGap = 6;  // differing cells closer than this are sent as one run
+
+const char* Capability(const char* name) {
+    char* value = tigetstr(const_cast<char*>(name));
+    return value && value != reinterpret_cast<char*>(-1) && *value ? value : nullptr;
+}
+
+bool Flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
+
+std::string Parameterised(const char* capability, int first, int second = 0) {
+    if (!capability) return "";
+    const char* text = tiparm(capability, first, second);
+    return text ? text : "";
+}
+
+}  // namespace
+
+void TerminalWriter::Start(bool utf8, int colours) {
+    colours_ = Capability("setaf") && Capability("setab") ? colours : 0;
+    normal_ = Capability("sgr0");
+    bold_ = Capability("bold");
+    reverse_ = Capability("rev");
+    erase_line_ = Capability("el");
+    clear_ = Capability("clear");
+    scroll_forward_ = Capability("ind");
+    can_scroll_ = Capability("csr") && Capability("cup");
+    erases_in_colour_ = Flag("bce");
+    shapes_[static_cast<int>(CursorShape::kHidden)] = Capability("civis");
+    shapes_[static_cast<int>(CursorShape::kBlock)] = Capability("cvvis");
+    shapes_[static_cast<int>(CursorShape::kNormal)] = Capability("cnorm");
+    if (!shapes_[static_cast<int>(CursorShape::kBlock)])
+        shapes_[static_cast<int>(CursorShape::kBlock)] = shapes_[static_cast<int>(CursorShape::kNormal)];
+    for (int colour = 0; colour < 16 && colours_ > 0; ++colour) {
+        int ink = kTerminalColour[colour & 7] + (colours_ >= 16 && colour >= 8 ? 8 : 0);
+        foreground_[colour] = Parameterised(Capability("setaf"), ink);
+        if (colour < 8) background_[colour] = Parameterised(Capability("setab"), kTerminalColour[colour]);
+    }
+    std::size_t offsets[256];
+    for (int byte = 0; byte < 256; ++byte) {
+        offsets[byte] = glyph_text_.size();
+        auto pc = static_cast<unsigned char>(byte);
+        if (utf8)
+            AppendUtf8(glyph_text_, UnicodeOfCp437(pc));
+        else
+            glyph_text_ += AsciiLookAlike(pc);
+        glyph_text_ += '\0';
+    }
+    for (int byte = 0; byte < 256; ++byte) glyphs_[byte] = glyph_text_.data() + offsets[byte];
+}
+
+void TerminalWriter::Resize(int height, int width) {
+    rows_ = std::max(0, height);
+    columns_ = std::max(0, width);
+    shown_.assign(static_cast<std::size_t>(rows_), ShownRow{});
+    moves_.assign(static_cast<std::size_t>(rows_) * kColumns, std::string());
+    cursor_row_ = cursor_column_ = -1;
+    attribute_ = kUnknown;
+    shape_ = -1;
+}
+
+void TerminalWriter::Clear() {
+    Colours(kDeviceColours);
+    Put(clear_);
+    for (ShownRow& row : shown_) {
+        std::fill(row.cells.begin(), row.cells.end(), PcCell{' ', kDeviceColours});
+        row.known = clear_ != nullptr;
+    }
+    cursor_row_ = cursor_column_ = clear_ ? 0 : -1;
+}
+
+namespace {
+
+// What a cell looks like: a blank shows only its background.
+int Look(const PcCell& cell, bool monochrome) {
+    if (cell.attribute == kDeviceColours || cell.byte != ' ') return cell.byte << 8 | cell.attribute;
+    int background = cell.attribute >> 4 & 7;
+    return ' ' << 8 | (monochrome ? background != 0 : background);
+}
+
+inline bool LooksAlike(const PcCell& a, const PcCell& b, bool monochrome) {
+    return a == b || Look(a, monochrome) == Look(b, monochrome);
+}
+
+}  // namespace
+
+// Whether the terminal's row shows `cells` already, to the letter.
+bool TerminalWriter::Shows(const PcCell* cells, const ShownRow& shown) const {
+    return shown.known && std::memcmp(cells, shown.cells.data(), sizeof(PcCell) * kColumns) == 0;
+}
+
+// Whether having the terminal scroll the window and then sending the rows
+// that differ costs less than sending them where they are (counted in rows;
+// a scroll costs about one).
+bool TerminalWriter::ScrollPays(const PcScreen& screen, int top, int count) const {
+    int scrolled = 1, still = 0;
+    for (int row = top; row < rows_; ++row) {
+        const PcCell* cells = screen.RowCells(row);
+        if (screen.RowChanged(row)) scrolled += row + count < rows_ && Shows(cells, shown_[row + count]) ? 0 : 1;
+        still += Shows(cells, shown_[row]) ? 0 : 1;
+        if (still > scrolled + (rows_ - row)) return true;  // the scroll wins, whatever the rows below
+    }
+    return scrolled < still;
+}
+
+void TerminalWriter::Scroll(int top, int count) {
+    out_ += Parameterised(Capability("csr"), top, rows_ - 1);
+    cursor_row_ = cursor_column_ = -1;
+    Move(rows_ - 1, 0);
+    for (int n = 0; n < count; ++n) out_ += scroll_forward_ ? scroll_forward_ : "\n";
+    out_ += Parameterised(Capability("csr"), 0, rows_ - 1);
+    cursor_row_ = cursor_column_ = -1;
+    std::rotate(shown_.begin() + top, shown_.begin() + top + count, shown_.end());
+    for (int row = rows_ - count; row < rows_; ++row) shown_[row].known = false;
+}
+
+void TerminalWriter::Draw(PcScreen& screen) {
+    int rows = std::min(rows_, screen.Rows());
+    int count = screen.Scrolled(), top = screen.ScrollTop();
+    bool scrolled = count > 0 && can_scroll_ && rows == rows_ && ScrollPays(screen, top, count);
+    if (scrolled) Scroll(top, count);
+    for (int row = 0; row < rows; ++row)
+        if (screen.RowChanged(row) || !scrolled || !shown_[row].known) DrawRow(row, screen.RowCells(row));
+    screen.ForgetChanges();
+}
+
+// The runs of cells that differ from what the row shows; blanks to the
+// row's end cleared in one go where the terminal clears in their colours.
+void TerminalWriter::DrawRow(int row, const PcCell* cells) {
+    ShownRow& shown = shown_[row];
+    if (Shows(cells, shown)) return;
+    bool monochrome = IsMonochrome();
+    int end = kColumns;
+    uint8_t tail = cells[kColumns - 1].attribute;
+    bool erasable = erase_line_ && columns_ >= kColumns && cells[kColumns - 1].byte == ' ' &&
+                    (tail == kDeviceColours || (erases_in_colour_ && (!monochrome || (tail >> 4) == 0)));
+    if (erasable)
+        while (end > 0 && cells[end - 1].byte == ' ' && cells[end - 1].attribute == tail) --end;
+    bool erase = erasable && kColumns - end > 4 &&
+                 !(shown.known && std::equal(cells + end, cells + kColumns, shown.cells.begin() + end));
+    if (!erase) end = kColumns;
+    for (int column = 0; column < end;) {
+        if (shown.known && LooksAlike(cells[column], shown.cells[column], monochrome)) {
+            ++column;
+            continue;
+        }
+        int last = column, scan = column + 1;
+        for (; scan < end && scan - last <= kSpanGap; ++scan)
+            if (!shown.known || !LooksAlike(cells[scan], shown.cells[scan], monochrome)) last = scan;
+        PutRun(row, column, last + 1, cells);
+        column = last + 1;
+    }
+    if (erase) {
+        Move(row, end);
+        Colours(tail);
+        Put(erase_line_);
+        std::copy(cells + end, cells + kColumns, shown.cells.begin() + end);
+    }
+    shown.known = true;
+}
+
+void TerminalWriter::PutRun(int row, int first, int end, const PcCell* cells) {
+    if (row >= rows_ || first >= columns_) return;
+    end = std::min(end, columns_);
+    Move(row, first);
+    ShownRow& shown = shown_[row];
+    for (int column = first; column < end; ++column) {
+        if (cells[column].attribute != attribute_) Colours(cells[column].attribute);
+        unsigned char byte = cells[column].byte;
+        if (byte >= 32 && byte < 127)
+            out_ += static_cast<char>(byte);
+        else
+            out_ += glyphs_[byte];
+        shown.cells[column] = cells[column];
+    }
+    cursor_column_ = end;
+    if (end >= columns_) cursor_row_ = cursor_column_ = -1;  // at the margin: where it stands depends on the terminal
+}
+
+void TerminalWriter::Move(int row, int column) {
+    if (row == cursor_row_ && column == cursor_column_) return;
+    if (row == cursor_row_ && column == 0 && cursor_column_ >= 0) {
+        out_ += '\r';
+    } else if (row >= 0 && row < rows_ && column >= 0 && column < kColumns) {
+        std::string& move = moves_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)];
+        if (move.empty()) move = Parameterised(Capability("cup"), row, column);
+        out_ += move;
+    } else {
+        out_ += Parameterised(Capability("cup"), row, column);
+    }
+    cursor_row_ = row;
+    cursor_column_ = column;
+}
+
+// Sends only what changes between the colours in force and `attribute`.
+void TerminalWriter::Colours(uint8_t attribute) {
+    if (attribute == attribute_) return;
+    uint8_t was = attribute_;
+    attribute_ = attribute;
+    if (attribute == kDeviceColours) return Put(normal_);
+    int foreground = attribute & 15, background = attribute >> 4 & 7;
+    bool bold = colours_ < 16 && foreground >= 8, reverse = colours_ == 0 && background != 0;
+    bool set = was != kUnknown && was != kDeviceColours;
+    int was_foreground = was & 15, was_background = was >> 4 & 7;
+    bool was_bold = set && colours_ < 16 && was_foreground >= 8;
+    bool was_reverse = set && colours_ == 0 && was_background != 0;
+    bool reset = !set || (was_bold && !bold) || (was_reverse && !reverse);
+    if (reset && was != kDeviceColours) Put(normal_);
+    if (bold && (reset || !was_bold)) Put(bold_);
+    if (reverse && (reset || !was_reverse)) Put(reverse_);
+    if (colours_ == 0) return;
+    int ink = colours_ >= 16 ? foreground : foreground & 7;
+    int was_ink = colours_ >= 16 ? was_foreground : was_foreground & 7;
+    if (reset || ink != was_ink) out_ += foreground_[ink];
+    if (reset || background != was_background) out_ += background_[background];
+}
+
+void TerminalWriter::Text(int row, int column, std::string_view text) {
+    Move(row, column);
+    Colours(kDeviceColours);
+    out_ += text;
+    cursor_column_ += static_cast<int>(text.size());
+    if (cursor_column_ >= columns_) cursor_row_ = cursor_column_ = -1;
+}
+
+void TerminalWriter::EraseLine() {
+    Colours(kDeviceColours);
+    Put(erase_line_);
+    if (cursor_row_ >= 0 && cursor_row_ < rows_) shown_[cursor_row_].known = false;
+}
+
+void TerminalWriter::PlaceCursor(int row, int column) { Move(row, std::min(column, columns_ - 1)); }
+
+void TerminalWriter::SetCursor(CursorShape shape) {
+    if (shape_ == static_cast<int>(shape)) return;
+    shape_ = static_cast<int>(shape);
+    Put(shapes_[shape_]);
+}
+
+void TerminalWriter::Normal() {
+    Colours(kDeviceColours);
+    attribute_ = kUnknown;
+    shape_ = -1;
+    SetCursor(CursorShape::kNormal);
+}
+
+void TerminalWriter::Put(const char* capability) {
+    if (capability) out_ += capability;
+}
+
+bool TerminalWriter::Flush() {
+    std::size_t done = 0;
+    while (done < out_.size()) {
+        ssize_t put = write(STDOUT_FILENO, out_.data() + done, out_.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            if (put == 0) errno = EIO;
+            out_.clear();
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    out_.clear();
+    return true;
+}

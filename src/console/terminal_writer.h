@@ -1,0 +1,69 @@
+// What the terminal is sent to show a PcScreen: the escape sequences of its
+// terminfo entry, kept to what changed since the last update (a scroll of
+// the text window when the terminal can make it, the cells that differ from
+// what it shows, colours and cursor only where they change), gathered and
+// written in one go.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/pc_screen.h"
+
+class TerminalWriter {
+  public:
+    // Reads the terminal's capabilities (curses has set the terminal up);
+    // `colours` is 0 (monochrome), 8 (light colours as bold) or 16.
+    void Start(bool utf8, int colours);
+    // The terminal's size; what it shows is then unknown.
+    void Resize(int height, int width);
+    // Clears the whole terminal.
+    void Clear();
+    // Sends what changed on `screen` and forgets its changes.
+    void Draw(PcScreen& screen);
+    // Plain ASCII at a place, in the terminal's own colours (the notice of a small window).
+    void Text(int row, int column, std::string_view text);
+    void PlaceCursor(int row, int column);
+    void SetCursor(CursorShape shape);
+    void Bell() { out_ += '\a'; }
+    // From the cursor to the end of its row, in the terminal's own colours.
+    void EraseLine();
+    // Normal colours and a visible cursor, as the terminal is given back.
+    void Normal();
+    // Writes what is gathered; false (errno set) when the terminal cannot take it.
+    bool Flush();
+    bool IsMonochrome() const { return colours_ == 0; }
+
+  private:
+    struct ShownRow {
+        std::vector<PcCell> cells = std::vector<PcCell>(PcScreen::kColumns);
+        bool known = false;
+    };
+    bool Shows(const PcCell* cells, const ShownRow& shown) const;
+    bool ScrollPays(const PcScreen& screen, int top, int count) const;
+    void Scroll(int top, int count);
+    void DrawRow(int row, const PcCell* cells);
+    void PutRun(int row, int first, int end, const PcCell* cells);
+    void Move(int row, int column);
+    void Colours(uint8_t attribute);
+    void Put(const char* capability);
+
+    std::string out_;
+    std::vector<ShownRow> shown_;
+    int rows_ = 0, columns_ = 0;
+    int colours_ = 0;
+    bool erases_in_colour_ = false;  // clearing to the line's end leaves the background colour
+    bool can_scroll_ = false;
+    int cursor_row_ = -1, cursor_column_ = -1;  // -1: not known
+    uint8_t attribute_ = 0xff;                  // the colours in force; 0xff: not known
+    int shape_ = -1;
+    const char* glyphs_[256] = {};
+    std::string glyph_text_;  // the glyphs' UTF-8 (or ASCII), each ending in a NUL
+    std::string foreground_[16], background_[8];
+    std::vector<std::string> moves_;  // the cursor address of each cell, made as needed
+    const char *normal_ = nullptr, *bold_ = nullptr, *reverse_ = nullptr, *erase_line_ = nullptr;
+    const char *clear_ = nullptr, *scroll_forward_ = nullptr;
+    const char* shapes_[3] = {};
+};
