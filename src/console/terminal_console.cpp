@@ -56,13 +56,13 @@ class TerminalConsole : public ScreenConsole {
   public:
     TerminalConsole() : ScreenConsole(PcScreen(25, kColumns, kDeviceColours)) {}
     bool Start();
-    ~TerminalConsole() override { Restore(); }
+    ~TerminalConsole() override { GiveBack(false); }
 
     void SetCursor(CursorShape shape) override;
     bool IsMonochrome() override { return writer_.IsMonochrome(); }
     void Delay(int milliseconds) override;
     void Tone(int frequency, int milliseconds) override;
-    void Restore() override;
+    void Restore() override { GiveBack(true); }
     bool KeyWaiting() override;
 
   protected:
@@ -81,6 +81,7 @@ class TerminalConsole : public ScreenConsole {
     void OnResize();
     void Repaint();
     void Suspend();
+    void GiveBack(bool report_failure);
 
     bool active_ = false;
     bool output_failed_ = false;
@@ -283,15 +284,18 @@ void TerminalConsole::Tone(int, int milliseconds) {
 
 // After the game the terminal is the player's again, and the last screenful
 // of text (the closing summary) stays readable in it.
-void TerminalConsole::Restore() {
+// `report_failure`: a terminal that cannot take the last of the screen ends
+// the program as any failed write does (not while it is ending already).
+void TerminalConsole::GiveBack(bool report_failure) {
     if (!active_) return;
     open_ = false;
+    int failure = 0;
     if (!output_failed_) {  // the screen as it stands, and its last row left empty
         if (shown_) writer_.Draw(screen_);
         writer_.Normal();
         writer_.PlaceCursor(LINES - 1, 0);
         writer_.EraseLine();
-        writer_.Flush();
+        if (!writer_.Flush()) failure = errno;
     }
     active_ = false;
     // Curses, which did not draw the screen, learns where the cursor is.
@@ -300,6 +304,10 @@ void TerminalConsole::Restore() {
     endwin();
     ForgetTerminalForSignals();
     WriteKeptLines();
+    if (failure != 0 && report_failure) {
+        output_failed_ = true;
+        OutputFailed(failure);
+    }
 }
 
 void TerminalConsole::WriteKeptLines() {

@@ -60,10 +60,8 @@ void TerminalWriter::Start(bool utf8, int colours) {
     for (int byte = 0; byte < 256; ++byte) {
         offsets[byte] = glyph_text_.size();
         auto pc = static_cast<unsigned char>(byte);
-        if (utf8)
-            AppendUtf8(glyph_text_, UnicodeOfCp437(pc));
-        else
-            glyph_text_ += AsciiLookAlike(pc);
+        if (utf8) AppendUtf8(glyph_text_, UnicodeOfCp437(pc));
+        else glyph_text_ += AsciiLookAlike(pc);
         glyph_text_ += '\0';
     }
     for (int byte = 0; byte < 256; ++byte) glyphs_[byte] = glyph_text_.data() + offsets[byte];
@@ -116,7 +114,8 @@ bool TerminalWriter::ScrollPays(const PcScreen& screen, int top, int count) cons
     int scrolled = 1, still = 0;
     for (int row = top; row < rows_; ++row) {
         const PcCell* cells = screen.RowCells(row);
-        if (screen.RowChanged(row)) scrolled += row + count < rows_ && Shows(cells, shown_[row + count]) ? 0 : 1;
+        if (screen.RowChanged(row))
+            scrolled += row + count < rows_ && Shows(cells, shown_[row + count]) ? 0 : 1;
         still += Shows(cells, shown_[row]) ? 0 : 1;
         if (still > scrolled + (rows_ - row)) return true;  // the scroll wins, whatever the rows below
     }
@@ -187,14 +186,13 @@ void TerminalWriter::PutRun(int row, int first, int end, const PcCell* cells) {
     for (int column = first; column < end; ++column) {
         if (cells[column].attribute != attribute_) Colours(cells[column].attribute);
         unsigned char byte = cells[column].byte;
-        if (byte >= 32 && byte < 127)
-            out_ += static_cast<char>(byte);
-        else
-            out_ += glyphs_[byte];
+        if (byte >= 32 && byte < 127) out_ += static_cast<char>(byte);
+        else out_ += glyphs_[byte];
         shown.cells[column] = cells[column];
     }
     cursor_column_ = end;
-    if (end >= columns_) cursor_row_ = cursor_column_ = -1;  // at the margin: where it stands depends on the terminal
+    if (end >= columns_)
+        cursor_row_ = cursor_column_ = -1;  // at the margin: where it stands depends on the terminal
 }
 
 void TerminalWriter::Move(int row, int column) {
@@ -202,7 +200,8 @@ void TerminalWriter::Move(int row, int column) {
     if (row == cursor_row_ && column == 0 && cursor_column_ >= 0) {
         out_ += '\r';
     } else if (row >= 0 && row < rows_ && column >= 0 && column < kColumns) {
-        std::string& move = moves_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)];
+        std::string& move =
+            moves_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)];
         if (move.empty()) move = Parameterised(Capability("cup"), row, column);
         out_ += move;
     } else {

@@ -42,9 +42,12 @@ def fail(message):
 
 
 class Game:
-    def __init__(self, argv, source=TWO_ROOMS, rows=25, columns=80, env=None, options=(), locale="C.UTF-8"):
+    def __init__(self, argv, source=TWO_ROOMS, rows=25, columns=80, env=None, options=(), locale="C.UTF-8",
+                 ignore_hangup=False, stderr_path=None):
         """`env`: variables to set (None as a value removes one); `options`
-        go in front of the game; `locale` is LANG (None: no locale at all)."""
+        go in front of the game; `locale` is LANG (None: no locale at all);
+        `ignore_hangup` starts it with SIGHUP ignored, as nohup does;
+        `stderr_path` takes its standard error."""
         taleplay, talebuild = argv[1], argv[2]
         self.directory = tempfile.mkdtemp(prefix="taleplay_pty_")
         toml = os.path.join(self.directory, "two.toml")
@@ -59,6 +62,10 @@ class Game:
             # Python ignores these two; a game started from a shell has them as usual.
             for number in (signal.SIGPIPE, signal.SIGXFSZ):
                 signal.signal(number, signal.SIG_DFL)
+            if ignore_hangup:
+                signal.signal(signal.SIGHUP, signal.SIG_IGN)
+            if stderr_path:
+                os.dup2(os.open(stderr_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC), 2)
             os.environ["TERM"] = "xterm-256color"
             for name in ("LINES", "COLUMNS", "LANG", "LC_ALL", "LC_CTYPE", "NO_COLOR"):
                 os.environ.pop(name, None)
