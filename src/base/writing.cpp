@@ -93,6 +93,10 @@ void ReplacingFile::Discard() {
 
 std::string ReplacingFile::Write(std::string_view bytes) {
     Discard();
+    // A directory (or a name that can only be one) is never replaced.
+    struct stat info {};
+    if (path_.empty() || path_.back() == '/' || (lstat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)))
+        return std::strerror(EISDIR);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         std::string name = path_ + kTemporaryMark + Suffix();
         fd_ = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -115,6 +119,12 @@ std::string ReplacingFile::PutInPlace() {
     fd_ = -1;
     if (close(fd) != 0 && errno != EINTR) return Reason();
     return "";
+}
+
+void ReplacingFile::Leave() {
+    temporary_.clear();
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
 }
 
 std::string WriteFileReplacing(const std::string& path, std::string_view bytes) {

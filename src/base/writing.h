@@ -27,6 +27,8 @@ class ReplacingFile {
     std::string Write(std::string_view bytes);
     // Renames the temporary over the path: "" or why not.
     std::string PutInPlace();
+    // Leaves the temporary where it is, for a later run to put in place.
+    void Leave();
     const std::string& path() const { return path_; }
     const std::string& temporary() const { return temporary_; }
 

@@ -1,10 +1,12 @@
 // The program's main sequence: start the game, play the turns, end the game.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
 #include <string>
 
+#include "base/files.h"
 #include "console/console.h"
 #include "driver/driver.h"
 #include "parser/parser.h"
@@ -48,12 +50,31 @@ std::string RecordingFirstLine() {
     return line;
 }
 
+// The largest file a game can use is well under a megabyte (the description
+// file at most 65,536 lines of 81 bytes, the main file some thousands of
+// short lines); a file far larger is refused by its size at once, before
+// anything reads it.
+constexpr long long kMostGameFileBytes = 16LL << 20;
+
+std::string GameFileTooLarge() {
+    for (const char* extension : {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$"}) {
+        std::string name = driver.base_name.str() + extension;
+        std::string found = FindFileIgnoringCase(name);
+        struct stat info {};
+        if (found.empty() || stat(found.c_str(), &info) != 0 || info.st_size <= kMostGameFileBytes) continue;
+        return name + ": " + std::to_string(static_cast<long long>(info.st_size)) +
+               " bytes, far more than any game holds";
+    }
+    return "";
+}
+
 }  // namespace
 
 // Loads the game named on the command line and shows its introduction; a
 // damaged game ends the program with its one-line fault.
 void LoadGame() {
-    std::string fault = LoadGameFiles(driver.base_name.str());
+    std::string fault = GameFileTooLarge();
+    if (fault.empty()) fault = LoadGameFiles(driver.base_name.str());
     if (!fault.empty()) FatalError(fault, 1);
     // Only a game that loaded empties the files it is recorded in.
     StartSessionFiles(RecordingFirstLine());

@@ -64,6 +64,14 @@ void ShowHelp() {
     std::fputs(text.c_str(), stdout);
 }
 
+// 0 when what went to standard output got there; else 1, with a line on
+// standard error, as GNU programs do (--help > /dev/full).
+int StandardOutputStatus() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "taleplay: write error: %s\n", std::strerror(errno));
+    return 1;
+}
+
 bool ReadSeed(std::string_view digits, uint32_t& seed) {
     if (digits.empty()) return false;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
@@ -155,10 +163,10 @@ StartupResult ParseOptions(int argc, char** argv) {
             options.transcript_file = word.substr(13);
         } else if (word == "--help" || word == "-h") {
             ShowHelp();
-            return {false, 0};
+            return {false, StandardOutputStatus()};
         } else if (word == "--version") {
             std::fputs("taleplay " TALEPLAY_VERSION "\n", stdout);
-            return {false, 0};
+            return {false, StandardOutputStatus()};
         } else {
             std::fprintf(stderr, "taleplay: wrong option %s\n", argv[next]);
             WriteUsageOnStandardOutput();

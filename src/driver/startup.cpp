@@ -22,6 +22,7 @@
 #include "console/console.h"
 #include "console/failure.h"
 #include "driver/driver.h"
+#include "format/game_files.h"
 #include "text/text.h"
 #include "world/saved_games.h"
 
@@ -222,6 +223,13 @@ StartupResult RefuseSessionFileOfGame() {
     return {};
 }
 
+// talebuild's journal beside the game: its files may be a mix of two builds.
+bool BuildInterrupted() {
+    TextFileReader journal(driver.base_name.str() + kBuildJournalExtension);
+    std::string first;
+    return journal.is_open() && journal.ReadLine(first) && first == kBuildJournalMark;
+}
+
 StartupResult GameFilesMissing() {
     GameBlankLine();
     GameWriteLine("Final version data file not present on default drive.");
@@ -293,6 +301,11 @@ StartupResult ProcessCommandLine() {
         console.printer_path =
             (place == "." ? CurrentDirectory() : place) + "/" + (paper.empty() ? b + ".PRN" : paper);
         console.printer_beside_game = true;
+    }
+    if (!b.empty() && BuildInterrupted()) {
+        std::string line = b + ": an interrupted build; run talebuild again";
+        ScreenWriteLine(Cp437FromUtf8(line));
+        return Refuse(1, line);
     }
     if (!b.empty() && FileExists(b + ".DA2") && FileExists(b + ".DA1") && FileExists(b + ".D$$")) {
         driver.game_files_present = true;

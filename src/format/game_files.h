@@ -40,3 +40,9 @@ struct GameFileContents : MainFileItems {
     std::array<CreatureRecord, kCreatureCapacity - kFirstCreature + 1> creatures{};  // 300..399
     std::array<CommandRecord, kCommandCapacity + 1> commands{};                      // 1..400
 };
+
+// The journal talebuild keeps beside a game (BASE.JNL, its first line this
+// mark) while it replaces the game's files: a game that has one is half
+// built, and the next build finishes it.
+constexpr const char* kBuildJournalExtension = ".JNL";
+constexpr const char* kBuildJournalMark = "talebuild journal";

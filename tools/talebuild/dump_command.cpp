@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "base/writing.h"
 #include "dump.h"
 
 namespace talebuild {
@@ -29,18 +30,6 @@ std::string InGameDirectory(const std::string& game, Read read) {
     if (!directory.empty() && chdir(before.c_str()) != 0)
         return "talebuild: cannot go back to " + before.string();
     return fault;
-}
-
-// Writes all of the text to an open file; false on a write error.
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // An output that exists and is no regular file (/dev/null, /dev/stdout, a
@@ -62,24 +51,11 @@ std::string WriteSpecial(const std::string& path, const std::string& text) {
 }  // namespace
 
 // Through a temporary file beside it, so that a failed write leaves no half a
-// file behind and an earlier one as it was.
+// file behind and an earlier one as it was (with its mode).
 std::string WriteWhole(const std::string& path, const std::string& text) {
     if (IsSpecialFile(path)) return WriteSpecial(path, text);
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return "cannot write " + path + ": " + std::strerror(errno);
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    bool written = WriteAll(fd, text);
-    int saved = errno;
-    bool closed = close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        if (written && closed) saved = errno;
-        unlink(temporary.c_str());
-        return "cannot write " + path + ": " + std::strerror(saved);
-    }
-    return "";
+    std::string why = WriteFileReplacing(path, text);
+    return why.empty() ? "" : "cannot write " + path + ": " + why;
 }
 
 std::string LoadGameAt(const std::string& game, LoadedGame& loaded) {

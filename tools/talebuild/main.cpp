@@ -48,6 +48,15 @@ void Usage(std::ostream& out, bool full) {
            "file that cannot be written; 2 a wrong command line.\n";
 }
 
+// 0 when what went to standard output got there; else 1, with a line on
+// standard error, as GNU programs do (--help > /dev/full).
+int StandardOutputStatus() {
+    errno = 0;
+    if (std::cout.flush()) return 0;
+    std::cerr << "talebuild: write error" << (errno ? std::string(": ") + std::strerror(errno) : "") << "\n";
+    return 1;
+}
+
 }  // namespace
 
 void SetSourceName(const std::string& name) { source_name = name; }
@@ -121,11 +130,11 @@ using namespace talebuild;
 int main(int argc, char** argv) {
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         Usage(std::cout, true);
-        return 0;
+        return StandardOutputStatus();
     }
     if (argc == 2 && std::string(argv[1]) == "--version") {
         std::cout << "talebuild " TALEPLAY_VERSION "\n";
-        return 0;
+        return StandardOutputStatus();
     }
     if (argc == 3 && std::string(argv[1]) == "--check") return CheckCommand(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "--map") return MapCommand(argv[2], argv[3]);
