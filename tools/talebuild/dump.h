@@ -48,6 +48,18 @@ struct PredictedFiles {
     std::map<std::string, std::string> files;  // by extension; a file absent is not written
     std::vector<std::string> main_file_items;  // the item each line of B.DA1 holds
 };
+// What the source says as stored where talebuild would write it otherwise, as
+// tables of [game]; each sets the predicted file to the game's own there:
+// lines of the main file that read as their items do ([game.main_file_lines]),
+std::string StoredMainFileLines(const LoadedGame& game, const std::vector<std::size_t>& capacities,
+                                std::string& main_file);
+// description records holding the same text ([game.description_records]),
+std::string StoredDescriptionRecords(const LoadedGame& game, std::string& description);
+// and the bytes after the last whole record of a file ([game.bytes_after_records]).
+std::string BytesAfterRecords(const LoadedGame& game, PredictedFiles& predicted);
+// Game text inside a TOML string: PC glyphs, \u0000, escapes.
+void AppendEscaped(std::string& out, std::string_view game_text);
+
 // One warning for each record, line or stretch of bytes that differs.
 std::vector<std::string> RoundTripWarnings(const LoadedGame& game, const PredictedFiles& predicted);
 

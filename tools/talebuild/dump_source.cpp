@@ -20,8 +20,6 @@
 
 namespace talebuild {
 
-namespace {
-
 // Game text inside a TOML string: every byte by its PC glyph (control bytes
 // 1..31 and 127 too, which talebuild reads back as those bytes), byte 0 as
 // \u0000, quotes and backslashes escaped.
@@ -44,6 +42,8 @@ void AppendEscaped(std::string& out, std::string_view game_text) {
         }
     }
 }
+
+namespace {
 
 // A TOML string on one line.
 std::string Quoted(std::string_view game_text) {
@@ -728,7 +728,11 @@ void Dumper::Predict() {
     std::string main_file;
     for (const std::string& line : MainFileLines(items)) main_file += line + "\r\n";
     predicted.files[".DA1"] = main_file;
-    predicted.main_file_items = MainFileItemNames(items);
+    std::vector<std::size_t> capacities;
+    predicted.main_file_items = MainFileItemNames(items, &capacities);
+    out_ << StoredMainFileLines(game_, capacities, predicted.files[".DA1"]);
+    out_ << StoredDescriptionRecords(game_, predicted.files[".D$$"]);
+    out_ << BytesAfterRecords(game_, predicted);
     for (const auto& [extension, text] :
          {std::pair{".TTL", &game_.title}, std::pair{".INS", &game_.instructions}})
         if (*text) {

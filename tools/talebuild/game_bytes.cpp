@@ -39,6 +39,21 @@ std::string DescriptionFile(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+// The main file's lines, those the source gives as stored put in their place
+// (or after the items, for lines beyond them).
+std::string MainFile(const CompiledGame& game) {
+    std::vector<std::string> lines = MainFileLines(*game.contents);
+    for (std::string& line : lines) line += "\r\n";
+    for (const auto& [number, stored] : game.main_file_lines) {
+        auto k = static_cast<std::size_t>(number - 1);
+        if (k < lines.size()) lines[k] = stored;
+        else lines.push_back(stored);
+    }
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line;
+    return bytes;
+}
+
 }  // namespace
 
 std::vector<GameFileBytes> GameFilesAsBytes(const CompiledGame& game) {
@@ -53,7 +68,7 @@ std::vector<GameFileBytes> GameFilesAsBytes(const CompiledGame& game) {
         return static_cast<std::size_t>(k) < game.command_patches.size() ? &game.command_patches[k] : nullptr;
     };
     std::vector<GameFileBytes> files = {
-        {".DA1", TextFile(MainFileLines(w))},
+        {".DA1", MainFile(game)},
         {".DA2", RecordFile(&w.rooms[kFirstRoom], game.last_room - kFirstRoom + 1, kRoomRecordSize,
                             EncodeRoom, by_number(kFirstRoom))},
         {".DA3", RecordFile(&w.nouns[0], game.last_noun - kFirstNoun + 1, kNounRecordSize, EncodeNoun,
@@ -64,6 +79,15 @@ std::vector<GameFileBytes> GameFilesAsBytes(const CompiledGame& game) {
                             EncodeCommand, by_command)},
         {".D$$", DescriptionFile(game.descriptions)},
     };
+    for (GameFileBytes& file : files) {
+        if (auto it = game.bytes_after_records.find(file.extension); it != game.bytes_after_records.end())
+            file.bytes += it->second;
+        if (file.extension == ".D$$")
+            for (const auto& [line, record] : game.description_records)
+                if ((static_cast<std::size_t>(line) + 1) * kDescriptionLineSize <= file.bytes.size())
+                    file.bytes.replace(static_cast<std::size_t>(line) * kDescriptionLineSize,
+                                       kDescriptionLineSize, record);
+    }
     if (game.title) files.push_back({".TTL", TextFile(*game.title)});
     if (game.instructions) files.push_back({".INS", TextFile(*game.instructions)});
     return files;

@@ -27,8 +27,10 @@ struct MainFileWriting {
 // Names each line of the walk by its item.
 struct MainFileNaming {
     std::vector<std::string>& names;
+    std::vector<std::size_t>& capacities;
 
-    void Name(MainFileItem item, const char* which = "") {
+    void Name(MainFileItem item, const char* which = "", std::size_t capacity = 0) {
+        capacities.push_back(capacity);
         std::string name = item.name;
         if (item.index >= 0) name += " " + std::to_string(item.index);
         std::string part = std::string(item.part) + (*item.part && *which ? ", " : "") + which;
@@ -36,22 +38,23 @@ struct MainFileNaming {
     }
     void Number(MainFileItem item, int16_t) { Name(item); }
     template <typename Value>
-    void Text(MainFileItem item, std::size_t, const Value&) {
-        Name(item);
+    void Text(MainFileItem item, std::size_t capacity, const Value&) {
+        Name(item, "", capacity);
     }
     void Reference(MainFileItem item, const DescriptionRef&) {
         Name(item, "first line");
         Name(item, "line count");
     }
-    void ScriptMarker(MainFileItem item, const MainFileItems&) { Name(item); }
+    void ScriptMarker(MainFileItem item, const MainFileItems&) { Name(item, "", 22); }
     void CountsRead(const MainFileItems&) {}
 };
 
 }  // namespace
 
-std::vector<std::string> MainFileItemNames(const MainFileItems& items) {
+std::vector<std::string> MainFileItemNames(const MainFileItems& items, std::vector<std::size_t>* capacities) {
     std::vector<std::string> names;
-    MainFileNaming naming{names};
+    std::vector<std::size_t> scratch;
+    MainFileNaming naming{names, capacities ? *capacities : scratch};
     WalkMainFile(items, naming);
     return names;
 }

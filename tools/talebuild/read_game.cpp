@@ -132,6 +132,55 @@ std::string ScriptMarker(Fields& fields, bool has_commands) {
     return fields.Text("has_scripts", 22).value_or("FALSE");
 }
 
+// A table of stored things keyed by number (a line): each value read by `read`.
+template <typename Read>
+void ReadNumbered(const toml::table* table, const std::string& what, Read read) {
+    if (!table) return;
+    for (const auto& [key, node] : *table) {
+        std::string text(key.str());
+        if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+            Fail(LineOf(node), what + ": \"" + text + "\" is not a line number");
+        if (!node.is_string()) Fail(LineOf(node), what + ": " + text + " must be a text in quotes");
+        read(std::stoi(text), node.as_string()->get(), LineOf(node));
+    }
+}
+
+// What a game read back holds beyond its items and records: main-file lines
+// written otherwise than talebuild writes their items, whole description
+// records, bytes after the last record of a record file.
+void ReadStoredFileParts(Fields& fields, CompiledGame& game) {
+    ReadNumbered(fields.Table("main_file_lines"), "[game.main_file_lines]",
+                 [&](int line, std::string_view text, int at) {
+                     std::string stored;  // a carriage return and a line feed are themselves here
+                     for (std::size_t k = 0; k < text.size();) {
+                         std::size_t end = text.find_first_of("\r\n", k);
+                         stored += ToGameText(text.substr(k, end - k), at);
+                         if (end == std::string_view::npos) break;
+                         stored += text[end];
+                         k = end + 1;
+                     }
+                     if (line < 1) Fail(at, "[game.main_file_lines]: lines count from 1");
+                     game.main_file_lines[line] = stored;
+                 });
+    ReadNumbered(fields.Table("description_records"), "[game.description_records]",
+                 [&](int line, std::string_view hex, int at) {
+                     std::optional<std::string> bytes = FromHex(hex);
+                     if (!bytes || bytes->size() != kDescriptionLineSize)
+                         Fail(at, "[game.description_records]: a record is 81 bytes in hexadecimal");
+                     game.description_records[line] = *bytes;
+                 });
+    if (const toml::table* after = fields.Table("bytes_after_records"))
+        for (const auto& [key, node] : *after) {
+            std::string extension = "." + UpperCased(key.str());
+            std::optional<std::string> bytes =
+                node.is_string() ? FromHex(node.as_string()->get()) : std::nullopt;
+            if (!bytes ||
+                (extension != ".DA2" && extension != ".DA3" && extension != ".DA4" && extension != ".DA5"))
+                Fail(LineOf(node), "[game.bytes_after_records]: write DA2 = \"HEX\" (DA2 to DA5)");
+            game.bytes_after_records[extension] = *bytes;
+        }
+}
+
 void SetCount(Fields& fields, std::string_view key, int16_t& field, int computed) {
     field = static_cast<int16_t>(fields.Integer(key).value_or(computed));
 }
@@ -168,6 +217,7 @@ void ReadGameSettings(const toml::table& source, CompiledGame& game) {
     ReadInstructions(fields, game);
     ReadQuestions(fields.Table("questions"), game);
     ReadMessages(fields.Table("messages"), game);
+    ReadStoredFileParts(fields, game);
     fields.Find("synonyms");       // read before the commands
     fields.Find("command_index");  // read with the commands
     fields.RejectUnknown();

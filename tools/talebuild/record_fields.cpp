@@ -107,6 +107,14 @@ int HexDigit(char c) {
 
 }  // namespace
 
+std::optional<std::string> FromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t k = 0; k + 1 < hex.size() && HexDigit(hex[k]) >= 0 && HexDigit(hex[k + 1]) >= 0; k += 2)
+        bytes += static_cast<char>(HexDigit(hex[k]) * 16 + HexDigit(hex[k + 1]));
+    if (bytes.size() * 2 != hex.size()) return std::nullopt;
+    return bytes;
+}
+
 std::vector<BytePatch> ReadStoredBytes(Fields& fields, std::size_t size) {
     std::vector<BytePatch> patches;
     const toml::table* table = fields.Table("stored_bytes");

@@ -41,6 +41,8 @@ void ReadNames(Fields& fields, const NamedRecord& named, Record& record) {
 // A record's stored_bytes = { OFFSET = "HEX", ... }: bytes laid over the
 // record of `size` bytes as encoded.
 std::vector<BytePatch> ReadStoredBytes(Fields& fields, std::size_t size);
+// Bytes written as hexadecimal, "" when the text is no such thing.
+std::optional<std::string> FromHex(std::string_view hex);
 // The contents count the author set for this holder, if any.
 void ReadContentsCount(Fields& fields, int holder, CompiledGame& game);
 

@@ -14,7 +14,9 @@ std::string WriteGameFiles(const CompiledGame& game, const std::string& target);
 
 // The main file's lines, as written to B.DA1 (each then ends in "\r\n").
 std::vector<std::string> MainFileLines(const MainFileItems& items);
-// What each of those lines holds: "start room", "message reference 7 (first line)".
-std::vector<std::string> MainFileItemNames(const MainFileItems& items);
+// What each of those lines holds: "start room", "message reference 7 (first
+// line)"; `capacities` gets the capacity of each text line, 0 for a number.
+std::vector<std::string> MainFileItemNames(const MainFileItems& items,
+                                           std::vector<std::size_t>* capacities = nullptr);
 
 }  // namespace talebuild
