@@ -7,6 +7,16 @@ const KEEP_HISTORY = 2000;  // scrolled-out rows kept above the screen
 const ROW_HEIGHT = 1.15;    // in em: the box lines of one row meet those of the next
 const MIN_TEXT = 12;        // px: below this the grid gives way to the narrow view
 
+// A row the game filled nearly to its end, followed by one that goes on
+// without an indent, is one paragraph: the narrow view runs them together.
+const FULL_ROW = 64;
+const flowsOn = (line, next) =>
+    next.text.trimEnd().length > 0 && next.text[0] !== ' ' && line.text.trimEnd().length >= FULL_ROW;
+function markFlow(element, line, before, after) {
+    element.classList.toggle('joined', Boolean(before && flowsOn(before, line)));
+    element.classList.toggle('joins', Boolean(after && flowsOn(line, after)));
+}
+
 const blankRow = () => ({text: ' '.repeat(COLUMNS), attributes: new Uint8Array(COLUMNS).fill(7)});
 const colourClass = attribute => 'f' + (attribute & 15) + ' b' + ((attribute >> 4) & 7);
 
@@ -69,12 +79,14 @@ export class Screen {
 
     scrolled(texts, attributes) {
         const fragment = document.createDocumentFragment();
+        const previous = this.historyElement.lastElementChild;
         texts.forEach((text, n) => {
             const line = {text, attributes: attributes.subarray(n * COLUMNS, (n + 1) * COLUMNS)};
             this.history.push(line);
             fragment.appendChild(this.renderLine(document.createElement('div'), line));
         });
         this.historyElement.appendChild(fragment);
+        this.markHistoryFlow(previous ? this.history.length - texts.length - 1 : 0);
         const excess = this.history.length - KEEP_HISTORY;
         if (excess > 0) {
             this.history.splice(0, excess);
@@ -120,7 +132,17 @@ export class Screen {
         for (let row = ROWS - 1; row > last; --row) {
             if (this.cells[row].text.trim()) last = row;
         }
-        this.rowElements.forEach((element, row) => element.classList.toggle('unused', row > last));
+        this.rowElements.forEach((element, row) => {
+            element.classList.toggle('unused', row > last);
+            if (row > 0)
+                markFlow(element, this.cells[row], row > 1 ? this.cells[row - 1] : null, this.cells[row + 1]);
+        });
+    }
+
+    markHistoryFlow(from) {
+        const elements = this.historyElement.children;
+        for (let n = from; n < this.history.length; ++n)
+            markFlow(elements[n], this.history[n], this.history[n - 1], this.history[n + 1]);
     }
 
     noteStatus(status) {
@@ -136,6 +158,9 @@ export class Screen {
     // After each draw: the cursor in place, and the live screen in view.
     refresh() {
         if (this.narrow) this.markUnusedRows();
+        // Around the flowing text, the text window's background.
+        const background = 'b' + ((this.cells[this.at.row].attributes[COLUMNS - 1] >> 4) & 7);
+        this.frame.className = this.narrow ? 'frame ' + background : 'frame';
         const {column, row, shape} = this.at;
         const rowElement = this.rowElements[row];
         this.cursorElement.className = 'cursor' + (shape === CURSOR.block ? ' block' : shape ? ' line' : '');
@@ -175,6 +200,7 @@ export class Screen {
         document.documentElement.classList.toggle('narrow', narrow);
         for (let row = 0; row < ROWS; ++row) this.renderRow(row);
         this.history.forEach((line, n) => this.renderLine(this.historyElement.children[n], line));
+        this.markHistoryFlow(0);
         if (!narrow) this.rowElements.forEach(element => element.classList.remove('unused'));
         this.goLive();
         this.refresh();
