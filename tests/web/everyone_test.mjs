@@ -22,7 +22,6 @@ const phoneFaults = page => page.evaluate(() => {
   for (const element of document.body.querySelectorAll("*")) {
     const box = element.getBoundingClientRect();
     if (!box.width || !box.height || getComputedStyle(element).visibility === "hidden") continue;
-    if (element.closest(".log-region")) continue;  // one clipped pixel, for screen readers
     const name = element.id || element.className || element.tagName;
     if (box.right > width + 0.5) faults.push(`${name} reaches ${box.right.toFixed(0)} px`);
     const hasText = [...element.childNodes].some(node => node.nodeType === 3 && node.textContent.trim());
@@ -168,6 +167,26 @@ export function addTests(test, h) {
                                      document.getElementById("game-name").textContent === "Loop");
     const message = await page.$eval("#message", message => message.textContent);
     check(/^The game cannot be played: LOOP\.DA3: .*records/i.test(message), "the page says: " + message);
+  });
+
+  test("a game opened from files is kept in the browser and plays again after a reload", async context => {
+    const directory = h.buildUploadGame();
+    let page = await openPage(context);
+    await page.waitForFunction(() => document.documentElement.dataset.game === "playing");
+    await h.pickFiles(page, readdirSync(directory).map(name => join(directory, name)));
+    await page.waitForFunction(() => document.getElementById("game-name").textContent === "Loop");
+    await waitForPrompt(page);
+    await page.waitForFunction(() => document.documentElement.dataset.storage === "stored");
+    await page.close();
+    page = await openPage(context);
+    await startDemo(page);
+    await page.click("#saves-button");
+    await page.click('#kept-list button:text-is("Play Loop")');
+    await page.waitForFunction(() => document.getElementById("game-name").textContent === "Loop");
+    await waitForPrompt(page);
+    await command(page, "get lamp and north");
+    const log = (await logLines(page)).join("\n");
+    check(log.includes("A bare hall.") && log.includes("A damp cellar."), "the kept game did not play:\n" + log);
   });
 
   test("a page opened from the disk says how to serve it", async context => {
