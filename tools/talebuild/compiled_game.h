@@ -30,10 +30,11 @@ struct CompiledGame {
     std::vector<std::vector<BytePatch>> command_patches;   // beside `commands`
     std::map<int, std::vector<BytePatch>> record_patches;  // by room, thing or creature number
     // What a game read back holds beyond its items and records, stored as it was:
-    std::map<int, std::string> main_file_lines;              // line (from 1) of B.DA1, its line end included
-    std::map<int, std::string> description_records;          // whole records of B.D$$, by line
-    std::map<std::string, std::string> bytes_after_records;  // by extension (".DA2")
-    std::vector<std::string> descriptions;                   // the description file's lines; line 0 is filler
+    std::map<int, std::string> main_file_lines;  // line (from 1) of B.DA1, its line end included
+    std::map<int, std::string> title_lines, instructions_lines;  // the same of B.TTL and B.INS
+    std::map<int, std::string> description_records;              // whole records of B.D$$, by line
+    std::map<std::string, std::string> bytes_after_records;      // by extension (".DA2")
+    std::vector<std::string> descriptions;  // the description file's lines; line 0 is filler
     std::optional<std::vector<std::string>> title, instructions;  // the lines of B.TTL and B.INS
     int last_room = 1, last_noun = 199, last_creature = 0;        // records to write
     std::map<int, int16_t> contents_given;                        // contents counts the author set, by holder

@@ -50,9 +50,11 @@ struct PredictedFiles {
 };
 // What the source says as stored where talebuild would write it otherwise, as
 // tables of [game]; each sets the predicted file to the game's own there:
-// lines of the main file that read as their items do ([game.main_file_lines]),
-std::string StoredMainFileLines(const LoadedGame& game, const std::vector<std::size_t>& capacities,
-                                std::string& main_file);
+// lines of a text file that the player reads as talebuild's, written otherwise,
+// and those after the last ([game.main_file_lines] for B.DA1, whose lines have
+// these capacities, 0 for a number; [game.title_lines], [game.instructions_lines]),
+std::string StoredLines(const LoadedGame& game, const char* extension, const char* table_name,
+                        const std::vector<std::size_t>& capacities, std::string& file);
 // description records holding the same text ([game.description_records]),
 std::string StoredDescriptionRecords(const LoadedGame& game, std::string& description);
 // and the bytes after the last whole record of a file ([game.bytes_after_records]).

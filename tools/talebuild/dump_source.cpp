@@ -730,7 +730,7 @@ void Dumper::Predict() {
     predicted.files[".DA1"] = main_file;
     std::vector<std::size_t> capacities;
     predicted.main_file_items = MainFileItemNames(items, &capacities);
-    out_ << StoredMainFileLines(game_, capacities, predicted.files[".DA1"]);
+    out_ << StoredLines(game_, ".DA1", "main_file_lines", capacities, predicted.files[".DA1"]);
     out_ << StoredDescriptionRecords(game_, predicted.files[".D$$"]);
     out_ << BytesAfterRecords(game_, predicted);
     for (const auto& [extension, text] :
@@ -739,6 +739,9 @@ void Dumper::Predict() {
             std::string bytes;
             for (const std::string& line : **text) bytes += line + "\r\n";
             predicted.files[extension] = bytes;
+            out_ << StoredLines(game_, extension,
+                                extension == std::string(".TTL") ? "title_lines" : "instructions_lines", {},
+                                predicted.files[extension]);
         }
     std::vector<std::string> found = RoundTripWarnings(game_, predicted);
     warnings_.insert(warnings_.end(), found.begin(), found.end());

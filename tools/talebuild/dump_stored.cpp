@@ -3,6 +3,7 @@
 // with other bytes after their text, bytes after the last record of a file.
 #include <optional>
 
+#include "base/files.h"
 #include "dump.h"
 
 namespace talebuild {
@@ -67,9 +68,9 @@ std::string Hex(std::string_view bytes) {
 
 }  // namespace
 
-std::string StoredMainFileLines(const LoadedGame& game, const std::vector<std::size_t>& capacities,
-                                std::string& main_file) {
-    auto it = game.files.find(".DA1");
+std::string StoredLines(const LoadedGame& game, const char* extension, const char* table_name,
+                        const std::vector<std::size_t>& capacities, std::string& main_file) {
+    auto it = game.files.find(extension);
     if (it == game.files.end()) return "";
     std::vector<std::string_view> stored = Chunks(it->second);
     std::vector<std::string_view> written = Chunks(main_file);
@@ -77,8 +78,9 @@ std::string StoredMainFileLines(const LoadedGame& game, const std::vector<std::s
     std::string table;
     for (std::size_t k = 0; k < stored.size(); ++k) {
         if (k < written.size()) {
-            std::optional<std::string> reads = ReadsAs(stored[k], capacities[k]);
-            if (stored[k] == written[k] || !reads || reads != ReadsAs(written[k], capacities[k])) continue;
+            std::size_t capacity = k < capacities.size() ? capacities[k] : TextFileReader::kMostLineBytes;
+            std::optional<std::string> reads = ReadsAs(stored[k], capacity);
+            if (stored[k] == written[k] || !reads || reads != ReadsAs(written[k], capacity)) continue;
             lines[k] = stored[k];
         } else {  // the lines after the last item, which the player does not read
             if (k != lines.size()) break;
@@ -89,7 +91,7 @@ std::string StoredMainFileLines(const LoadedGame& game, const std::vector<std::s
     if (table.empty()) return "";
     main_file.clear();
     for (const std::string& line : lines) main_file += line;
-    return "\n[game.main_file_lines]\n" + table;
+    return "\n[game." + std::string(table_name) + "]\n" + table;
 }
 
 std::string StoredDescriptionRecords(const LoadedGame& game, std::string& description) {

@@ -10,12 +10,6 @@ namespace talebuild {
 
 namespace {
 
-std::string TextFile(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";  // the line ends DOS gave them
-    return bytes;
-}
-
 void Patch(std::string& bytes, std::size_t start, const std::vector<BytePatch>& patches) {
     for (const BytePatch& patch : patches)
         bytes.replace(start + patch.offset, patch.bytes.size(), patch.bytes);
@@ -39,12 +33,11 @@ std::string DescriptionFile(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-// The main file's lines, those the source gives as stored put in their place
-// (or after the items, for lines beyond them).
-std::string MainFile(const CompiledGame& game) {
-    std::vector<std::string> lines = MainFileLines(*game.contents);
+// A text file's lines, those the source gives as stored put in their place
+// (or after the last, for lines beyond them).
+std::string WithStoredLines(std::vector<std::string> lines, const std::map<int, std::string>& stored_lines) {
     for (std::string& line : lines) line += "\r\n";
-    for (const auto& [number, stored] : game.main_file_lines) {
+    for (const auto& [number, stored] : stored_lines) {
         auto k = static_cast<std::size_t>(number - 1);
         if (k < lines.size()) lines[k] = stored;
         else lines.push_back(stored);
@@ -52,6 +45,10 @@ std::string MainFile(const CompiledGame& game) {
     std::string bytes;
     for (const std::string& line : lines) bytes += line;
     return bytes;
+}
+
+std::string MainFile(const CompiledGame& game) {
+    return WithStoredLines(MainFileLines(*game.contents), game.main_file_lines);
 }
 
 }  // namespace
@@ -88,8 +85,9 @@ std::vector<GameFileBytes> GameFilesAsBytes(const CompiledGame& game) {
                     file.bytes.replace(static_cast<std::size_t>(line) * kDescriptionLineSize,
                                        kDescriptionLineSize, record);
     }
-    if (game.title) files.push_back({".TTL", TextFile(*game.title)});
-    if (game.instructions) files.push_back({".INS", TextFile(*game.instructions)});
+    if (game.title) files.push_back({".TTL", WithStoredLines(*game.title, game.title_lines)});
+    if (game.instructions)
+        files.push_back({".INS", WithStoredLines(*game.instructions, game.instructions_lines)});
     return files;
 }
 

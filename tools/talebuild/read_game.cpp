@@ -149,19 +149,24 @@ void ReadNumbered(const toml::table* table, const std::string& what, Read read) 
 // written otherwise than talebuild writes their items, whole description
 // records, bytes after the last record of a record file.
 void ReadStoredFileParts(Fields& fields, CompiledGame& game) {
-    ReadNumbered(fields.Table("main_file_lines"), "[game.main_file_lines]",
-                 [&](int line, std::string_view text, int at) {
-                     std::string stored;  // a carriage return and a line feed are themselves here
-                     for (std::size_t k = 0; k < text.size();) {
-                         std::size_t end = text.find_first_of("\r\n", k);
-                         stored += ToGameText(text.substr(k, end - k), at);
-                         if (end == std::string_view::npos) break;
-                         stored += text[end];
-                         k = end + 1;
-                     }
-                     if (line < 1) Fail(at, "[game.main_file_lines]: lines count from 1");
-                     game.main_file_lines[line] = stored;
-                 });
+    auto lines = [&](const char* key, std::map<int, std::string>& into) {
+        std::string what = "[game." + std::string(key) + "]";
+        ReadNumbered(fields.Table(key), what, [&](int line, std::string_view text, int at) {
+            std::string stored;  // a carriage return and a line feed are themselves here
+            for (std::size_t k = 0; k < text.size();) {
+                std::size_t end = text.find_first_of("\r\n", k);
+                stored += ToGameText(text.substr(k, end == std::string_view::npos ? end : end - k), at);
+                if (end == std::string_view::npos) break;
+                stored += text[end];
+                k = end + 1;
+            }
+            if (line < 1) Fail(at, what + ": lines count from 1");
+            into[line] = stored;
+        });
+    };
+    lines("main_file_lines", game.main_file_lines);
+    lines("title_lines", game.title_lines);
+    lines("instructions_lines", game.instructions_lines);
     ReadNumbered(fields.Table("description_records"), "[game.description_records]",
                  [&](int line, std::string_view hex, int at) {
                      std::optional<std::string> bytes = FromHex(hex);
