@@ -1,5 +1,6 @@
 // The lines of a save file: the world's changing part written one value a
-// line, and read back only after the whole file has been checked.
+// line, and read back only after the whole file has been checked; one walk
+// over the lines serves both.
 #include <algorithm>
 #include <memory>
 
@@ -34,6 +35,10 @@ struct LineWriter {
     void Put(std::string_view text) { lines.push_back(OneLine(text)); }
     void Number(long long value) { lines.push_back(std::to_string(value)); }
     void Choice(bool value, const char* yes, const char* no) { lines.emplace_back(value ? yes : no); }
+    void Text(const Word& text) { Put(text.view()); }
+    // The save being written is counted in its own file.
+    void SaveCount(int16_t count) { Number(Add16(count, 1)); }
+    void RestoreCount(int16_t count) { Number(count); }
 };
 
 // A decimal number filling the whole line (blanks around it allowed).
@@ -67,15 +72,22 @@ class LineReader {
         return lines_[next_++].substr(0, kLineCapacity);
     }
     // A word line holds one of its two words; any other makes the file damaged.
-    bool Choice(const char* yes, const char* no) {
+    void Choice(bool& value, const char* yes, const char* no) {
         std::string text = Text();
         if (text != yes && text != no) damaged_ = true;
-        return text == yes;
+        value = text == yes;
     }
-    int16_t Number() {
+    void Number(int16_t& number) {
         long long value = 0;
         if (!ParseNumber(Text(), -32768, 32767, value)) damaged_ = true;
-        return static_cast<int16_t>(value);
+        number = static_cast<int16_t>(value);
+    }
+    void Text(Word& text) { text = Text(); }
+    void SaveCount(int16_t& count) { Number(count); }
+    // The restore being made is counted in the world it gives.
+    void RestoreCount(int16_t& count) {
+        Number(count);
+        count = Add16(count, 1);
     }
     bool damaged() const { return damaged_; }
 
@@ -85,48 +97,46 @@ class LineReader {
     bool damaged_ = false;
 };
 
-void ReadGlobals(LineReader& in, WorldState& w) {
-    w.turn_count = in.Number();
-    w.save_count = in.Number();
-    w.restore_count = Add16(in.Number(), 1);
-    w.bonus_score = in.Number();
-    w.treasure_room = in.Number();
-    w.max_score = in.Number();
-    w.lives_used = in.Number();
-    w.carried_count = in.Number();
-    w.worn_count = in.Number();
-    w.verbose = in.Choice("verbose", "brief");
-    w.current_room = in.Number();
-    for (bool& flag : w.flags) flag = in.Choice("TRUE", "FALSE");
-    for (int16_t& counter : w.counters) counter = in.Number();
-    for (int16_t& variable : w.variables) variable = in.Number();
-}
-
-void ReadRecords(LineReader& in, WorldState& w) {
+// The one walk over a save file's lines after the first two, in their
+// order: the writer reads the world's values, the reader sets them. `World`
+// is WorldState, const for the writer.
+template <typename World, typename Lines>
+void WalkSavedWorld(World& w, Lines& io) {
+    io.Number(w.turn_count);
+    io.SaveCount(w.save_count);
+    io.RestoreCount(w.restore_count);
+    for (auto* value :
+         {&w.bonus_score, &w.treasure_room, &w.max_score, &w.lives_used, &w.carried_count, &w.worn_count})
+        io.Number(*value);
+    io.Choice(w.verbose, "verbose", "brief");
+    io.Number(w.current_room);
+    for (auto& flag : w.flags) io.Choice(flag, "TRUE", "FALSE");
+    for (auto& counter : w.counters) io.Number(counter);
+    for (auto& variable : w.variables) io.Number(variable);
     for (int r = kFirstRoom; r <= LastRoom(); ++r) {
-        RoomRecord& room = w.rooms[r];
-        room.visited = in.Choice("has", "has not");
-        room.contents_count = in.Number();
-        for (int16_t& exit : room.exits) exit = in.Number();
+        auto& room = w.rooms[r];
+        io.Choice(room.visited, "has", "has not");
+        io.Number(room.contents_count);
+        for (auto& exit : room.exits) io.Number(exit);
     }
     for (int n = kFirstNoun; n <= LastNoun(); ++n) {
-        NounRecord& noun = w.nouns[n - kFirstNoun];
-        noun.is_open = in.Choice("open", "closed");
-        noun.is_on = in.Choice("on", "off");
-        noun.is_locked = in.Choice("locked", "unlocked");
-        noun.can_shoot = in.Choice("can_shoot", "cant_shoot");
-        noun.shots = in.Number();
-        noun.location = in.Number();
-        noun.contents_count = in.Number();
-        noun.position = in.Text();
+        auto& noun = w.nouns[n - kFirstNoun];
+        io.Choice(noun.is_open, "open", "closed");
+        io.Choice(noun.is_on, "on", "off");
+        io.Choice(noun.is_locked, "locked", "unlocked");
+        io.Choice(noun.can_shoot, "can_shoot", "cant_shoot");
+        io.Number(noun.shots);
+        io.Number(noun.location);
+        io.Number(noun.contents_count);
+        io.Text(noun.position);
     }
     for (int c = kFirstCreature; c <= LastCreature(); ++c) {
-        CreatureRecord& creature = w.creatures[c - kFirstCreature];
-        creature.location = in.Number();
-        creature.contents_count = in.Number();
-        creature.provocations = in.Number();
-        creature.anger = in.Number();
-        creature.follows_player = in.Choice("TRUE", "FALSE");
+        auto& creature = w.creatures[c - kFirstCreature];
+        io.Number(creature.location);
+        io.Number(creature.contents_count);
+        io.Number(creature.provocations);
+        io.Number(creature.anger);
+        io.Choice(creature.follows_player, "TRUE", "FALSE");
     }
 }
 
@@ -145,41 +155,8 @@ std::vector<std::string> SavedGameLines() {
     LineWriter out;
     out.Put(SavedIdentity());
     out.Number(world.description_records);
-    out.Number(world.turn_count);
-    out.Number(Add16(world.save_count, 1));
-    for (int16_t value : {world.restore_count, world.bonus_score, world.treasure_room, world.max_score,
-                          world.lives_used, world.carried_count, world.worn_count})
-        out.Number(value);
-    out.Choice(world.verbose, "verbose", "brief");
-    out.Number(world.current_room);
-    for (bool flag : world.flags) out.Choice(flag, "TRUE", "FALSE");
-    for (int16_t counter : world.counters) out.Number(counter);
-    for (int16_t variable : world.variables) out.Number(variable);
-    for (int r = kFirstRoom; r <= LastRoom(); ++r) {
-        const RoomRecord& room = Room(r);
-        out.Choice(room.visited, "has", "has not");
-        out.Number(room.contents_count);
-        for (int16_t exit : room.exits) out.Number(exit);
-    }
-    for (int n = kFirstNoun; n <= LastNoun(); ++n) {
-        const NounRecord& noun = Noun(n);
-        out.Choice(noun.is_open, "open", "closed");
-        out.Choice(noun.is_on, "on", "off");
-        out.Choice(noun.is_locked, "locked", "unlocked");
-        out.Choice(noun.can_shoot, "can_shoot", "cant_shoot");
-        out.Number(noun.shots);
-        out.Number(noun.location);
-        out.Number(noun.contents_count);
-        out.Put(noun.position.view());
-    }
-    for (int c = kFirstCreature; c <= LastCreature(); ++c) {
-        const CreatureRecord& creature = Creature(c);
-        out.Number(creature.location);
-        out.Number(creature.contents_count);
-        out.Number(creature.provocations);
-        out.Number(creature.anger);
-        out.Choice(creature.follows_player, "TRUE", "FALSE");
-    }
+    const WorldState& w = world;
+    WalkSavedWorld(w, out);
     return out.lines;
 }
 
@@ -195,8 +172,7 @@ RestoreOutcome RestoreFromLines(const std::vector<std::string>& lines) {
     // Everything goes into a copy first, so a fault found late changes nothing.
     auto staged = std::make_unique<WorldState>(world);
     LineReader in(lines, 2);
-    ReadGlobals(in, *staged);
-    ReadRecords(in, *staged);
+    WalkSavedWorld(*staged, in);
     if (in.damaged() || !IsRoom(staged->current_room) || HasContainmentCycle(*staged))
         return RestoreOutcome::kDamaged;
     world = std::move(*staged);
