@@ -81,8 +81,11 @@ void CountContents(CompiledGame& game) {
         if (int16_t* field = ContentsCountOf(game, holder)) *field = count;
 }
 
+// The things the player reads (up to the game's last noun, which a source read
+// back from a game may set below its last thing) must not lie inside themselves.
 void CheckContainment(const CompiledGame& game) {
-    if (ObjectNumber n = FirstNounInsideItself(*game.contents, game.last_noun)) {
+    if (ObjectNumber n =
+            FirstNounInsideItself(*game.contents, std::min<int>(game.last_noun, game.contents->max_noun))) {
         const NamedRecord* named = RecordNumbered(n);
         Fail(named->line, "thing \"" + named->id + "\" ends up inside itself: its locations make a cycle");
     }
@@ -100,7 +103,6 @@ CompiledGame CompileGame(const toml::table& source) {
     ReadThings(game);
     ReadCreatures(game);
     Guarded([&] { CountContents(game); });
-    Guarded([&] { CheckContainment(game); });
     const toml::node* settings = source.get("game");
     const toml::table* synonyms = nullptr;
     if (settings && settings->is_table())
@@ -112,6 +114,7 @@ CompiledGame CompileGame(const toml::table& source) {
     Guarded([&] { ReadSynonyms(synonyms, game); });
     Guarded([&] { ReadCommands(source, game); });
     Guarded([&] { ReadGameSettings(source, game); });
+    Guarded([&] { CheckContainment(game); });
     Guarded([&] { ReadUnreferencedTexts(source, game); });
     if (game.descriptions.empty()) game.descriptions.emplace_back();
     if (std::vector<SourceError> faults = Faults(); !faults.empty()) throw faults.front();
