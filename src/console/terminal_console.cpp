@@ -153,8 +153,7 @@ void TerminalConsole::Cleared() {
 
 void TerminalConsole::SetCursor(CursorShape shape) {
     if (!active_) return;
-    cursor_ = shape;
-    writer_.SetCursor(shape);
+    cursor_ = shape;  // the terminal is told when the program next waits
 }
 
 bool TerminalConsole::KeyWaiting() {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "base/cp437.h"
@@ -72,6 +73,8 @@ void TerminalWriter::Resize(int height, int width) {
     columns_ = std::max(0, width);
     shown_.assign(static_cast<std::size_t>(rows_), ShownRow{});
     moves_.assign(static_cast<std::size_t>(rows_) * kColumns, std::string());
+    regions_[0].clear();
+    regions_[1].clear();
     cursor_row_ = cursor_column_ = -1;
     attribute_ = kUnknown;
     shape_ = -1;
@@ -107,37 +110,80 @@ bool TerminalWriter::Shows(const PcCell* cells, const ShownRow& shown) const {
     return shown.known && std::memcmp(cells, shown.cells.data(), sizeof(PcCell) * kColumns) == 0;
 }
 
-// Whether having the terminal scroll the window and then sending the rows
-// that differ costs less than sending them where they are (counted in rows;
-// a scroll costs about one).
-bool TerminalWriter::ScrollPays(const PcScreen& screen, int top, int count) const {
-    int scrolled = 1, still = 0;
-    for (int row = top; row < rows_; ++row) {
-        const PcCell* cells = screen.RowCells(row);
-        if (screen.RowChanged(row))
-            scrolled += row + count < rows_ && Shows(cells, shown_[row + count]) ? 0 : 1;
-        still += Shows(cells, shown_[row]) ? 0 : 1;
-        if (still > scrolled + (rows_ - row)) return true;  // the scroll wins, whatever the rows below
-    }
-    return scrolled < still;
+namespace {
+
+constexpr int kWordCells = 4, kWords = kColumns / kWordCells;  // cells compared 4 at a time
+
+uint64_t CellWord(const PcCell* cells, int word) {
+    uint64_t value;
+    std::memcpy(&value, cells + word * kWordCells, sizeof value);
+    return value;
 }
 
-void TerminalWriter::Scroll(int top, int count) {
-    out_ += Parameterised(Capability("csr"), top, rows_ - 1);
+// The cells from the first to the last that differ, to the nearest 4.
+int Span(const PcCell* cells, const PcCell* shown) {
+    int first = 0, last = kWords - 1;
+    while (first <= last && CellWord(cells, first) == CellWord(shown, first)) ++first;
+    while (last >= first && CellWord(cells, last) == CellWord(shown, last)) --last;
+    return (last - first + 1) * kWordCells;
+}
+
+// The cells up to the last that is not blank.
+int Filled(const PcCell* cells) {
+    int end = kColumns;
+    while (end > 0 && cells[end - 1].byte == ' ') --end;
+    return end;
+}
+
+}  // namespace
+
+// About how many bytes the window from `top` costs to send after the
+// terminal scrolled it up by `shift` rows (0: not scrolled).
+int TerminalWriter::ShiftCost(const PcScreen& screen, int top, int shift) const {
+    int cost = shift > 0 ? 24 + shift : 0;
+    for (int row = top; row < rows_; ++row) {
+        const PcCell* cells = screen.RowCells(row);
+        if (row + shift >= rows_) cost += Filled(cells);
+        else if (!shown_[row + shift].known) cost += kColumns;
+        else cost += Span(cells, shown_[row + shift].cells.data());
+    }
+    return cost;
+}
+
+const std::string& TerminalWriter::ScrollRegion(int top) {
+    std::string& region = regions_[top > 0 ? 1 : 0];
+    if (region.empty()) region = Parameterised(Capability("csr"), top, rows_ - 1);
+    return region;
+}
+
+// The rows the scroll brings in are blank in the colours in force where the
+// terminal clears in colour, in its own colours elsewhere.
+void TerminalWriter::Scroll(int top, int count, uint8_t fill) {
+    if (erases_in_colour_) Colours(fill);
+    bool filled = attribute_ != kUnknown && !(IsMonochrome() && (fill >> 4 & 7) != 0);
+    if (!erases_in_colour_) fill = kDeviceColours;
+    out_ += ScrollRegion(top);
     cursor_row_ = cursor_column_ = -1;
     Move(rows_ - 1, 0);
     for (int n = 0; n < count; ++n) out_ += scroll_forward_ ? scroll_forward_ : "\n";
-    out_ += Parameterised(Capability("csr"), 0, rows_ - 1);
+    out_ += ScrollRegion(0);
     cursor_row_ = cursor_column_ = -1;
     std::rotate(shown_.begin() + top, shown_.begin() + top + count, shown_.end());
-    for (int row = rows_ - count; row < rows_; ++row) shown_[row].known = false;
+    for (int row = rows_ - count; row < rows_; ++row) {
+        std::fill(shown_[row].cells.begin(), shown_[row].cells.end(), PcCell{' ', fill});
+        shown_[row].known = filled;
+    }
 }
 
+// The window is scrolled as the screen was where that costs less than
+// sending its rows where they stand (the same text again, a listing of the
+// same shape), then the rows that differ are sent.
 void TerminalWriter::Draw(PcScreen& screen) {
     int rows = std::min(rows_, screen.Rows());
     int count = screen.Scrolled(), top = screen.ScrollTop();
-    bool scrolled = count > 0 && can_scroll_ && rows == rows_ && ScrollPays(screen, top, count);
-    if (scrolled) Scroll(top, count);
+    bool scrolled = count > 0 && can_scroll_ && rows == rows_ && count < rows_ - top &&
+                    ShiftCost(screen, top, count) < ShiftCost(screen, top, 0);
+    if (scrolled) Scroll(top, count, screen.RowCells(rows_ - 1)[kColumns - 1].attribute);
     for (int row = 0; row < rows; ++row)
         if (screen.RowChanged(row) || !scrolled || !shown_[row].known) DrawRow(row, screen.RowCells(row));
     screen.ForgetChanges();
@@ -148,48 +194,72 @@ void TerminalWriter::Draw(PcScreen& screen) {
 void TerminalWriter::DrawRow(int row, const PcCell* cells) {
     ShownRow& shown = shown_[row];
     if (Shows(cells, shown)) return;
-    bool monochrome = IsMonochrome();
-    int end = kColumns;
-    uint8_t tail = cells[kColumns - 1].attribute;
-    bool erasable = erase_line_ && columns_ >= kColumns && cells[kColumns - 1].byte == ' ' &&
-                    (tail == kDeviceColours || (erases_in_colour_ && (!monochrome || (tail >> 4) == 0)));
-    if (erasable)
-        while (end > 0 && cells[end - 1].byte == ' ' && cells[end - 1].attribute == tail) --end;
-    bool erase = erasable && kColumns - end > 4 &&
-                 !(shown.known && std::equal(cells + end, cells + kColumns, shown.cells.begin() + end));
-    if (!erase) end = kColumns;
-    for (int column = 0; column < end;) {
-        if (shown.known && LooksAlike(cells[column], shown.cells[column], monochrome)) {
-            ++column;
-            continue;
+    int end = ErasedFrom(cells, shown);
+    if (!shown.known) {
+        PutRun(row, 0, end, cells);
+    } else {
+        bool monochrome = IsMonochrome();
+        for (int column = 0; column < end;) {
+            if (column % kWordCells == 0 && column + kWordCells <= end &&
+                CellWord(cells, column / kWordCells) == CellWord(shown.cells.data(), column / kWordCells)) {
+                column += kWordCells;
+                continue;
+            }
+            if (LooksAlike(cells[column], shown.cells[column], monochrome)) {
+                ++column;
+                continue;
+            }
+            int last = column;
+            for (int scan = column + 1; scan < end && scan - last <= kSpanGap; ++scan)
+                if (!LooksAlike(cells[scan], shown.cells[scan], monochrome)) last = scan;
+            PutRun(row, column, last + 1, cells);
+            column = last + 1;
         }
-        int last = column, scan = column + 1;
-        for (; scan < end && scan - last <= kSpanGap; ++scan)
-            if (!shown.known || !LooksAlike(cells[scan], shown.cells[scan], monochrome)) last = scan;
-        PutRun(row, column, last + 1, cells);
-        column = last + 1;
     }
-    if (erase) {
+    if (end < kColumns) {
         Move(row, end);
-        Colours(tail);
+        Colours(cells[end].attribute);
         Put(erase_line_);
         std::copy(cells + end, cells + kColumns, shown.cells.begin() + end);
     }
     shown.known = true;
 }
 
+// Where the blanks at the row's end begin that are better cleared than
+// written (kColumns: none).
+int TerminalWriter::ErasedFrom(const PcCell* cells, const ShownRow& shown) const {
+    uint8_t tail = cells[kColumns - 1].attribute;
+    bool erasable = erase_line_ && columns_ >= kColumns && cells[kColumns - 1].byte == ' ' &&
+                    (tail == kDeviceColours || (erases_in_colour_ && (!IsMonochrome() || (tail >> 4) == 0)));
+    if (!erasable) return kColumns;
+    int end = kColumns;
+    while (end > 0 && cells[end - 1].byte == ' ' && cells[end - 1].attribute == tail) --end;
+    if (kColumns - end <= 4) return kColumns;
+    if (shown.known && std::equal(cells + end, cells + kColumns, shown.cells.begin() + end)) return kColumns;
+    return end;
+}
+
+// Cells in one colour go out as one piece of text.
 void TerminalWriter::PutRun(int row, int first, int end, const PcCell* cells) {
     if (row >= rows_ || first >= columns_) return;
     end = std::min(end, columns_);
     Move(row, first);
-    ShownRow& shown = shown_[row];
-    for (int column = first; column < end; ++column) {
-        if (cells[column].attribute != attribute_) Colours(cells[column].attribute);
-        unsigned char byte = cells[column].byte;
-        if (byte >= 32 && byte < 127) out_ += static_cast<char>(byte);
-        else out_ += glyphs_[byte];
-        shown.cells[column] = cells[column];
+    char text[kColumns * 4];
+    for (int column = first; column < end;) {
+        uint8_t attribute = cells[column].attribute;
+        if (attribute != attribute_) Colours(attribute);
+        std::size_t length = 0;
+        for (; column < end && cells[column].attribute == attribute; ++column) {
+            unsigned char byte = cells[column].byte;
+            if (byte >= 32 && byte < 127) {
+                text[length++] = static_cast<char>(byte);
+            } else {
+                for (const char* glyph = glyphs_[byte]; *glyph; ++glyph) text[length++] = *glyph;
+            }
+        }
+        out_.append(text, length);
     }
+    std::copy(cells + first, cells + end, shown_[row].cells.begin() + first);
     cursor_column_ = end;
     if (end >= columns_)
         cursor_row_ = cursor_column_ = -1;  // at the margin: where it stands depends on the terminal

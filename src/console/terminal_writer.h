@@ -5,6 +5,7 @@
 // written in one go.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,11 @@ class TerminalWriter {
         bool known = false;
     };
     bool Shows(const PcCell* cells, const ShownRow& shown) const;
-    bool ScrollPays(const PcScreen& screen, int top, int count) const;
-    void Scroll(int top, int count);
+    int ShiftCost(const PcScreen& screen, int top, int shift) const;
+    const std::string& ScrollRegion(int top);
+    void Scroll(int top, int count, uint8_t fill);
     void DrawRow(int row, const PcCell* cells);
+    int ErasedFrom(const PcCell* cells, const ShownRow& shown) const;
     void PutRun(int row, int first, int end, const PcCell* cells);
     void Move(int row, int column);
     void Colours(uint8_t attribute);
@@ -63,6 +66,7 @@ class TerminalWriter {
     std::string glyph_text_;  // the glyphs' UTF-8 (or ASCII), each ending in a NUL
     std::string foreground_[16], background_[8];
     std::vector<std::string> moves_;  // the cursor address of each cell, made as needed
+    std::string regions_[2];          // the scroll regions from row 0 and from row 1 to the bottom
     const char *normal_ = nullptr, *bold_ = nullptr, *reverse_ = nullptr, *erase_line_ = nullptr;
     const char *clear_ = nullptr, *scroll_forward_ = nullptr;
     const char* shapes_[3] = {};
