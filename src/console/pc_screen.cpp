@@ -170,7 +170,9 @@ void PcScreen::Resize(int rows, int width) {
     width_ = std::clamp(width, 1, kColumns);
     int cursor_row = top_ + y_;
     if (rows < rows_ && !order_.empty()) {
-        int drop = rows_ - rows;  // from below the status row, keeping the last lines
+        // The rows below the cursor go first, then those from below the
+        // status row, so that the cursor's line and those above it stay.
+        int drop = std::clamp(cursor_row - (rows - 1), 0, rows_ - rows);
         int first = std::min(1, rows_ - drop);
         std::rotate(order_.begin() + first, order_.begin() + first + drop, order_.end());
         cursor_row = std::max(top_, cursor_row - drop);

@@ -47,8 +47,9 @@ class PcScreen {
 
     int Rows() const { return rows_; }
     int Width() const { return width_; }
-    // To a new size: a shorter screen keeps the text window's last lines, a
-    // taller one gains empty rows below them. Every row counts as changed.
+    // To a new size: a shorter screen loses the rows below the cursor, then
+    // the text window's first lines; a taller one gains empty rows at the
+    // bottom. Every row counts as changed.
     void Resize(int rows, int width);
     int WindowTop() const { return top_; }  // the window's first screen row, from 0
     int WindowRows() const { return Height(); }

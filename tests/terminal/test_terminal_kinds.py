@@ -5,10 +5,13 @@ rows shows the notice from the start and drops what is typed meanwhile, and
 a terminal that goes away ends the game with status 1 and one line on
 standard error."""
 
+import fcntl
 import os
 import signal
+import struct
 import sys
 import tempfile
+import termios
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -104,11 +107,38 @@ def terminal_gone(argv):
         fail("a terminal gone: standard error %r, expected one line" % lines)
 
 
+def resize_storm(argv):
+    # 2,000 resizes while a replay types 300 lines: the game ends the replay
+    # where it should, at the size the terminal has then, and plays on.
+    replay = os.path.join(tempfile.mkdtemp(prefix="taleplay_storm_"), "lines.txt")
+    with open(replay, "w") as f:
+        f.write("north\nsouth\nlook\n" * 100)
+    game = Game(argv, options=("--replay=" + replay,))
+    sizes = [(25, 80), (30, 100), (24, 80), (40, 120)]
+    for n in range(2000):
+        rows, columns = sizes[n % len(sizes)]
+        fcntl.ioctl(game.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        os.kill(game.pid, signal.SIGWINCH)
+        if n % 50 == 0:
+            game.read(0.01)
+    game.resize(25, 80)
+    os.kill(game.pid, signal.SIGWINCH)
+    game.wait_for("MOVE: 300", seconds=30)
+    game.wait_for("What Now?")
+    game.read(0.5)
+    game.type(b"north\r")
+    game.wait_for("MOVE: 301")
+    if game.screen.row_text(1)[1:11] != "Stair Head":
+        fail("after the resizes the status line is %r\n%s" % (game.screen.row_text(1), game.dump()))
+    quit_game(game)
+
+
 def main():
     eight_colours(sys.argv)
     ctrl_z(sys.argv)
     too_few_rows(sys.argv)
     terminal_gone(sys.argv)
+    resize_storm(sys.argv)
     print("ok")
 
 

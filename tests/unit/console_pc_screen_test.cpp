@@ -88,7 +88,7 @@ TEST(PcScreen, BellsAreCountedNotShown) {
     EXPECT_EQ(RowText(screen, 0), Padded("ab"));
 }
 
-TEST(PcScreen, ShorterScreenKeepsTheLastLinesAndTheStatusRow) {
+TEST(PcScreen, ShorterScreenKeepsTheCursorsLineAndTheStatusRow) {
     PcScreen screen(25);
     screen.Write("status");
     screen.SelectWindow(Window::kText);
@@ -101,6 +101,10 @@ TEST(PcScreen, ShorterScreenKeepsTheLastLinesAndTheStatusRow) {
     screen.Resize(30, 80);
     EXPECT_EQ(RowText(screen, 19), Padded("line 24"));
     EXPECT_EQ(RowText(screen, 29), Padded(""));
+    screen.MoveTo(1, 3);  // the cursor high in a tall screen: the rows below it go
+    screen.Resize(24, 80);
+    EXPECT_EQ(RowText(screen, 1), Padded("line 6"));
+    EXPECT_EQ(screen.CursorScreenRow(), 3);
 }
 
 // What a device that draws only the changes shows: its own copy of the
