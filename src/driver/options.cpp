@@ -9,8 +9,10 @@
 #include <iterator>
 #include <string>
 
+#include "base/licence.h"
 #include "console/console.h"
 #include "driver/driver.h"
+#include "installed_paths.h"
 #include "world/saved_games.h"
 
 namespace {
@@ -51,7 +53,11 @@ constexpr const char* kFilesAndStatus =
     "Exit status:\n"
     "  0  a game ended in any way; --help, --version\n"
     "  1  the game's directory or files are missing or damaged, or an I/O error\n"
-    "  2  a wrong command line, or a --save-dir that cannot be used\n";
+    "  2  a wrong command line, or a --save-dir that cannot be used\n"
+    "\n"
+    "The demo game: taleplay " TALEPLAY_INSTALLED_DEMO
+    "\n"
+    "More in the manual (man taleplay) and in " TALEPLAY_INSTALLED_DOCDIR "\n";
 
 void ShowHelp() {
     std::string text = kUsageLines;
@@ -166,6 +172,7 @@ StartupResult ParseOptions(int argc, char** argv) {
             return {false, StandardOutputStatus()};
         } else if (word == "--version") {
             std::fputs("taleplay " TALEPLAY_VERSION "\n", stdout);
+            std::fputs(kCopyrightLines, stdout);
             return {false, StandardOutputStatus()};
         } else {
             std::fprintf(stderr, "taleplay: wrong option %s\n", argv[next]);

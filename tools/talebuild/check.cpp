@@ -3,6 +3,7 @@
 #include "check.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "tokens.h"
@@ -159,7 +160,11 @@ void Checker::Keys() {
 }
 
 void Checker::ScriptArgument(int p, const TokenInfo& token, char kind, int v) {
-    std::string what = "command " + std::to_string(p) + ": " + std::string(token.name) + " names ";
+    // One format string, so that the words of the message stay whole in the program's text.
+    char prefix[96];
+    std::snprintf(prefix, sizeof prefix, "command %d: %.*s names ", p, static_cast<int>(token.name.size()),
+                  token.name.data());
+    std::string what = prefix;
     bool room_range = v >= kFirstRoom && v <= kRoomCapacity,
          thing_range = v >= kFirstNoun && v <= kNounCapacity,
          creature_range = v >= kFirstCreature && v <= kCreatureCapacity;

@@ -2,6 +2,7 @@
 #include "game_text.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "base/cp437.h"
 #include "base/fixed_string.h"
@@ -36,11 +37,12 @@ char32_t NextCharacter(std::string_view text, std::size_t& i) {
     return value;
 }
 
-std::string Hex(char32_t value) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(value >> shift) & 0xF];
-    return out;
+// The message on a character the game cannot show, from one format string so
+// that its words stay whole in the program's text.
+std::string CharacterFault(const char* format, char32_t c) {
+    char message[96];
+    std::snprintf(message, sizeof message, format, static_cast<unsigned>(c));
+    return message;
 }
 
 }  // namespace
@@ -55,8 +57,8 @@ std::string ToGameText(std::string_view utf8, int line) {
         }
         uint8_t byte = c == 0xFFFFFFFF ? 0 : GlyphByte(c);
         if (byte == 0) {
-            if (c < 0x20 || c == 0x7F) Fail(line, "control character U+" + Hex(c) + " in a text");
-            Fail(line, "character U+" + Hex(c) + " has no place in the PC character set");
+            if (c < 0x20 || c == 0x7F) Fail(line, CharacterFault("control character U+%04X in a text", c));
+            Fail(line, CharacterFault("character U+%04X has no place in the PC character set", c));
         }
         out += static_cast<char>(byte);
     }

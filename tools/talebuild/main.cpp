@@ -12,9 +12,11 @@
 
 #include <toml++/toml.h>
 
+#include "base/licence.h"
 #include "check.h"
 #include "compiled_game.h"
 #include "dump.h"
+#include "installed_paths.h"
 #include "map_command.h"
 #include "source_error.h"
 #include "write_game.h"
@@ -45,7 +47,9 @@ void Usage(std::ostream& out, bool full) {
            "  --version    show the version\n"
            "\n"
            "Exit status: 0 compiled; 1 an error in the source (named with its line) or a\n"
-           "file that cannot be written; 2 a wrong command line.\n";
+           "file that cannot be written; 2 a wrong command line.\n"
+           "\n"
+           "The source format: " TALEPLAY_INSTALLED_DOCDIR "/authoring.md\n";
 }
 
 // 0 when what went to standard output got there; else 1, with a line on
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
         return StandardOutputStatus();
     }
     if (argc == 2 && std::string(argv[1]) == "--version") {
-        std::cout << "talebuild " TALEPLAY_VERSION "\n";
+        std::cout << "talebuild " TALEPLAY_VERSION "\n" << kCopyrightLines;
         return StandardOutputStatus();
     }
     if (argc == 3 && std::string(argv[1]) == "--check") return CheckCommand(argv[2]);
