@@ -180,8 +180,8 @@ void WalkGlobals(Io& io) {
     io.Plain(w.variables);
 }
 
-// The parser's memory between commands (the pronoun, the addressee, the
-// candidates of a question) and its last parsed command.
+// The parser's memory between commands: its last parsed command (whose
+// words and addressee the next line looks back at) and the pronoun.
 template <typename Io>
 void WalkCommand(Io& io, ParsedCommand& c) {
     for (Word* word : {&c.verb_word, &c.typed_verb, &c.noun_word, &c.preposition_word, &c.object_word,
@@ -195,14 +195,9 @@ template <typename Io>
 void WalkParser(Io& io) {
     ParserState& p = parser;
     WalkCommand(io, p.command);
-    for (Word* word : {&p.last_noun_word, &p.last_noun_adjective, &p.current_adjective}) io.Text(*word);
-    io.Plain(p.ambiguous_match);
-    for (Candidate& candidate : p.candidates) {
-        io.Plain(candidate.number);
-        io.Text(candidate.adjective);
-        io.Text(candidate.name);
-    }
-    io.Plain(p.candidate_count);
+    // The adjective the next line's resolutions prefer is walked beside the pronoun.
+    for (Word* word : {&p.last_noun_word, &p.last_noun_adjective, &p.command.preferred_adjective})
+        io.Text(*word);
 }
 
 // The turn loop's line (AGAIN repeats previous_line) and its flags, the

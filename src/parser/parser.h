@@ -41,6 +41,10 @@ struct ParsedCommand {
     Word typed_verb;  // the verb as typed, lower case
     Word noun_word, preposition_word, object_word;
     Word noun_adjective, object_adjective;
+    // The adjective that resolving a word prefers: the object's after the
+    // parse (or what the command before left when the parse stopped short),
+    // each thing's in turn while an ALL walks the things.
+    Word preferred_adjective;
     ObjectNumber noun_number = 0, object_number = 0;
     // The addressee of the whole line, shared by each of its commands
     Word name_word;
@@ -64,11 +68,6 @@ struct ParserState {
     ParsedCommand command;
     // Pronoun memory
     Word last_noun_word, last_noun_adjective;
-    // Noun resolution
-    Word current_adjective;
-    bool ambiguous_match = false;
-    std::array<Candidate, 5> candidates{};
-    int16_t candidate_count = 0;
 };
 extern ParserState parser;
 
@@ -91,9 +90,23 @@ bool IsDirectionWord(std::string_view word);
 bool IsNounWord(std::string_view word);
 bool IsCreatureWord(std::string_view word);
 bool IsNounOrCreatureWord(std::string_view word);
-// The words the command in force has resolved keep their answer.
+// What resolving a word found: the thing or creature, and whether two or
+// more within reach share the word, with those candidates (the first five
+// of them kept) for the question which one is meant.
+struct NounMatch {
+    ObjectNumber number = 0;
+    bool ambiguous = false;
+    int16_t candidate_count = 0;
+    std::array<Candidate, 5> candidates;
+};
+// The thing or creature `word` names: the words the command in force has
+// resolved keep their answer; of the records the word names, the first with
+// the command's preferred adjective, else one within reach.
+NounMatch MatchNoun(std::string_view word, const ParsedCommand& in_force);
+// The same, when only the number matters.
 ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force);
 // The creature the word names, 0 when it names none.
 ObjectNumber ResolveCreature(std::string_view word, const ParsedCommand& in_force);
 enum class Which { kNoun, kObject };
-void AskWhich(Which which, ParsedCommand& command);
+// Asks which of the match's candidates the noun or object word means.
+void AskWhich(Which which, const NounMatch& match, ParsedCommand& command);

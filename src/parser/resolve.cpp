@@ -13,31 +13,33 @@ namespace {
 const Word& RecordAdjective(ObjectNumber n) { return IsNoun(n) ? Noun(n).adjective : Creature(n).adjective; }
 const Word& RecordName(ObjectNumber n) { return IsNoun(n) ? Noun(n).name : Creature(n).name; }
 
-void AddCandidate(ObjectNumber n) {
-    ++parser.candidate_count;
-    if (parser.candidate_count > static_cast<int>(parser.candidates.size())) return;
-    Candidate& c = parser.candidates[parser.candidate_count - 1];
+void AddCandidate(NounMatch& match, ObjectNumber n) {
+    ++match.candidate_count;
+    if (match.candidate_count > static_cast<int>(match.candidates.size())) return;
+    Candidate& c = match.candidates[match.candidate_count - 1];
     c.number = n;
     c.adjective = RecordAdjective(n);
     c.name = RecordName(n);
 }
 
 // Several records share the word: keep those within reach. The last one
-// within reach wins, or the first match when none is.
-ObjectNumber ChooseWithinReach(const NamedRecords& named) {
-    parser.candidate_count = 0;
+// within reach wins, or the first match when none is. A match, when one is
+// asked for, keeps those within reach as its candidates.
+ObjectNumber ChooseWithinReach(const NamedRecords& named, NounMatch* match) {
     ObjectNumber result = named[0];
+    int within_reach = 0;
     for (std::size_t i = 0; i < named.size(); ++i) {
         if (!IsPresent(named[i])) continue;
-        AddCandidate(named[i]);
+        if (match) AddCandidate(*match, named[i]);
+        ++within_reach;
         result = named[i];
     }
-    parser.ambiguous_match = parser.candidate_count >= 2;
+    if (match) match->ambiguous = within_reach >= 2;
     return result;
 }
 
-int StoredCandidates() {
-    return std::clamp<int>(parser.candidate_count, 0, static_cast<int>(parser.candidates.size()));
+int StoredCandidates(const NounMatch& match) {
+    return std::clamp<int>(match.candidate_count, 0, static_cast<int>(match.candidates.size()));
 }
 
 // An empty adjective fits every answer that says anything.
@@ -47,11 +49,11 @@ bool AnswerNames(const Line& answer, const Word& adjective) {
 }
 
 // Asks which candidate is meant; 0 when the answer picks none.
-ObjectNumber AskAmongCandidates(const Word& word) {
-    int stored = StoredCandidates();
+ObjectNumber AskAmongCandidates(const Word& word, const NounMatch& match) {
+    int stored = StoredCandidates(match);
     std::string question = "Which \"" + word + "\", the ";
     for (int i = 0; i < stored; ++i) {
-        const Candidate& c = parser.candidates[i];
+        const Candidate& c = match.candidates[i];
         if (i > 0) question += " or the ";
         question += c.adjective + " " + c.name;
     }
@@ -61,7 +63,7 @@ ObjectNumber AskAmongCandidates(const Word& word) {
     GameBlankLine();
     ObjectNumber chosen = 0;
     for (int i = 0; i < stored; ++i)
-        if (AnswerNames(answer, parser.candidates[i].adjective)) chosen = parser.candidates[i].number;
+        if (AnswerNames(answer, match.candidates[i].adjective)) chosen = match.candidates[i].number;
     return chosen;
 }
 
@@ -80,8 +82,7 @@ Word ResolutionWord(std::string_view word) {
     return Word(trimmed);
 }
 
-ObjectNumber ResolveTrimmedNoun(std::string_view w, const ParsedCommand& in_force) {
-    parser.ambiguous_match = false;
+ObjectNumber ResolveTrimmedNoun(std::string_view w, const ParsedCommand& in_force, NounMatch* match) {
     if (w.empty()) return 0;
     // Words already resolved for this command keep their answer.
     if (in_force.noun_word == w && in_force.noun_number != 0) return in_force.noun_number;
@@ -91,24 +92,20 @@ ObjectNumber ResolveTrimmedNoun(std::string_view w, const ParsedCommand& in_forc
     // the one typed decides at once.
     const NamedRecords named = RecordsNamedBy(w);
     for (std::size_t i = 0; i < named.size(); ++i)
-        if (RecordAdjective(named[i]) == parser.current_adjective) return named[i];
+        if (RecordAdjective(named[i]) == in_force.preferred_adjective) return named[i];
     if (named.size() == 0) return 0;
     if (named.size() == 1) return named[0];
-    return ChooseWithinReach(named);
+    return ChooseWithinReach(named, match);
 }
 
 ObjectNumber ResolveTrimmedCreature(std::string_view w, std::string_view word,
                                     const ParsedCommand& in_force) {
     // The resolution can end on a creature only through a word resolved for
     // this command already or a word some creature answers to; any other word
-    // is not resolved at all. What the skipped resolution would leave of the
-    // candidates is read only after a ResolveNoun of its own.
+    // is not resolved at all.
     bool resolved = (in_force.noun_word == w && in_force.noun_number != 0) ||
                     (in_force.object_word == w && in_force.object_number != 0);
-    if (!resolved && !IsCreatureWord(w)) {
-        parser.ambiguous_match = false;
-        return 0;
-    }
+    if (!resolved && !IsCreatureWord(w)) return 0;
     ObjectNumber n = ResolveNoun(word, in_force);
     return IsCreature(n) ? n : 0;
 }
@@ -116,8 +113,16 @@ ObjectNumber ResolveTrimmedCreature(std::string_view w, std::string_view word,
 }  // namespace
 
 ObjectNumber ResolveNoun(std::string_view word, const ParsedCommand& in_force) {
-    if (IsTrimmedUpperWord(word)) return ResolveTrimmedNoun(word, in_force);
-    return ResolveTrimmedNoun(ResolutionWord(word).view(), in_force);
+    if (IsTrimmedUpperWord(word)) return ResolveTrimmedNoun(word, in_force, nullptr);
+    return ResolveTrimmedNoun(ResolutionWord(word).view(), in_force, nullptr);
+}
+
+NounMatch MatchNoun(std::string_view word, const ParsedCommand& in_force) {
+    NounMatch match;
+    match.number = IsTrimmedUpperWord(word)
+                       ? ResolveTrimmedNoun(word, in_force, &match)
+                       : ResolveTrimmedNoun(ResolutionWord(word).view(), in_force, &match);
+    return match;
 }
 
 ObjectNumber ResolveCreature(std::string_view word, const ParsedCommand& in_force) {
@@ -125,11 +130,10 @@ ObjectNumber ResolveCreature(std::string_view word, const ParsedCommand& in_forc
     return ResolveTrimmedCreature(ResolutionWord(word).view(), word, in_force);
 }
 
-void AskWhich(Which which, ParsedCommand& command) {
+void AskWhich(Which which, const NounMatch& match, ParsedCommand& command) {
     const Word word = which == Which::kNoun ? command.noun_word : command.object_word;
-    parser.ambiguous_match = false;
-    if (parser.candidate_count < 6 && StoredCandidates() > 0) {
-        ObjectNumber chosen = AskAmongCandidates(word);
+    if (match.candidate_count < 6 && StoredCandidates(match) > 0) {
+        ObjectNumber chosen = AskAmongCandidates(word, match);
         if (chosen != 0) {
             (which == Which::kNoun ? command.noun_number : command.object_number) = chosen;
             return;

@@ -137,15 +137,17 @@ void ReplacePronouns(ParsedCommand& c) {
 }
 
 void ResolveNounAndObject(ParsedCommand& c) {
-    parser.current_adjective = c.noun_adjective;
+    c.preferred_adjective = c.noun_adjective;
     if (!c.noun_word.empty()) {
-        c.noun_number = ResolveNoun(c.noun_word.view(), c);
-        if (parser.ambiguous_match) AskWhich(Which::kNoun, c);
+        const NounMatch match = MatchNoun(c.noun_word.view(), c);
+        c.noun_number = match.number;
+        if (match.ambiguous) AskWhich(Which::kNoun, match, c);
     }
-    parser.current_adjective = c.object_adjective;
+    c.preferred_adjective = c.object_adjective;
     if (!c.abort_rest_of_line && !c.object_word.empty()) {
-        c.object_number = ResolveNoun(c.object_word.view(), c);
-        if (parser.ambiguous_match) AskWhich(Which::kObject, c);
+        const NounMatch match = MatchNoun(c.object_word.view(), c);
+        c.object_number = match.number;
+        if (match.ambiguous) AskWhich(Which::kObject, match, c);
     }
 }
 
@@ -194,9 +196,10 @@ ParsedCommand ParseSentence(std::string_view text, const LineContext& line) {
     ParsedCommand c;
     c.name_word = line.addressee.name_word;
     c.name_number = line.addressee.name_number;
-    // An empty command is not analysed and keeps the verb as typed before it.
+    // An empty command is not analysed and keeps the verb as typed before it;
+    // one that stops short of resolving its words keeps the adjective preferred before.
     c.typed_verb = parser.command.typed_verb;
-    parser.ambiguous_match = false;
+    c.preferred_adjective = parser.command.preferred_adjective;
     GameBlankLine();
     if (text.empty()) {
         Fail(c, "Eh?");

@@ -22,7 +22,7 @@ void ForEachSelected(Turn& turn, Selector selects, Handler handle, std::string_v
         if (!selects(noun)) continue;
         any = true;
         turn.command.noun_number = static_cast<ObjectNumber>(n);
-        parser.current_adjective = noun.adjective;
+        turn.command.preferred_adjective = noun.adjective;
         turn.command.noun_word = noun.name;
         Word name = noun.name;
         handle(turn, name);

@@ -29,22 +29,22 @@ TEST_F(ParserWorld, ResolveNounByAdjectiveThenReach) {
     for (const Case& c : cases) {
         Noun(kBrassLamp).location = static_cast<ObjectNumber>(c.brass_at);
         Noun(kRustyLamp).location = static_cast<ObjectNumber>(c.rusty_at);
-        parser.current_adjective = c.adjective;
-        EXPECT_EQ(ResolveNoun(" lamp ", parser.command), c.expected)
-            << c.brass_at << " " << c.rusty_at << " " << c.adjective;
-        EXPECT_EQ(parser.ambiguous_match, c.ambiguous)
-            << c.brass_at << " " << c.rusty_at << " " << c.adjective;
+        parser.command.preferred_adjective = c.adjective;
+        const NounMatch match = MatchNoun(" lamp ", parser.command);
+        EXPECT_EQ(match.number, c.expected) << c.brass_at << " " << c.rusty_at << " " << c.adjective;
+        EXPECT_EQ(match.ambiguous, c.ambiguous) << c.brass_at << " " << c.rusty_at << " " << c.adjective;
+        EXPECT_EQ(ResolveNoun(" lamp ", parser.command), c.expected);
     }
     EXPECT_EQ(ResolveNoun("XYZ", parser.command), 0);
-    EXPECT_FALSE(parser.ambiguous_match);
+    EXPECT_FALSE(MatchNoun("XYZ", parser.command).ambiguous);
 }
 
 TEST_F(ParserWorld, EmptyAdjectivePicksTheFirstPlainRecord) {
     Thing(206, "", "LAMP", kElsewhere);
     Thing(207, " ", "LAMP", kRoom);  // a blank adjective is not an empty one
-    parser.current_adjective = "";
+    parser.command.preferred_adjective = "";
     EXPECT_EQ(ResolveNoun("LAMP", parser.command), 206);
-    EXPECT_FALSE(parser.ambiguous_match);
+    EXPECT_FALSE(MatchNoun("LAMP", parser.command).ambiguous);
 }
 
 TEST_F(ParserWorld, ResolveCreatureOnlyGivesCreatures) {
@@ -84,9 +84,9 @@ TEST_F(ParserWorld, ChosenLampStaysChosenForTheCommand) {
     InstallMemoryConsole("RUSTY\n");
     Single("GET LAMP");
     ASSERT_EQ(parser.command.noun_number, kRustyLamp);
-    parser.current_adjective = "";
+    parser.command.preferred_adjective = "";
     EXPECT_EQ(ResolveNoun("LAMP", parser.command), kRustyLamp);
-    EXPECT_FALSE(parser.ambiguous_match);
+    EXPECT_FALSE(MatchNoun("LAMP", parser.command).ambiguous);
 }
 
 TEST_F(ParserWorld, FiveCandidatesAreAskedSixAreNot) {
@@ -108,8 +108,10 @@ TEST_F(ParserWorld, FiveCandidatesAreAskedSixAreNot) {
     EXPECT_EQ(shown,
               "\nPlease repeat your command again and this time try to\n"
               "be more specific about which \"COIN\" you mean.\n");
-    EXPECT_EQ(parser.candidate_count, 6);
     EXPECT_TRUE(parser.command.abort_rest_of_line);
+    const NounMatch coins = MatchNoun("COIN", ParsedCommand{});
+    EXPECT_EQ(coins.candidate_count, 6);  // all six counted, the first five kept
+    EXPECT_EQ(coins.candidates[4].number, 204);
 }
 
 TEST_F(ParserWorld, AmbiguousObjectNamesTheObject) {

@@ -108,7 +108,7 @@ TEST_F(SharedWords, WordClassesAndAddressees) {
 }
 
 TEST_F(SharedWords, WordsWithBlanksResolveByName) {
-    parser.current_adjective = "";
+    parser.command.preferred_adjective = "";
     EXPECT_EQ(ResolveNoun(" gold key ", parser.command), kGoldKey);
     fixture::Synonyms(kBox, " BIG BOX CRATE ");
     EXPECT_EQ(ResolveNoun("BOX CRATE", parser.command), kBox);  // two listed words in a row
@@ -117,7 +117,7 @@ TEST_F(SharedWords, WordsWithBlanksResolveByName) {
 }
 
 TEST_F(SharedWords, NamesChangedAfterALookupAreSeen) {
-    parser.current_adjective = "";
+    parser.command.preferred_adjective = "";
     ASSERT_EQ(ResolveCreature("ROBERT", parser.command), 0);
     fixture::Synonyms(kBob, " BOB ROBERT ");
     EXPECT_EQ(ResolveCreature("ROBERT", parser.command), kBob);

@@ -181,7 +181,7 @@ TEST_F(Taking, GetAllTakesWhatLiesInTheRoomInNounOrder) {
     // The parsed noun is left naming the last thing handled.
     EXPECT_EQ(parser.command.noun_number, 206);
     EXPECT_EQ(parser.command.noun_word, "ROCK");
-    EXPECT_EQ(parser.current_adjective, "");
+    EXPECT_EQ(parser.command.preferred_adjective, "");
 }
 
 TEST_F(Taking, GetAllInAnEmptyRoom) {
