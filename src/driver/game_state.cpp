@@ -169,15 +169,21 @@ void WalkGlobals(Io& io) {
     for (int16_t* item : {&w.treasure_room, &w.resurrection_room, &w.max_lives, &w.max_score,
                           &w.carried_count, &w.worn_count})
         io.Plain(*item);
+    io.Plain(w.flags);
+    io.Plain(w.counters);
+    io.Plain(w.variables);
+}
+
+// The world's globals that a turn moves (the turn count at least), its room and end flags.
+template <typename Io>
+void WalkTurnGlobals(Io& io) {
+    WorldState& w = world;
     for (int16_t* item : {&w.current_room, &w.described_room, &w.turn_count, &w.bonus_score, &w.lives_used,
                           &w.save_count, &w.restore_count})
         io.Plain(*item);
     for (bool* item : {&w.player_dead, &w.player_won, &w.game_ended, &w.verbose, &w.first_visit,
                        &w.fresh_start, &w.fresh_start_pending})
         io.Plain(*item);
-    io.Plain(w.flags);
-    io.Plain(w.counters);
-    io.Plain(w.variables);
 }
 
 // The parser's memory between commands: its last parsed command (whose
@@ -200,9 +206,23 @@ void WalkParser(Io& io) {
         io.Text(*word);
 }
 
+// The candidates of the parser's last which-question and the passages the
+// verbs took, which few lines change.
+template <typename Io>
+void WalkCandidates(Io& io) {
+    io.Plain(verbs.passage_taken);
+    ParserState& p = parser;
+    io.Plain(p.ambiguous_match);
+    for (Candidate& candidate : p.candidates) {
+        io.Plain(candidate.number);
+        io.Text(candidate.adjective);
+        io.Text(candidate.name);
+    }
+    io.Plain(p.candidate_count);
+}
+
 // The turn loop's line (AGAIN repeats previous_line) and its flags, the
-// passages the verbs took, the scripts' questions, the page count, the
-// colours, the random numbers.
+// scripts' questions, the page count, the colours.
 template <typename Io>
 void WalkTurnLoop(Io& io) {
     DriverState& d = driver;
@@ -214,28 +234,66 @@ void WalkTurnLoop(Io& io) {
     io.Plain(d.compound_line);
     io.Plain(d.quit_requested);
     io.Plain(d.status_score);
-    io.Plain(verbs.passage_taken);
     io.Plain(script_state.typed_number);
     io.Plain(script_state.answer_correct);
     io.Plain(console.pager.lines);
     for (int16_t* colour : {&console.text_colour, &console.background_colour, &console.input_colour,
                             &console.status_colour, &console.status_background})
         io.Plain(*colour);
+}
+
+template <typename Io>
+void WalkRandom(Io& io) {
     io.Block(RandomGenerator(), kRandomTable);
     io.Block(RandomGenerator(), kRandomPosition);
+}
+constexpr std::size_t kRandomBytes = kRandomTable.size + kRandomPosition.size;
+
+// What changes with every line (the turn count, the line, the parsed
+// command, the parser's memory): an update writes it whole rather than
+// comparing it.
+template <typename Io>
+void WalkLinePart(Io& io) {
+    WalkTurnGlobals(io);
+    WalkParser(io);
+    WalkTurnLoop(io);
+}
+
+std::size_t LinePartBytes() {
+    static const std::size_t bytes = [] {
+        SnapshotCounter counter;
+        WalkLinePart(counter);
+        return counter.size;
+    }();
+    return bytes;
 }
 
 template <typename Io>
 void WalkAllButRecords(Io& io) {
     WalkGlobals(io);
-    WalkParser(io);
-    WalkTurnLoop(io);
+    WalkCandidates(io);
+    WalkRandom(io);
+    WalkLinePart(io);
 }
 
 template <typename Io>
 void WalkGameState(Io& io) {
     WalkRecords(io);
     WalkAllButRecords(io);
+}
+
+// The parts after the records brought up to date: the globals and candidates compared, the
+// random generator only when it was drawn from, the line part's old bytes
+// kept in the delta as they are and the new written over them.
+void UpdateAllButRecords(SnapshotUpdater& updater, bool random_drawn) {
+    WalkGlobals(updater);
+    WalkCandidates(updater);
+    if (random_drawn) WalkRandom(updater);
+    else updater.at += kRandomBytes;
+    updater.back.Keep(updater.at, LinePartBytes());
+    SnapshotWriter writer{updater.at};
+    WalkLinePart(writer);
+    updater.at = writer.out;
 }
 
 [[noreturn]] void ReportUnmarked(const char* kind, int n, const char* part) {
@@ -271,7 +329,9 @@ const char* DifferingPart(void (*walk)(SnapshotComparer&, Record&), Record& reco
         if (const char* part = DifferingPart(WalkCreature, world.creatures[n - kFirstCreature],
                                              records + layout.CreatureAt(n), kCreatureParts))
             ReportUnmarked("creature", n, part);
-    std::fprintf(stderr, "undo marks: the update from the marks differs from a comparison of every record\n");
+    std::fprintf(
+        stderr,
+        "undo marks: the random generator changed without a mark; a draw must call MarkRandomDrawn\n");
     std::abort();
 }
 
@@ -282,7 +342,8 @@ void CheckMarkedUpdate(const Snapshot& before, const Snapshot& updated, Snapshot
     SnapshotDeltaWriter full_back;
     full_back.Start(full.data(), full.size());
     SnapshotUpdater updater{full.data(), full_back};
-    WalkGameState(updater);
+    WalkRecords(updater);
+    UpdateAllButRecords(updater, true);
     if (full != updated || full_back.Finish() != back.Finish()) ReportUnmarkedRecord(updated);
 }
 
@@ -324,7 +385,7 @@ void UpdateSnapshot(Snapshot& snapshot, SnapshotDeltaWriter& back) {
     back.Start(snapshot.data(), snapshot.size());
     SnapshotUpdater updater{snapshot.data(), back};
     WalkMarkedRecords(updater, layout);  // the records unmarked are as the snapshot has them
-    WalkAllButRecords(updater);
+    UpdateAllButRecords(updater, change_marks.random_drawn);
     ClearChangeMarks();
     if (check) CheckMarkedUpdate(before, snapshot, back);
 }

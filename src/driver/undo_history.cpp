@@ -114,6 +114,10 @@ void SnapshotDeltaWriter::Rewrite(uint8_t* at, const uint8_t* now, std::size_t s
     }
 }
 
+void SnapshotDeltaWriter::Keep(const uint8_t* at, std::size_t size) {
+    if (size != 0) Changed(static_cast<std::size_t>(at - snapshot_), at, size);
+}
+
 // The bytes before `at` are written already, those after it not yet.
 void SnapshotDeltaWriter::Changed(std::size_t at, const uint8_t* old, std::size_t count) {
     if (run_.size() < run_size_ + kGap + count)
@@ -175,7 +179,12 @@ void SnapshotStack::PushUpdate(void (*update)(Snapshot& newest, SnapshotDeltaWri
     update(newest_, back_);
     if (has_newest_) {
         const std::vector<uint8_t>& back = back_.Finish();
-        deltas_.emplace_back(back.begin(), back.end());
+        // The buffer of the level forgotten last, unless it would hold the delta
+        // at more than twice its size: no buffer made or freed turn by turn.
+        if (spare_.capacity() > 2 * back.size()) spare_ = {};
+        spare_.assign(back.begin(), back.end());
+        deltas_.push_back(std::move(spare_));
+        spare_ = {};
     }
     KeepNewest(std::move(line));
 }
@@ -184,6 +193,7 @@ void SnapshotStack::KeepNewest(std::string line) {
     has_newest_ = true;
     lines_.push_back(std::move(line));
     while (size() > levels_) {
+        spare_ = std::move(deltas_.front());
         deltas_.pop_front();
         lines_.pop_front();
     }
@@ -204,13 +214,14 @@ UndoLevel SnapshotStack::Pop() {
 
 void SnapshotStack::Clear() {
     newest_.clear();
+    spare_ = {};
     has_newest_ = false;
     deltas_.clear();
     lines_.clear();
 }
 
 std::size_t SnapshotStack::HeldBytes() const {
-    std::size_t held = newest_.capacity() + back_.HeldBytes();
+    std::size_t held = newest_.capacity() + back_.HeldBytes() + spare_.capacity();
     for (const std::vector<uint8_t>& delta : deltas_) held += delta.capacity();
     for (const std::string& line : lines_) held += line.capacity();
     return held;

@@ -26,6 +26,9 @@ class SnapshotDeltaWriter {
     // Writes `now` over the `size` bytes at `at` in it, each run of bytes that
     // differ told to the delta first; the parts go in rising order.
     void Rewrite(uint8_t* at, const uint8_t* now, std::size_t size);
+    // Keeps the `size` bytes at `at` in the delta as they are, changed or not,
+    // before the caller writes over them: for a part that changes every time.
+    void Keep(const uint8_t* at, std::size_t size);
     const std::vector<uint8_t>& Finish();
     // The delta between two whole snapshots, for a buffer that held another game's.
     const std::vector<uint8_t>& Between(const Snapshot& newer, const Snapshot& older);
@@ -78,5 +81,6 @@ class SnapshotStack {
     std::deque<std::vector<uint8_t>> deltas_;  // deltas_[k] turns snapshot k+1 into k (0 the oldest)
     std::deque<std::string> lines_;            // lines_[k] belongs to snapshot k
     std::vector<uint8_t> delta_;               // where a delta is made before it is kept
+    std::vector<uint8_t> spare_;               // the buffer of the oldest delta forgotten
     SnapshotDeltaWriter back_;
 };

@@ -7,9 +7,15 @@ namespace {
 bool check_marks = false;
 }  // namespace
 
-void MarkEveryRecordChanged() { change_marks.bits.fill(~uint64_t{0}); }
+void MarkEveryRecordChanged() {
+    change_marks.bits.fill(~uint64_t{0});
+    change_marks.random_drawn = true;
+}
 
-void ClearChangeMarks() { change_marks.bits.fill(0); }
+void ClearChangeMarks() {
+    change_marks.bits.fill(0);
+    change_marks.random_drawn = false;
+}
 
 void CheckChangeMarks(bool on) { check_marks = on; }
 

@@ -13,6 +13,7 @@
 struct ChangeMarks {
     static constexpr int kWords = (kCreatureCapacity + 64) / 64;
     std::array<uint64_t, kWords> bits{};
+    bool random_drawn = false;  // the random generator was drawn from or seeded
 };
 
 extern ChangeMarks change_marks;
@@ -26,7 +27,11 @@ inline void MarkRecordChanged(int n) {
     if (n >= kFirstRoom && n <= kCreatureCapacity)
         change_marks.bits[static_cast<unsigned>(n) / 64] |= uint64_t{1} << (static_cast<unsigned>(n) % 64);
 }
-// For the writers of whole worlds: a fresh world, the loader, a restored game or snapshot.
+// Every draw from the random generator and every seeding marks it, so that
+// an update leaves its 5 KB alone on the many turns that draw nothing.
+inline void MarkRandomDrawn() { change_marks.random_drawn = true; }
+// For the writers of whole worlds: a fresh world, the loader, a restored game
+// or snapshot. The random generator counts as changed too.
 void MarkEveryRecordChanged();
 void ClearChangeMarks();
 

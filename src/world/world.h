@@ -162,6 +162,7 @@ std::string LoadWorldFiles(const std::string& base_name, std::string& descriptio
 // The pseudo-random generator of the scripts: uniform 0 .. n-1 (0 when n < 1).
 void SeedRandom(uint32_t seed);
 int RandomBelow(int n);
-// The generator itself, whose whole state is part of the game's (for undo).
+// The generator itself, whose whole state is part of the game's (for undo);
+// a draw from it that does not go through RandomBelow must MarkRandomDrawn.
 constexpr uint32_t kFirstRandomSeed = 12345u;
 std::mt19937& RandomGenerator();

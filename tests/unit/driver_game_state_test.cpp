@@ -104,9 +104,17 @@ TEST(GameState, ASnapshotWrittenOverAnOlderOneHasTheSameBytesAsANewOne) {
     EXPECT_EQ(other_size, TakeSnapshot());
 }
 
+// The delta an update made leads from the updated snapshot back to the older one.
+void ExpectLeadsBack(const Snapshot& updated, const std::vector<uint8_t>& back, const Snapshot& older,
+                     const char* what) {
+    Snapshot undone = updated;
+    ApplySnapshotDelta(undone, back);
+    EXPECT_EQ(undone, older) << what;
+}
+
 // What the undo history does each turn: the newest snapshot brought up to
 // the state in place has the bytes of a new one, and the delta made on the
-// way is the one between the two, so it leads back.
+// way leads back (the part that changes with every line is kept in it whole).
 TEST(GameState, ASnapshotUpdatedInPlaceIsANewOneAndItsDeltaLeadsBack) {
     struct Case {
         const char* what;
@@ -135,7 +143,7 @@ TEST(GameState, ASnapshotUpdatedInPlaceIsANewOneAndItsDeltaLeadsBack) {
         SnapshotDeltaWriter back;
         UpdateSnapshot(updated, back);
         EXPECT_EQ(updated, TakeSnapshot()) << c.what;
-        EXPECT_EQ(back.Finish(), SnapshotDelta(updated, older)) << c.what;
+        ExpectLeadsBack(updated, back.Finish(), older, c.what);
     }
     Snapshot other_game(3, 0xFF);
     const Snapshot before = other_game;
@@ -176,6 +184,8 @@ TEST(GameState, AnUpdateFromTheChangeMarksIsTheFullComparisons) {
          }},
         {"a creature's anger forgotten", [] { CreaturesTurn(); }},
         {"an older state restored", [] { RestoreSnapshot(TakeSnapshot()); }},
+        {"a random draw", [] { RandomBelow(6); }},
+        {"the random generator seeded", [] { SeedRandom(99); }},
     };
     for (const Case& c : cases) {
         SmallWorld();
@@ -188,7 +198,7 @@ TEST(GameState, AnUpdateFromTheChangeMarksIsTheFullComparisons) {
         c.play();
         UpdateSnapshot(newest, back);
         EXPECT_EQ(newest, TakeSnapshot()) << c.what;
-        EXPECT_EQ(back.Finish(), SnapshotDelta(newest, older)) << c.what;
+        ExpectLeadsBack(newest, back.Finish(), older, c.what);
     }
 }
 
@@ -200,6 +210,15 @@ TEST(GameStateDeathTest, AWriteWithoutItsMarkStopsTheUpdateNamingTheRecord) {
     Creature(300).provocations = 1;
     EXPECT_DEATH(UpdateSnapshot(newest, back),
                  "creature 300 changed its points, contents count, provocations");
+}
+
+TEST(GameStateDeathTest, ARandomDrawWithoutItsMarkStopsTheUpdate) {
+    SmallWorld();
+    Snapshot newest;
+    SnapshotDeltaWriter back;
+    UpdateSnapshot(newest, back);
+    RandomGenerator()();
+    EXPECT_DEATH(UpdateSnapshot(newest, back), "the random generator changed without a mark");
 }
 
 TEST(GameState, ResetProgramForgetsTheGame) {
