@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Instructions per turn of the 10,000-line session, counted by callgrind, on
 the largest game and on a small game of the same shape (24 rooms, 12 things,
-12 creatures, 48 script commands, 30 messages), and their ratio. Instruction
-counts are the same on every machine; the peak memory is session_bench's.
+12 creatures, 48 script commands, 30 messages), and their ratio; and the
+start-up of each game: everything up to the first prompt, then QUIT.
+Instruction counts are the same on every machine; the peak memory is
+session_bench's.
 
 Usage: turn_cost.py [--build DIR] [--work DIR] [--keep]
     --build  the build directory holding taleplay and talebuild (default: build)
@@ -36,6 +38,11 @@ def write_session(path):
         f.write("\n" * 6)
         for k in range(COMMANDS):
             f.write(ROUND[k % len(ROUND)] + "\n")
+
+
+def write_quit_session(path):
+    with open(path, "w") as f:
+        f.write("\n" * 6 + "quit\ny\n")
 
 
 def build_game(work, talebuild, name, sizes):
@@ -75,7 +82,10 @@ def main():
     os.makedirs(work, exist_ok=True)
     session = os.path.join(work, "session.txt")
     write_session(session)
+    quit_session = os.path.join(work, "quit.txt")
+    write_quit_session(quit_session)
     per_turn = {}
+    start_up = {}
     for name, sizes in GAMES.items():
         build_game(work, talebuild, name, sizes)
         output = play(taleplay, work, name, session)
@@ -89,7 +99,14 @@ def main():
         per_turn[name] = total / turns
         print(f"{name:8} {turns:6} turns  {total:15,} instructions  "
               f"{per_turn[name]:9,.0f} per turn")
+        quit_file = os.path.join(work, f"callgrind.{name}.start.out")
+        play(taleplay, work, name, quit_session,
+             ["valgrind", "--tool=callgrind", f"--callgrind-out-file={quit_file}"])
+        start_up[name] = instructions(quit_file)
     print(f"largest/small per turn: {per_turn['MAXIMAL'] / per_turn['SMALL']:.2f}")
+    for name, total in start_up.items():
+        print(f"{name:8} start-up to the first prompt and QUIT: {total:13,} instructions")
+    print(f"largest/small start-up: {start_up['MAXIMAL'] / start_up['SMALL']:.2f}")
     if args.work or args.keep:
         print(f"callgrind files in {work}")
     else:

@@ -14,6 +14,7 @@ void PrintChunk(std::string_view chunk);
 // The transcript file receives one chunk of GameText; until its file is
 // started the text is kept, so that the file still holds the game from its start.
 void TranscribeChunk(std::string_view chunk);
+bool TranscriptTakesText();
 void AwaitTranscriptFile();
 // The transcript's file, emptied: what was kept goes to it, and it is closed
 // with the transcript (a null file: it could not be emptied, and says so).

@@ -112,6 +112,25 @@ void GameWrite(std::string_view text);
 void GameWriteLine(std::string_view text = "");  // the text and a line end (CR LF)
 void GameBlankLine();                            // one blank and a line end
 void GameWriteNumber(int value);
+// Lines gathered and handed on to the screen in one write, for a text of many
+// lines (a description, a listing): what is shown is what the operations
+// one by one would show. While the printer or the transcript file takes the
+// text, each operation goes on at once, as its own.
+class GameTextLines {
+  public:
+    GameTextLines() = default;
+    GameTextLines(const GameTextLines&) = delete;
+    GameTextLines& operator=(const GameTextLines&) = delete;
+    ~GameTextLines() { HandOn(); }
+    void WriteLine(std::string_view text);       // as GameWriteLine(text)
+    void WriteThenBlank(std::string_view text);  // as GameWrite(text), then GameBlankLine()
+    void HandOn();                               // before anything else writes or waits
+  private:
+    void Show(std::string_view text, std::string_view line_end);
+    void Append(std::string_view text);
+    char shown_[2048];
+    std::size_t size_ = 0;
+};
 // Straight to the screen, never to the printer.
 void ScreenWrite(std::string_view text);
 void ScreenWriteLine(std::string_view text = "");

@@ -80,6 +80,44 @@ void GameWriteNumber(int value) { WriteOperation(std::to_string(value), false); 
 
 void GameEcho(std::string_view text) { WriteOperation(text, true); }
 
+// Gathered only where it is one chunk that goes to the screen alone.
+void GameTextLines::WriteLine(std::string_view text) {
+    if (text.size() + 2 > kBufferSize || console.transcript_on || TranscriptTakesText()) {
+        HandOn();
+        return GameWriteLine(text);
+    }
+    Show(text, "\r\n");
+}
+
+void GameTextLines::WriteThenBlank(std::string_view text) {
+    if (text.size() > kBufferSize || console.transcript_on || TranscriptTakesText()) {
+        HandOn();
+        GameWrite(text);
+        return GameBlankLine();
+    }
+    Show(text, {});
+    Append("\r\n");
+}
+
+// What the screen shows of a chunk (not echo) of the text and then `line_end`.
+void GameTextLines::Show(std::string_view text, std::string_view line_end) {
+    if (text == " " && line_end == "\r\n") return Append(line_end);  // a blank line
+    Append(text.starts_with(" \r\n") ? text.substr(1) : text);
+    Append(line_end);
+}
+
+void GameTextLines::Append(std::string_view text) {
+    if (size_ + text.size() > sizeof shown_) HandOn();
+    std::memcpy(shown_ + size_, text.data(), text.size());
+    size_ += text.size();
+}
+
+void GameTextLines::HandOn() {
+    if (size_ == 0) return;
+    if (ConsoleDevice* device = console.device.get()) device->Write(std::string_view(shown_, size_));
+    size_ = 0;
+}
+
 void ScreenWrite(std::string_view text) {
     if (console.device) console.device->Write(text);
 }

@@ -24,7 +24,7 @@ namespace {
 class PaperLines {
   public:
     void Put(std::string_view text) {
-        if (line_.empty() && AppendWholePlainLine(done_, text)) return;
+        if (line_.empty() && AppendWholePlainLines(done_, text)) return;
         while (!text.empty()) {
             // Characters that only join the end of the line go on in one run.
             bool plain = true;
@@ -223,6 +223,8 @@ void TranscribeChunk(std::string_view chunk) {
     if (!transcript.file) return;
     if (!transcript.Write(chunk)) TranscriptFailed();
 }
+
+bool TranscriptTakesText() { return awaiting_transcript || transcript.file; }
 
 void CloseTranscriptFile() {
     awaiting_transcript = false;

@@ -27,19 +27,26 @@ std::size_t JoiningRun(std::string_view text, bool& plain) {
     return n;
 }
 
-// The most common write, a whole line of plain text with its CR LF, takes a
+// The most common write, whole lines of plain text with their CR LF, takes a
 // short way; everything else goes by runs between the line controls.
 void ScreenLines::PutText(std::string_view text) {
-    if (line_.empty() && AppendWholePlainLine(done_, text)) return;
+    if (line_.empty() && AppendWholePlainLines(done_, text)) return;
     PutRuns(text);
 }
 
-bool AppendWholePlainLine(std::string& lines, std::string_view text) {
+bool AppendWholePlainLines(std::string& lines, std::string_view text) {
     if (!text.ends_with("\r\n")) return false;
-    std::string_view line = text.substr(0, text.size() - 2);
-    if (PlainAsciiRun(line) != line.size()) return false;
-    lines.append(line);
-    lines += '\n';
+    const std::size_t kept = lines.size();
+    while (!text.empty()) {
+        std::size_t run = PlainAsciiRun(text);
+        if (run + 2 > text.size() || text[run] != '\r' || text[run + 1] != '\n') {
+            lines.resize(kept);
+            return false;
+        }
+        lines.append(text.data(), run);
+        lines += '\n';
+        text.remove_prefix(run + 2);
+    }
     return true;
 }
 

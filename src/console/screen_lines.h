@@ -11,10 +11,10 @@
 // plain ASCII, which every rendering shows as it is.
 std::size_t JoiningRun(std::string_view text, bool& plain);
 
-// A whole line of plain ASCII with its CR LF, the most common write, goes
-// to `lines` with its line end in one step; false (and nothing appended) for
-// any other text.
-bool AppendWholePlainLine(std::string& lines, std::string_view text);
+// Whole lines of plain ASCII each with its CR LF, the most common write, go
+// to `lines` with their line ends in one step; false (and nothing appended)
+// for any other text.
+bool AppendWholePlainLines(std::string& lines, std::string_view text);
 
 class ScreenLines {
   public:

@@ -81,16 +81,19 @@ bool RecordMayHoldPlaceholders(long record, std::string_view text) {
     return false;
 }
 
-// Record `record` as a line of a text, with its placeholders filled in when it may hold any.
-void WriteDescriptionLine(long record, const ParsedCommand& command) {
+// Record `record` as a line of a text, with its placeholders filled in when
+// it may hold any; the lines before it are handed on before a read, which
+// may end the game.
+void WriteDescriptionLine(long record, const ParsedCommand& command, GameTextLines& lines) {
+    if (!block.Holds(record)) lines.HandOn();
     std::string_view text = ReadDescriptionLine(record);
     if (!RecordMayHoldPlaceholders(record, text)) {
-        GameWriteLine(text);
+        lines.WriteLine(text);
         return;
     }
     Line line(text);
     SubstitutePlaceholders(line, command);
-    GameWriteLine(line);
+    lines.WriteLine(line);
 }
 
 }  // namespace
@@ -154,6 +157,12 @@ void PauseIfPageFull() {
     WaitForReturn();
 }
 
+void PauseIfPageFull(GameTextLines& lines) {
+    if (!console.pager.Full(21)) return;
+    lines.HandOn();
+    PauseIfPageFull();
+}
+
 void Describe(std::string_view kind, int number, const ParsedCommand& command) {
     DescriptionRef ref = DescriptionRefOf(kind, number);
     if (ref.first_line <= 0) {
@@ -162,9 +171,10 @@ void Describe(std::string_view kind, int number, const ParsedCommand& command) {
         else if (IsCreature(number)) GameWriteLine(Creature(number).short_description);
         else GameWriteLine("Sorry, I can't describe that.");
     } else {
+        GameTextLines lines;
         for (long i = 0; i < ref.line_count; ++i) {
-            PauseIfPageFull();
-            WriteDescriptionLine(ref.first_line + i, command);
+            PauseIfPageFull(lines);
+            WriteDescriptionLine(ref.first_line + i, command, lines);
             console.pager.Count(1);
         }
     }

@@ -77,23 +77,23 @@ void DescribeRoom(const ParsedCommand& command) {
 
 namespace {
 
-void ListContentsOf(const ContentsLists& lists, ObjectNumber location, int depth) {
+void ListContentsOf(const ContentsLists& lists, ObjectNumber location, int depth, GameTextLines& lines) {
     if (ContentsCount(location) < 1 || depth > kMaxDepth) return;
     const Word holder_name = depth > 1 ? ObjectName(location) : Word();
+    std::string line;
     for (ObjectNumber n = lists.First(location); n != 0; n = lists.Next(n)) {
         const NounRecord& thing = Noun(n);
-        PauseIfPageFull();
-        std::string line(2 * static_cast<std::size_t>(depth), ' ');
+        PauseIfPageFull(lines);
+        line.assign(2 * static_cast<std::size_t>(depth), ' ');
         line += thing.short_description.view();
         if (depth == 1 && thing.position != "none")
             line.append(" (").append(thing.position.view()).append(")");
         if (depth > 1) line.append(" (in the ").append(holder_name.view()).append(")");
-        GameWrite(line);
         // The closing blank and line end are a write of their own: the paper
         // keeps the blank, the screen shows the line end (as for a blank line).
-        GameBlankLine();
+        lines.WriteThenBlank(line);
         CountLine();
-        if (thing.is_open) ListContentsOf(lists, n, depth + 1);
+        if (thing.is_open) ListContentsOf(lists, n, depth + 1, lines);
     }
 }
 
@@ -102,16 +102,20 @@ void ListContentsOf(const ContentsLists& lists, ObjectNumber location, int depth
 // Nothing moves while a listing is written, so one pass over the nouns serves all of it.
 void ListContents(ObjectNumber location, int depth) {
     if (ContentsCount(location) < 1 || depth > kMaxDepth) return;
-    ListContentsOf(ContentsLists(location), location, depth);
+    GameTextLines lines;
+    ListContentsOf(ContentsLists(location), location, depth, lines);
 }
 
 void ListCreatures(ObjectNumber location) {
+    GameTextLines lines;
+    std::string line;
     int last = LastCreature();
     for (int c = kFirstCreature; c <= last; ++c) {
         const CreatureRecord& creature = world.creatures[c - kFirstCreature];
         if (creature.location != location) continue;
-        PauseIfPageFull();
-        GameWriteLine("  " + creature.short_description);
+        PauseIfPageFull(lines);
+        line.assign("  ").append(creature.short_description.view());
+        lines.WriteLine(line);
         CountLine();
     }
 }

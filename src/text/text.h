@@ -13,6 +13,8 @@
 #include "base/words.h"
 #include "world/world.h"
 
+class GameTextLines;
+
 // ---- Text helpers ----
 Word ObjectName(int number);
 Word AdjectiveOf(int number);
@@ -34,6 +36,8 @@ struct ParsedCommand;
 // The text of `kind` for `number`; its placeholders show the command's words.
 void Describe(std::string_view kind, int number, const ParsedCommand& command);
 void PauseIfPageFull();
+// The same for a text gathered in `lines`, handed on before the pause.
+void PauseIfPageFull(GameTextLines& lines);
 
 // ---- Room description ----
 bool RoomIsLit();

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "console/console.h"
 
@@ -202,3 +205,44 @@ TEST_F(GameTextTest, WriteErrorStopsTranscriptOnce) {
 }
 
 }  // namespace
+
+// Lines gathered by GameTextLines show on the screen and print on the paper
+// as the same writes one by one, over many random texts: blank lines, line
+// controls, code page 437, texts past a chunk's size, the printer on and off.
+TEST_F(GameTextTest, GatheredLinesShowAsTheWritesOneByOne) {
+    const std::string pieces[] = {
+        "", " ", " \r\n", "  a lamp", "\xB0 box", "a\bb", "x\r", std::string(130, 'w'), "(in the jar)"};
+    std::mt19937 random(7);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    for (int session = 0; session < 300; ++session) {
+        std::vector<std::pair<bool, std::string>> writes;  // then-blank, text
+        for (std::size_t k = pick(8); k > 0; --k)
+            writes.emplace_back(pick(2) == 0,
+                                pieces[pick(std::size(pieces))] + pieces[pick(std::size(pieces))]);
+        const bool printing = session % 3 == 0;
+        std::string shown[2], printed[2];
+        for (int gathered = 0; gathered < 2; ++gathered) {
+            SetUp();
+            if (printing) StartTranscript();
+            {
+                GameTextLines lines;
+                for (const auto& [then_blank, text] : writes) {
+                    if (gathered && then_blank) lines.WriteThenBlank(text);
+                    else if (gathered) lines.WriteLine(text);
+                    else if (then_blank) {
+                        GameWrite(text);
+                        GameBlankLine();
+                    } else {
+                        GameWriteLine(text);
+                    }
+                }
+            }
+            GameWrite("end");
+            shown[gathered] = TakeMemoryOutput();
+            if (printing) printed[gathered] = Paper();
+            TearDown();
+        }
+        EXPECT_EQ(shown[1], shown[0]) << "session " << session;
+        EXPECT_EQ(printed[1], printed[0]) << "session " << session;
+    }
+}
