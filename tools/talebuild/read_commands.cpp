@@ -163,10 +163,11 @@ void ReadCommandIndex(const toml::table& index, CompiledGame& game) {
             !(*pair)[1].is_integer())
             Fail(LineOf(node), "[game.command_index]: write BLOCK = [first, last], BLOCK from 0 to 399");
         fields.Find(key.str());
+        const toml::node& entry = node;  // a lambda may not name a structured binding before C++23
         auto number = [&](std::size_t k) {
             int64_t value = (*pair)[k].as_integer()->get();
             if (value < -32768 || value > 32767)
-                Fail(LineOf(node),
+                Fail(LineOf(entry),
                      "[game.command_index]: " + std::to_string(value) + " does not fit in 16 bits");
             return static_cast<int16_t>(value);
         };
