@@ -206,19 +206,10 @@ void WalkParser(Io& io) {
         io.Text(*word);
 }
 
-// The candidates of the parser's last which-question and the passages the
-// verbs took, which few lines change.
+// The passages the verbs took, which few lines change.
 template <typename Io>
-void WalkCandidates(Io& io) {
+void WalkPassages(Io& io) {
     io.Plain(verbs.passage_taken);
-    ParserState& p = parser;
-    io.Plain(p.ambiguous_match);
-    for (Candidate& candidate : p.candidates) {
-        io.Plain(candidate.number);
-        io.Text(candidate.adjective);
-        io.Text(candidate.name);
-    }
-    io.Plain(p.candidate_count);
 }
 
 // The turn loop's line (AGAIN repeats previous_line) and its flags, the
@@ -271,7 +262,7 @@ std::size_t LinePartBytes() {
 template <typename Io>
 void WalkAllButRecords(Io& io) {
     WalkGlobals(io);
-    WalkCandidates(io);
+    WalkPassages(io);
     WalkRandom(io);
     WalkLinePart(io);
 }
@@ -282,12 +273,12 @@ void WalkGameState(Io& io) {
     WalkAllButRecords(io);
 }
 
-// The parts after the records brought up to date: the globals and candidates compared, the
+// The parts after the records brought up to date: the globals and passages compared, the
 // random generator only when it was drawn from, the line part's old bytes
 // kept in the delta as they are and the new written over them.
 void UpdateAllButRecords(SnapshotUpdater& updater, bool random_drawn) {
     WalkGlobals(updater);
-    WalkCandidates(updater);
+    WalkPassages(updater);
     if (random_drawn) WalkRandom(updater);
     else updater.at += kRandomBytes;
     updater.back.Keep(updater.at, LinePartBytes());
