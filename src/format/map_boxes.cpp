@@ -2,9 +2,9 @@
 // stubs towards rooms not shown, and the numbered notes under it.
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "format/map_index.h"
 #include "format/map_layout.h"
 
 namespace {
@@ -58,21 +58,16 @@ int Top(MapPlace place) { return kMarginRows + place.row * kRowPitch; }
 struct Drawing {
     const MapDescription& map;
     const MapLayout& layout;
-    std::unordered_map<int, int> room_of_number;
+    MapIndex index;
     Canvas canvas;
 
     Drawing(const MapDescription& m, const MapLayout& l)
         : map(m),
           layout(l),
+          index(m),
           canvas(2 * kMarginColumns + l.columns * kColumnPitch - 4,
-                 2 * kMarginRows + l.rows * kRowPitch - 1) {
-        for (std::size_t k = 0; k < map.rooms.size(); ++k)
-            room_of_number.emplace(map.rooms[k].number, static_cast<int>(k));
-    }
-    int RoomOf(int number) const {
-        auto found = room_of_number.find(number);
-        return found == room_of_number.end() ? -1 : found->second;
-    }
+                 2 * kMarginRows + l.rows * kRowPitch - 1) {}
+    int RoomOf(int number) const { return index.RoomOf(number); }
     const BoxGlyphs& GlyphsOf(int room) const {
         return map.rooms[static_cast<std::size_t>(room)].current ? kDouble : kSingle;
     }
@@ -92,8 +87,7 @@ std::string BoxInside(std::string_view name, std::string_view arrows) {
 // The arrows for the room's ways up and down, and its note numbers.
 void MarksOf(const Drawing& d, int room, std::string& arrows, std::string& notes) {
     bool up = false, down = false;
-    for (std::size_t e = 0; e < d.map.exits.size(); ++e) {
-        if (d.RoomOf(d.map.exits[e].from) != room) continue;
+    for (int e : d.index.exits_of_room[static_cast<std::size_t>(room)]) {
         up = up || d.map.exits[e].way == kUp;
         down = down || d.map.exits[e].way == kDown;
         // As many note numbers as fit in the bottom border, whole.
@@ -176,8 +170,7 @@ void DrawLink(Drawing& d, std::size_t e) {
     } else if (kind == MapLinkKind::kLine) {
         MarkBorder(d, from, exit.way);
         int to = d.RoomOf(exit.to);
-        static constexpr int kOpposite[] = {kSouth, kNorth, kWest, kEast};
-        if (exit.way <= kWest) MarkBorder(d, to, kOpposite[exit.way]);
+        MarkBorder(d, to, OppositeWay(exit.way));
         // A line its room does not lead back by points at its end; the way back draws it plain.
         DrawOut(d, from, exit.way, kColumnPitch - kBoxWidth, d.layout.links[e].arrow);
     }

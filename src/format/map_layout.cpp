@@ -2,6 +2,8 @@
 // each was first reached, and how each exit is drawn.
 #include "format/map_layout.h"
 
+#include "format/map_index.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -10,43 +12,9 @@
 
 namespace {
 
-constexpr std::string_view kWayNames[kMapWays] = {
-    "north",     "south", "east", "west",  "northeast", "northwest",  "southeast",
-    "southwest", "up",    "down", "enter", "exit",      "magic word", "special passage",
-};
-
-struct Step {
-    int columns, rows;
-};
-// The grid step of each compass way, in a room record's order.
-constexpr Step kSteps[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
+// In a room record's order.
+constexpr MapPlace kSteps[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
 constexpr int kOpposite[] = {kSouth, kNorth, kWest, kEast, kSouthwest, kSoutheast, kNorthwest, kNortheast};
-
-// The rooms of a description by number, and the exits of each.
-struct MapIndex {
-    std::unordered_map<int, int> room_of_number;
-    std::vector<std::vector<int>> exits_of_room;
-
-    explicit MapIndex(const MapDescription& map) : exits_of_room(map.rooms.size()) {
-        for (std::size_t k = 0; k < map.rooms.size(); ++k)
-            room_of_number.emplace(map.rooms[k].number, static_cast<int>(k));
-        for (std::size_t e = 0; e < map.exits.size(); ++e)
-            if (int from = RoomOf(map.exits[e].from); from >= 0)
-                exits_of_room[static_cast<std::size_t>(from)].push_back(static_cast<int>(e));
-    }
-    int RoomOf(int number) const {
-        auto found = room_of_number.find(number);
-        return found == room_of_number.end() ? -1 : found->second;
-    }
-    // Whether room `at` has an exit by `way` to room number `to`.
-    bool HasExit(const MapDescription& map, int at, int way, int to) const {
-        for (int e : exits_of_room[static_cast<std::size_t>(at)])
-            if (map.exits[static_cast<std::size_t>(e)].way == way &&
-                map.exits[static_cast<std::size_t>(e)].to == to)
-                return true;
-        return false;
-    }
-};
 
 // The places taken on the grid.
 class Grid {
@@ -89,7 +57,7 @@ class Grid {
 };
 
 MapPlace Stepped(MapPlace place, int way) {
-    return {place.column + kSteps[way].columns, place.row + kSteps[way].rows};
+    return {place.column + kSteps[way].column, place.row + kSteps[way].row};
 }
 
 // Places every room, the first at the origin and each other from the room it was first reached from.
@@ -167,7 +135,14 @@ MapLink LinkOf(const MapDescription& map, const MapIndex& index, const MapExit& 
 
 }  // namespace
 
-std::string_view MapWayName(int way) { return way >= 0 && way < kMapWays ? kWayNames[way] : "?"; }
+int OppositeWay(int compass_way) { return kOpposite[compass_way]; }
+MapPlace WayStep(int compass_way) { return kSteps[compass_way]; }
+
+std::string_view MapWayName(int way) {
+    if (way == kMagicWordWay) return "magic word";
+    if (way == kPassageWay) return "special passage";
+    return way >= 0 && way < kExitCount ? kExitNames[way] : "?";
+}
 
 void MarkOneWayExits(MapDescription& map) {
     MapIndex index(map);

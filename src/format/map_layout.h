@@ -19,6 +19,13 @@ std::string_view MapWayName(int way);
 // The eight compass ways lie on the grid; up, down, enter, exit and the passages do not.
 inline bool IsCompassWay(int way) { return way >= kNorth && way <= kSouthwest; }
 
+struct MapPlace {
+    int column = 0, row = 0;  // from 0 at the top left; north is up
+};
+// The way back of a compass way (south for north), and its step on the grid.
+int OppositeWay(int compass_way);
+MapPlace WayStep(int compass_way);
+
 // A room of the map; its name in the PC character set, as the game holds it.
 struct MapRoom {
     int number = 0;
@@ -53,10 +60,6 @@ struct MapLink {
     int note = 0;  // 1.. for a note, and for a mark whose room is shown; else 0
     // A line whose room does not lead back by the opposite way: drawn as an arrow.
     bool arrow = false;
-};
-
-struct MapPlace {
-    int column = 0, row = 0;  // from 0 at the top left; north is up
 };
 
 struct MapLayout {

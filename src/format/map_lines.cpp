@@ -1,9 +1,9 @@
 // The map for a screen reader: one line per room, its ways to rooms shown
 // and then those not yet visited.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "format/map_index.h"
 #include "format/map_layout.h"
 
 namespace {
@@ -18,19 +18,19 @@ std::string Listed(const std::vector<std::string_view>& words) {
     return text;
 }
 
-std::string RoomLine(const MapDescription& map, const MapRoom& room,
-                     const std::unordered_map<int, const MapRoom*>& rooms) {
+std::string RoomLine(const MapDescription& map, const MapIndex& index, std::size_t at) {
+    const MapRoom& room = map.rooms[at];
     std::string shown;
     std::vector<std::string_view> unvisited;
-    for (const MapExit& exit : map.exits) {
-        if (exit.from != room.number) continue;
-        auto to = exit.to_shown ? rooms.find(exit.to) : rooms.end();
-        if (to == rooms.end()) {
+    for (int e : index.exits_of_room[at]) {
+        const MapExit& exit = map.exits[static_cast<std::size_t>(e)];
+        int to = exit.to_shown ? index.RoomOf(exit.to) : -1;
+        if (to < 0) {
             unvisited.push_back(MapWayName(exit.way));
             continue;
         }
         if (!shown.empty()) shown += ", ";
-        shown += std::string(MapWayName(exit.way)) + " to " + to->second->name;
+        shown += std::string(MapWayName(exit.way)) + " to " + map.rooms[static_cast<std::size_t>(to)].name;
     }
     std::string line = room.name + (room.current ? " (you are here): " : ": ");
     if (shown.empty() && unvisited.empty()) return line + "no way out seen";
@@ -42,12 +42,11 @@ std::string RoomLine(const MapDescription& map, const MapRoom& room,
 }  // namespace
 
 std::vector<std::string> DescribeMapLines(const MapDescription& map) {
-    std::unordered_map<int, const MapRoom*> rooms;
-    for (const MapRoom& room : map.rooms) rooms.emplace(room.number, &room);
+    MapIndex index(map);
     std::vector<std::string> lines;
-    for (const MapRoom& room : map.rooms)
-        if (room.current) lines.push_back(RoomLine(map, room, rooms));
-    for (const MapRoom& room : map.rooms)
-        if (!room.current) lines.push_back(RoomLine(map, room, rooms));
+    for (std::size_t k = 0; k < map.rooms.size(); ++k)
+        if (map.rooms[k].current) lines.push_back(RoomLine(map, index, k));
+    for (std::size_t k = 0; k < map.rooms.size(); ++k)
+        if (!map.rooms[k].current) lines.push_back(RoomLine(map, index, k));
     return lines;
 }

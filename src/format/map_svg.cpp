@@ -3,9 +3,9 @@
 // not shown.
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "base/cp437.h"
+#include "format/map_index.h"
 #include "format/map_layout.h"
 
 namespace {
@@ -16,7 +16,6 @@ constexpr int kStubLength = 18;
 struct Point {
     int x, y;
 };
-constexpr Point kSteps[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
 
 // PC text as UTF-8 that XML takes as it stands.
 std::string Escaped(std::string_view pc_text) {
@@ -47,17 +46,11 @@ std::string Number(int n) { return std::to_string(n); }
 struct SvgMap {
     const MapDescription& map;
     const MapLayout& layout;
-    std::unordered_map<int, int> room_of_number;
+    MapIndex index;
     std::string out;
 
-    SvgMap(const MapDescription& m, const MapLayout& l) : map(m), layout(l) {
-        for (std::size_t k = 0; k < map.rooms.size(); ++k)
-            room_of_number.emplace(map.rooms[k].number, static_cast<int>(k));
-    }
-    int RoomOf(int number) const {
-        auto found = room_of_number.find(number);
-        return found == room_of_number.end() ? -1 : found->second;
-    }
+    SvgMap(const MapDescription& m, const MapLayout& l) : map(m), layout(l), index(m) {}
+    int RoomOf(int number) const { return index.RoomOf(number); }
     Point Centre(int room) const {
         MapPlace place = layout.places[static_cast<std::size_t>(room)];
         return {kMargin + place.column * kColumnPitch + kBoxWidth / 2,
@@ -66,7 +59,7 @@ struct SvgMap {
     // The point of a room's box border that faces a compass way.
     Point Border(int room, int way) const {
         Point centre = Centre(room);
-        return {centre.x + kSteps[way].x * kBoxWidth / 2, centre.y + kSteps[way].y * kBoxHeight / 2};
+        return {centre.x + WayStep(way).column * kBoxWidth / 2, centre.y + WayStep(way).row * kBoxHeight / 2};
     }
     void Line(Point from, Point to, const char* css_class, bool arrow) {
         out += "<line class=\"" + std::string(css_class) + "\" x1=\"" + Number(from.x) + "\" y1=\"" +
@@ -86,15 +79,13 @@ void DrawLink(SvgMap& svg, std::size_t e) {
     int to = exit.to_shown ? svg.RoomOf(exit.to) : -1;
     if (from < 0) return;
     if (link.kind == MapLinkKind::kLine && to >= 0) {
-        static constexpr int kOpposite[] = {kSouth,     kNorth,     kWest,      kEast,
-                                            kSouthwest, kSoutheast, kNorthwest, kNortheast};
-        int back = kOpposite[exit.way];
-        svg.Line(svg.Border(from, exit.way), svg.Border(to, back), "exit", link.arrow);
+        svg.Line(svg.Border(from, exit.way), svg.Border(to, OppositeWay(exit.way)), "exit", link.arrow);
     } else if (link.kind == MapLinkKind::kStub) {
         Point start = svg.Border(from, exit.way);
-        svg.Line(start,
-                 {start.x + kSteps[exit.way].x * kStubLength, start.y + kSteps[exit.way].y * kStubLength},
-                 "stub", false);
+        svg.Line(
+            start,
+            {start.x + WayStep(exit.way).column * kStubLength, start.y + WayStep(exit.way).row * kStubLength},
+            "stub", false);
     } else if (to >= 0) {
         Point a = svg.Centre(from), b = svg.Centre(to);
         svg.Line(a, b, "note", exit.one_way);
@@ -106,9 +97,8 @@ void DrawLink(SvgMap& svg, std::size_t e) {
 // Under the name: the arrows up and down and the ways that lead off the grid to rooms not shown.
 std::string MarksOf(const SvgMap& svg, int room) {
     std::string marks;
-    for (std::size_t e = 0; e < svg.map.exits.size(); ++e) {
-        const MapExit& exit = svg.map.exits[e];
-        if (svg.RoomOf(exit.from) != room) continue;
+    for (int e : svg.index.exits_of_room[static_cast<std::size_t>(room)]) {
+        const MapExit& exit = svg.map.exits[static_cast<std::size_t>(e)];
         if (exit.way == kUp) marks += "\xE2\x86\x91 ";
         else if (exit.way == kDown) marks += "\xE2\x86\x93 ";
         else if (svg.layout.links[e].kind == MapLinkKind::kNote && !exit.to_shown)
