@@ -88,6 +88,8 @@ void StartUndoHistory(std::size_t levels);
 // keys, or as a line for each room on a stream. /status: the status line as a sentence.
 void ShowPlayerMap();
 void SayStatus();
+// What /map shows, as an SVG document (UTF-8), for the web page's map pane.
+std::string PlayerMapSvg();
 
 // The whole state of a game in play, as one value (game_state.cpp says what
 // lives where): back to a fresh start (for tests), and to and from a snapshot.

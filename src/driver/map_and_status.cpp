@@ -28,10 +28,17 @@ void ShowRoomAgain() {
     parser.command.verb_word = verb;
 }
 
+MapDescription MapOfPlayer() { return PlayerMap(world, world.current_room, verbs.passage_taken.data()); }
+
 }  // namespace
 
+std::string PlayerMapSvg() {
+    MapDescription map = MapOfPlayer();
+    return DrawMapSvg(map, LayOutMap(map));
+}
+
 void ShowPlayerMap() {
-    MapDescription map = PlayerMap(world, world.current_room, verbs.passage_taken.data());
+    MapDescription map = MapOfPlayer();
     MapLayout layout = LayOutMap(map);
     MapPlace middle = BoxMiddle(layout, CurrentRoomOf(map));
     if (ShowPannedPage(DrawMapBoxes(map, layout), middle.column, middle.row, kMapFooter))

@@ -151,6 +151,18 @@ test("the status line shows the room and the score from the first move", async c
         "status line after a move: " + JSON.stringify(status));
 });
 
+test("the map pane shows the rooms visited, the current one marked, and hides", async context => {
+  const page = await openPage(context);
+  await startDemo(page);
+  for (const line of ["n", "w"]) await command(page, line);
+  await page.waitForFunction(() => document.querySelector("#map-pane .current title")?.textContent === "Pond Bank");
+  const names = await page.$$eval("#map-pane .room title", titles => titles.map(title => title.textContent).sort());
+  check(names.join(",") === "Mill Lane,Mill Yard,Pond Bank", "rooms on the map: " + names.join(","));
+  await page.click("#map-pane .map-toggle");
+  check(await page.$eval("#map-pane .map-view", view => view.hidden), "the map did not hide");
+  await page.click("#map-pane .map-toggle");
+});
+
 test("?nocolor gives the monochrome screen's colours", async context => {
   const page = await openPage(context, "?nodelay&nocolor");
   await startDemo(page);
