@@ -5,10 +5,11 @@
 
 const CACHE = 'taleplay';
 const PAGE_FILES = [
-    './',         'index.html',   'style.css',    'main.js',       'contract.js',
-    'screen.js',  'keys.js',      'log.js',       'files.js',      'saves.js',
-    'session.js', 'sound.js', 'map-pane.js',     'taleplay.js',  'taleplay.wasm', 'manifest.webmanifest',
-    'icon.svg',   'icon-192.png', 'icon-512.png', 'games.json',
+    './',          'index.html',   'style.css',     'main.js',
+    'contract.js', 'screen.js',    'keys.js',       'log.js',
+    'files.js',    'saves.js',     'session.js',    'sound.js',
+    'map-pane.js', 'taleplay.js',  'taleplay.wasm', 'manifest.webmanifest',
+    'icon.svg',    'icon-192.png', 'icon-512.png',  'games.json',
 ];
 
 // The page's files and every game file that games.json lists.

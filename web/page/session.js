@@ -76,7 +76,7 @@ export class Session {
         this.storeIfChanged();
         if (this.stopping) return Promise.resolve(-1);
         if (this.keys.length) return Promise.resolve(this.keys.shift());
-        document.dispatchEvent(new CustomEvent('taleplay:waiting', { detail: this.module }));
+        document.dispatchEvent(new CustomEvent('taleplay:waiting', {detail: this.module}));
         root.dataset.waiting = 'key';
         return new Promise(resolve => {
             this.waiter = key => {
