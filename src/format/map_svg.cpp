@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kBoxWidth = 210, kBoxHeight = 36, kColumnPitch = 260, kRowPitch = 80, kMargin = 40;
+constexpr int kBoxWidth = 232, kBoxHeight = 40, kColumnPitch = 282, kRowPitch = 86, kMargin = 40;
 constexpr int kStubLength = 18;
 
 struct Point {
@@ -125,11 +125,11 @@ void DrawRoom(SvgMap& svg, int room) {
 
 constexpr const char* kStyle =
     "<style>\n"
-    "text{font:11px monospace;text-anchor:middle;fill:#222}\n"
+    "text{font:12px monospace;text-anchor:middle;fill:#222}\n"
     ".room rect{fill:#fff;stroke:#444;stroke-width:1.5}\n"
     ".current rect{fill:#ffe9a8;stroke:#000;stroke-width:3}\n"
-    ".marks{font-size:9px;fill:#555}\n"
-    ".label{font-size:9px;fill:#06c}\n"
+    ".marks{font-size:12px;fill:#555}\n"
+    ".label{font-size:12px;fill:#06c}\n"
     "line{stroke:#444;stroke-width:1.5}\n"
     ".note{stroke:#06c;stroke-dasharray:4 3}\n"
     ".stub{stroke:#999}\n"
