@@ -27,6 +27,7 @@ struct Options {
     std::string replay_file;                // --replay=FILE: typed lines fed first
     std::string record_file;                // --record=FILE: every typed line written
     std::string transcript_file;            // --transcript=FILE: all the game's text
+    bool no_config = false;                 // --no-config: the configuration file is left unread
     std::vector<std::string> option_words;  // as given, for the recording's first line
     std::vector<std::string> words;         // GAME [/L] [/B]
 };
@@ -58,6 +59,9 @@ struct StartupResult {
 // Reads the GNU options into driver.options; a wrong one ends with the usage.
 StartupResult ParseOptions(int argc, char** argv);
 StartupResult ProcessCommandLine();
+// The base name (upper case) of the game GAME names, as ProcessCommandLine
+// finds it; "" for a directory that holds no game or several.
+std::string GameBaseName(std::string path);
 // The option lines of the --help text, as /help shows them.
 std::vector<std::string> OptionLines();
 // The player commands, one line each, as /help and --help show them.

@@ -1,42 +1,20 @@
 // The GNU options in front of the game's name: every default of the program.
 #include <unistd.h>
 
-#include <cerrno>
-#include <charconv>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <string>
 
 #include "base/licence.h"
 #include "console/console.h"
 #include "driver/driver.h"
+#include "driver/option_table.h"
 #include "installed_paths.h"
 #include "world/saved_games.h"
 
 namespace {
-
-// One line per option, as --help and /help show them; an option added to
-// the program gets its line here.
-constexpr const char* kOptionLines[] = {
-    "--plain          plain text on standard output, keys from standard input",
-    "--no-delay       skip the timed waits and tones",
-    "--no-color       no colours on the terminal (also when NO_COLOR is set)",
-    "--no-pause       RETURN pauses neither wait nor show (for files of commands)",
-    "--status-lines   plain mode: \"[ROOM]  Score: S  Moves: M\" as the room changes",
-    "--printer=FILE   the printer's paper (default: GAME.PRN beside the saves)",
-    "--save-dir=DIR   keep saved games and the paper in DIR (made when missing)",
-    "--seed=N         start the random numbers from N, for repeatable games",
-    "--undo=N         keep N command lines for /undo to take back (default 100)",
-    "--record=FILE    write every line typed to FILE, to be replayed",
-    "--replay=FILE    type the lines of FILE first (# lines are comments)",
-    "--transcript=FILE  write all the game's text to FILE, as the printer would",
-    "-h, --help       show this text",
-    "--version        show the version",
-    "/L               echo typed letters as typed, not in upper case",
-    "/B               accepted; it makes no difference here",
-};
 
 constexpr const char* kUsageLines =
     "Usage: taleplay [OPTION]... GAME [/L] [/B]\n"
@@ -45,6 +23,11 @@ constexpr const char* kUsageLines =
     "(castle/CASTLE.DA1, in any case) or a directory that holds one game.\n";
 
 constexpr const char* kFilesAndStatus =
+    "The options may also stand in $XDG_CONFIG_HOME/taleplay/taleplay.conf (by\n"
+    "default ~/.config/taleplay/taleplay.conf), one a line without the dashes\n"
+    "(undo=50); lines after [GAME] are for that game only, # begins a comment,\n"
+    "the command line wins, and --no-config leaves the file unread.\n"
+    "\n"
     "Saved games and the printer's paper go beside the game, or to --save-dir;\n"
     "when the game's directory is read-only, to $XDG_DATA_HOME/taleplay/GAME-KEY\n"
     "(by default ~/.local/share/taleplay/GAME-KEY; KEY tells games of one name\n"
@@ -78,29 +61,6 @@ int StandardOutputStatus() {
     return 1;
 }
 
-bool ReadSeed(std::string_view digits, uint32_t& seed) {
-    if (digits.empty()) return false;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
-    return error == std::errc() && end == digits.data() + digits.size();
-}
-
-// --save-dir must name a directory the player can write, made when missing;
-// a relative one is meant from where the program was started.
-bool TakeSaveDirectory(std::string_view typed, std::string& directory) {
-    directory = typed;
-    if (directory[0] != '/') {
-        char here[4096];
-        if (getcwd(here, sizeof here)) directory = std::string(here) + "/" + directory;
-    }
-    while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
-    std::string fault = MakeDirectories(directory);
-    if (fault.empty() && access(directory.c_str(), W_OK | X_OK) != 0) fault = std::strerror(errno);
-    if (fault.empty()) return true;
-    std::fprintf(stderr, "taleplay: cannot keep saved games in %s: %s\n", std::string(typed).c_str(),
-                 fault.c_str());
-    return false;
-}
-
 // The usage text as the plain stream shows it.
 void WriteUsageOnStandardOutput() {
     InstallConsole(MakePlainConsole());
@@ -130,12 +90,63 @@ bool OpenSessionFiles(const Options& options) {
     return true;
 }
 
-}  // namespace
+// An option word split at its "=": the row it names (null for none, or for a
+// value where the option takes none or none where it needs one) and the value.
+struct OptionWord {
+    const OptionRow* row;
+    std::string_view value;
+};
 
-std::vector<std::string> OptionLines() { return {std::begin(kOptionLines), std::end(kOptionLines)}; }
+OptionWord SplitOptionWord(std::string_view word) {
+    if (!word.starts_with("--")) return {FindOption(word), ""};
+    std::string_view body = word.substr(2);
+    std::size_t equals = body.find('=');
+    const OptionRow* row = FindOption(body.substr(0, equals));
+    std::string_view value = equals == std::string_view::npos ? "" : body.substr(equals + 1);
+    bool well_formed = row && (row->value_name ? !value.empty() : equals == std::string_view::npos);
+    return {well_formed ? row : nullptr, value};
+}
+
+// --help and --version: the text on standard output, and the program ends.
+StartupResult EndingOption(const OptionRow& row) {
+    if (std::string_view(row.name) == "help") {
+        ShowHelp();
+    } else {
+        std::fputs("taleplay " TALEPLAY_VERSION "\n", stdout);
+        std::fputs(kCopyrightLines, stdout);
+    }
+    return {false, StandardOutputStatus()};
+}
+
+// The configuration file's settings for this game, where the command line
+// gave none of the same option. A value that cannot be used is named with its
+// line and skipped. What was taken joins the options named in a recording.
+void TakeConfigFile(Options& options, const std::vector<const OptionRow*>& given) {
+    std::string path = ConfigFilePath();
+    if (path.empty()) return;
+    std::string game = options.words.empty() ? "" : GameBaseName(options.words[0]);
+    std::vector<std::string> taken;
+    for (const ConfigSetting& setting : ReadConfigFile(path, game)) {
+        if (std::find(given.begin(), given.end(), setting.row) != given.end()) continue;
+        std::string fault;
+        OptionVerdict verdict = setting.row->take(options, setting.value, fault);
+        if (verdict == OptionVerdict::kWrongValue)
+            fault = "wrong value for \"" + std::string(setting.row->name) + "\": " + setting.value;
+        if (verdict != OptionVerdict::kTaken) {
+            std::fprintf(stderr, "taleplay: %s:%d: %s\n", path.c_str(), setting.line, fault.c_str());
+            continue;
+        }
+        taken.push_back("--" + std::string(setting.row->name) +
+                        (setting.row->value_name ? "=" + setting.value : ""));
+    }
+    options.option_words.insert(options.option_words.begin(), taken.begin(), taken.end());
+}
+
+}  // namespace
 
 StartupResult ParseOptions(int argc, char** argv) {
     Options options;
+    std::vector<const OptionRow*> given;
     int next = 1;
     for (; next < argc; ++next) {
         std::string_view word = argv[next];
@@ -144,44 +155,25 @@ StartupResult ParseOptions(int argc, char** argv) {
             break;
         }
         if (word.size() < 2 || word[0] != '-') break;
-        if (word == "--plain") {
-            options.plain = true;
-        } else if (word == "--no-delay") {
-            options.no_delay = true;
-        } else if (word == "--no-color") {
-            options.no_colour = true;
-        } else if (word == "--no-pause") {
-            options.no_pause = true;
-        } else if (word == "--status-lines") {
-            options.status_lines = true;
-        } else if (word.starts_with("--printer=") && word.size() > 10) {
-            options.printer_file = word.substr(10);
-        } else if (word.starts_with("--save-dir=") && word.size() > 11) {
-            if (!TakeSaveDirectory(word.substr(11), options.save_dir)) return {false, 2};
-        } else if (word.starts_with("--seed=") && ReadSeed(word.substr(7), options.seed)) {
-            options.seed_given = true;
-        } else if (word.starts_with("--undo=") && ReadSeed(word.substr(7), options.undo_levels)) {
-        } else if (word.starts_with("--replay=") && word.size() > 9) {
-            options.replay_file = word.substr(9);
-        } else if (word.starts_with("--record=") && word.size() > 9) {
-            options.record_file = word.substr(9);
-        } else if (word.starts_with("--transcript=") && word.size() > 13) {
-            options.transcript_file = word.substr(13);
-        } else if (word == "--help" || word == "-h") {
-            ShowHelp();
-            return {false, StandardOutputStatus()};
-        } else if (word == "--version") {
-            std::fputs("taleplay " TALEPLAY_VERSION "\n", stdout);
-            std::fputs(kCopyrightLines, stdout);
-            return {false, StandardOutputStatus()};
-        } else {
+        OptionWord option = SplitOptionWord(word);
+        if (option.row && !option.row->take) return EndingOption(*option.row);
+        std::string fault;
+        OptionVerdict verdict =
+            option.row ? option.row->take(options, option.value, fault) : OptionVerdict::kWrongValue;
+        if (verdict == OptionVerdict::kUnusable) {
+            std::fprintf(stderr, "taleplay: %s\n", fault.c_str());
+            return {false, 2};
+        }
+        if (verdict == OptionVerdict::kWrongValue) {
             std::fprintf(stderr, "taleplay: wrong option %s\n", argv[next]);
             WriteUsageOnStandardOutput();
             return {false, 2};
         }
+        given.push_back(option.row);
     }
     for (int given = 1; given < next; ++given) options.option_words.emplace_back(argv[given]);
     for (; next < argc; ++next) options.words.emplace_back(argv[next]);
+    if (!options.no_config) TakeConfigFile(options, given);
     const char* no_color = std::getenv("NO_COLOR");
     options.no_colour = options.no_colour || (no_color && *no_color);
     // The test suite's runs check every undo update made from the change marks.

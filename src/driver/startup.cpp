@@ -252,6 +252,22 @@ StartupResult GameFilesMissing() {
 
 }  // namespace
 
+std::string GameBaseName(std::string path) {
+    if (IsDirectory(path) && !NamesAGame(path)) {
+        std::vector<std::string> games = GamesIn(path);
+        if (games.size() != 1) return "";
+        path = games[0];
+    }
+    std::size_t slash = path.find_last_of("/\\");
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::size_t dot = base.rfind('.');
+    if (dot != std::string::npos && dot > 0 && IsGameExtension(std::string_view(base).substr(dot)))
+        base.erase(dot);
+    Line name = base;
+    UpperTrim(name);
+    return name.str();
+}
+
 void WriteUsage() {
     GameBlankLine();
     GameWriteLine("Command format: TALEPLAY filename");
