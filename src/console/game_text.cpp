@@ -107,7 +107,12 @@ void GameTextLines::Show(std::string_view text, std::string_view line_end) {
 }
 
 void GameTextLines::Append(std::string_view text) {
+    if (text.empty()) return;  // an empty view may hold no pointer at all
     if (size_ + text.size() > sizeof shown_) HandOn();
+    if (text.size() > sizeof shown_) {  // more than the whole buffer: straight to the screen
+        if (ConsoleDevice* device = console.device.get()) device->Write(text);
+        return;
+    }
     std::memcpy(shown_ + size_, text.data(), text.size());
     size_ += text.size();
 }
