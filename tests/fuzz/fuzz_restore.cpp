@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz_common.h"
+#include "parser/parser.h"
 #include "verbs/verbs.h"
 #include "world/saved_games.h"
 
@@ -15,7 +16,8 @@ bool Refused(const std::string& shown) { return shown.find("can't restore") != s
 
 std::string Restore(const std::string& name) {
     InstallMemoryConsole(name + "\n");
-    RestoreGame();
+    Turn turn{parser.command};
+    RestoreGame(turn);
     return TakeMemoryOutput();
 }
 
