@@ -119,6 +119,20 @@ std::vector<PcCell> PcScreen::TakeScrolledOut() {
     return std::exchange(scrolled_out_, {});
 }
 
+std::size_t PcScreen::ScrolledOutRows() const {
+    return std::min(scrolled_out_.size() / kColumns, keep_scrolled_out_);
+}
+
+const PcCell* PcScreen::ScrolledOutRow(std::size_t row) const {
+    std::size_t first = scrolled_out_.size() / kColumns - ScrolledOutRows();
+    return &scrolled_out_[(first + row) * kColumns];
+}
+
+void PcScreen::SetRowCells(int row, const PcCell* cells) {
+    std::copy_n(cells, kColumns, Cell(row, 0));
+    MarkChanged(row);
+}
+
 void PcScreen::BlankRow(int row) {
     std::fill_n(Cell(row, 0), kColumns, PcCell{' ', attribute_});
     MarkChanged(row);

@@ -74,6 +74,12 @@ class PcScreen {
     // are kept until taken (none while `limit` is 0, as at the start).
     void KeepScrolledOut(std::size_t limit) { keep_scrolled_out_ = limit; }
     std::vector<PcCell> TakeScrolledOut();
+    // The same rows read where they are (the terminal's scrollback): the
+    // newest `limit` at most, oldest first.
+    std::size_t ScrolledOutRows() const;
+    const PcCell* ScrolledOutRow(std::size_t row) const;
+    // A row's kColumns cells set at once (a view made of other rows).
+    void SetRowCells(int row, const PcCell* cells);
 
   private:
     int Height() const { return rows_ - top_ > 1 ? rows_ - top_ : 1; }

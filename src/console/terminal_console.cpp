@@ -36,16 +36,18 @@ struct KeySequence {
     int key;
 };
 const KeySequence kExtraKeys[] = {
-    {"\x1b[A", KEY_UP},     {"\x1b[B", KEY_DOWN},   {"\x1b[C", KEY_RIGHT},  {"\x1b[D", KEY_LEFT},
-    {"\x1b[H", KEY_HOME},   {"\x1b[F", KEY_END},    {"\x1b[1~", KEY_HOME},  {"\x1b[4~", KEY_END},
-    {"\x1bOH", KEY_HOME},   {"\x1bOF", KEY_END},    {"\x1b[2~", KEY_IC},    {"\x1b[3~", KEY_DC},
-    {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE}, {"\x1bOP", KEY_F(1)},   {"\x1bOQ", KEY_F(2)},
-    {"\x1bOR", KEY_F(3)},   {"\x1bOS", KEY_F(4)},   {"\x1b[11~", KEY_F(1)}, {"\x1b[12~", KEY_F(2)},
-    {"\x1b[13~", KEY_F(3)}, {"\x1b[14~", KEY_F(4)}, {"\x1b[15~", KEY_F(5)}, {"\x1b[17~", KEY_F(6)},
-    {"\x1b[18~", KEY_F(7)}, {"\x1b[19~", KEY_F(8)}, {"\x1b[20~", KEY_F(9)}, {"\x1b[21~", KEY_F(10)},
+    {"\x1b[A", KEY_UP},     {"\x1b[B", KEY_DOWN},    {"\x1b[C", KEY_RIGHT},        {"\x1b[D", KEY_LEFT},
+    {"\x1b[H", KEY_HOME},   {"\x1b[F", KEY_END},     {"\x1b[1~", KEY_HOME},        {"\x1b[4~", KEY_END},
+    {"\x1bOH", KEY_HOME},   {"\x1bOF", KEY_END},     {"\x1b[2~", KEY_IC},          {"\x1b[3~", KEY_DC},
+    {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},  {"\x1b[5;2~", KEY_SPREVIOUS}, {"\x1b[6;2~", KEY_SNEXT},
+    {"\x1bOP", KEY_F(1)},   {"\x1bOQ", KEY_F(2)},    {"\x1bOR", KEY_F(3)},         {"\x1bOS", KEY_F(4)},
+    {"\x1b[11~", KEY_F(1)}, {"\x1b[12~", KEY_F(2)},  {"\x1b[13~", KEY_F(3)},       {"\x1b[14~", KEY_F(4)},
+    {"\x1b[15~", KEY_F(5)}, {"\x1b[17~", KEY_F(6)},  {"\x1b[18~", KEY_F(7)},       {"\x1b[19~", KEY_F(8)},
+    {"\x1b[20~", KEY_F(9)}, {"\x1b[21~", KEY_F(10)},
 };
 
-constexpr std::size_t kKeptLines = 200;  // for the copy shown after the game
+constexpr std::size_t kKeptLines = 200;         // for the copy shown after the game
+constexpr std::size_t kScrollbackLines = 1000;  // the older lines Shift+Page Up shows
 constexpr int kColumns = 80;
 constexpr int kLeastColumns = 80, kLeastRows = 24;  // below this the window shows a notice
 constexpr const char* kEnlargeNotice = "Please enlarge the window to at least 80 x 24.";
@@ -81,6 +83,8 @@ class TerminalConsole : public ScreenConsole {
     void OnResize();
     void Repaint();
     void Suspend();
+    bool TakeScrollbackKey(int key);
+    void ReturnToLive();
     void GiveBack(bool report_failure);
 
     bool active_ = false;
@@ -93,6 +97,7 @@ class TerminalConsole : public ScreenConsole {
     bool shown_ = true;
     ScreenLines kept_;
     std::deque<std::string> kept_lines_;
+    ScrollbackView scrollback_;
 };
 
 // The colours the game can have: 16, 8 (the light ones as bold), or none.
@@ -130,6 +135,7 @@ bool TerminalConsole::Start() {
     // terminal plays, its status row and text cut at its edge.
     shown_ = LINES >= kLeastRows;
     screen_.Resize(shown_ ? LINES : 25, std::min(kColumns, COLS));
+    screen_.KeepScrolledOut(kScrollbackLines);
     Repaint();
     return true;
 }
@@ -189,12 +195,17 @@ void TerminalConsole::Repaint() {
 // Sends what changed, with the cursor where it belongs, at once.
 void TerminalConsole::Show() {
     if (!active_) return;
-    if (shown_) writer_.Draw(screen_);
+    if (shown_) writer_.Draw(scrollback_.Active() ? scrollback_.Compose(screen_) : screen_);
     ShowCursor();
     Flush();
 }
 
 void TerminalConsole::ShowCursor() {
+    if (shown_ && scrollback_.Active()) {
+        writer_.PlaceCursor(scrollback_.HintRow(), scrollback_.HintEnd());
+        writer_.SetCursor(CursorShape::kHidden);
+        return;
+    }
     if (shown_) {
         writer_.PlaceCursor(screen_.CursorScreenRow(), screen_.CursorScreenColumn());
     } else {
@@ -256,8 +267,11 @@ int TerminalConsole::NextWideKey() {
 int TerminalConsole::NextKey() {
     if (!active_) return -1;
     int key = NextWideKey();
-    if (key < 0) return -1;
-    if (!shown_) return kNoKey;
+    if (key < 0) {
+        if (scrollback_.Active()) ReturnToLive();
+        return -1;
+    }
+    if (!shown_ || TakeScrollbackKey(key)) return kNoKey;
     if (key < 0x10000) {
         int byte = ByteOfTypedCharacter(static_cast<wint_t>(key));
         return byte >= 0 ? byte : kNoKey;
@@ -267,6 +281,25 @@ int TerminalConsole::NextKey() {
     if (key == KEY_BACKSPACE) return 8;
     int scan_code = ScanCodeOfKey(key);
     return scan_code == 0 ? kNoKey : kScanCodeKey + scan_code;
+}
+
+// Shift+Page Up and Down page through the older lines; while paged back any
+// other key only brings the live screen back, so that a key pressed to leave
+// the view never types or moves the player unseen.
+bool TerminalConsole::TakeScrollbackKey(int key) {
+    bool is_code = key >= 0x10000;
+    PageMove move = ScrollbackMoveOfKey(is_code ? key - 0x10000 : key, is_code);
+    if (move == PageMove::kNone && !scrollback_.Active()) return false;
+    bool was_active = scrollback_.Active();
+    if (move != PageMove::kNone && scrollback_.Page(screen_, move)) Show();
+    else if (was_active) ReturnToLive();
+    return true;
+}
+
+void TerminalConsole::ReturnToLive() {
+    scrollback_.Leave();
+    screen_.MarkAllChanged();
+    Show();
 }
 
 void TerminalConsole::Delay(int milliseconds) {
@@ -289,6 +322,10 @@ void TerminalConsole::GiveBack(bool report_failure) {
     if (!active_) return;
     open_ = false;
     int failure = 0;
+    if (scrollback_.Active()) {
+        scrollback_.Leave();
+        screen_.MarkAllChanged();
+    }
     if (!output_failed_) {  // the screen as it stands, and its last row left empty
         if (shown_) writer_.Draw(screen_);
         writer_.Normal();

@@ -39,3 +39,12 @@ int ByteOfTypedCharacter(wint_t character) {
     if (character < 128) return static_cast<int>(character);
     return Cp437OfUnicode(static_cast<char32_t>(character));
 }
+
+PageMove ScrollbackMoveOfKey(int key, bool is_code) {
+    constexpr int kCtrlB = 2, kCtrlF = 6;
+    if (is_code)
+        return key == KEY_SPREVIOUS ? PageMove::kBack
+               : key == KEY_SNEXT   ? PageMove::kForward
+                                    : PageMove::kNone;
+    return key == kCtrlB ? PageMove::kBack : key == kCtrlF ? PageMove::kForward : PageMove::kNone;
+}

@@ -4,8 +4,14 @@
 
 #include <cwchar>
 
+#include "console/scrollback_view.h"
+
 // The PC scan code of a curses key code, or 0 when the key has none.
 int ScanCodeOfKey(int key);
 // The PC byte of a typed character: Enter 13, Backspace 8, code page 437 for
 // the rest; -1 for a character the code page lacks.
 int ByteOfTypedCharacter(wint_t character);
+// The scrollback's keys: Shift+Page Up and Shift+Page Down, or Ctrl-B and
+// Ctrl-F where the terminal keeps Shift+Page Up for its own scrollback.
+// `key` is a curses key code when `is_code`, else a typed character.
+PageMove ScrollbackMoveOfKey(int key, bool is_code);

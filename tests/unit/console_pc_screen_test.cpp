@@ -170,7 +170,8 @@ TEST(PcScreen, DrawingOnlyTheChangesGivesTheSameCells) {
 }
 
 // The rows that leave the text window at its top, for a scrollback: the
-// newest of them up to the limit, in order, each handed out once.
+// newest of them up to the limit, in order, read in place or each handed
+// out once.
 TEST(PcScreen, KeepsTheRowsThatScrollOut) {
     struct Case {
         std::size_t limit;
@@ -181,8 +182,14 @@ TEST(PcScreen, KeepsTheRowsThatScrollOut) {
         screen.KeepScrolledOut(c.limit);
         screen.SelectWindow(Window::kText);
         for (int line = 1; line <= 40; ++line) screen.Write("line " + std::to_string(line) + "\r\n");
+        std::vector<std::string> read, rows, expected;
+        for (std::size_t row = 0; row < screen.ScrolledOutRows(); ++row) {
+            const PcCell* cells = screen.ScrolledOutRow(row);
+            std::string text;
+            for (std::size_t n = 0; n < PcScreen::kColumns; ++n) text += static_cast<char>(cells[n].byte);
+            read.push_back(text);
+        }
         std::vector<PcCell> cells = screen.TakeScrolledOut();
-        std::vector<std::string> rows, expected;
         for (std::size_t at = 0; at < cells.size(); at += PcScreen::kColumns) {
             std::string row;
             for (std::size_t n = 0; n < PcScreen::kColumns; ++n) row += static_cast<char>(cells[at + n].byte);
@@ -191,6 +198,7 @@ TEST(PcScreen, KeepsTheRowsThatScrollOut) {
         for (int line = c.first; line <= c.last; ++line)
             expected.push_back(Padded("line " + std::to_string(line)));
         EXPECT_EQ(rows, expected) << "limit " << c.limit;
+        EXPECT_EQ(read, expected) << "limit " << c.limit << ", read in place";
         EXPECT_TRUE(screen.TakeScrolledOut().empty()) << "limit " << c.limit;
         EXPECT_EQ(RowText(screen, 1), Padded("line 18")) << "limit " << c.limit;
     }
