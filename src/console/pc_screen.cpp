@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <utility>
 
 PcScreen::PcScreen(int rows, int width, uint8_t colours) : attribute_(colours) { Resize(rows, width); }
 
@@ -102,30 +101,39 @@ void PcScreen::ScrollWindow() {
     if (++scrolled_ >= rows_ - top_) MarkAllChanged();
 }
 
-// Drops the oldest rows only once twice the limit is reached, so that a long
-// stream of text between two draws is not copied along at every line.
+void PcScreen::KeepScrolledOut(std::size_t limit) {
+    keep_scrolled_out_ = limit;
+    scrolled_out_.assign(limit * kColumns, PcCell{});
+    scrolled_out_next_ = scrolled_out_kept_ = scrolled_out_untaken_ = 0;
+}
+
+// Into the ring, over its oldest row once it is full: a long stream of text
+// between two draws costs one copy of each row and no more.
 void PcScreen::KeepRowScrolledOut(int row) {
-    const PcCell* cells = Cell(row, 0);
-    scrolled_out_.insert(scrolled_out_.end(), cells, cells + kColumns);
-    std::size_t limit = keep_scrolled_out_ * kColumns;
-    if (scrolled_out_.size() >= 2 * limit)
-        scrolled_out_.erase(scrolled_out_.begin(), scrolled_out_.end() - static_cast<std::ptrdiff_t>(limit));
+    std::copy_n(Cell(row, 0), kColumns, &scrolled_out_[scrolled_out_next_ * kColumns]);
+    scrolled_out_next_ = (scrolled_out_next_ + 1) % keep_scrolled_out_;
+    scrolled_out_kept_ = std::min(scrolled_out_kept_ + 1, keep_scrolled_out_);
+    scrolled_out_untaken_ = std::min(scrolled_out_untaken_ + 1, keep_scrolled_out_);
+}
+
+// `back` rows before the newest one.
+const PcCell* PcScreen::ScrolledOutRowFromNewest(std::size_t back) const {
+    std::size_t ring = (scrolled_out_next_ + keep_scrolled_out_ - 1 - back) % keep_scrolled_out_;
+    return &scrolled_out_[ring * kColumns];
 }
 
 std::vector<PcCell> PcScreen::TakeScrolledOut() {
-    std::size_t limit = keep_scrolled_out_ * kColumns;
-    if (scrolled_out_.size() > limit)
-        scrolled_out_.erase(scrolled_out_.begin(), scrolled_out_.end() - static_cast<std::ptrdiff_t>(limit));
-    return std::exchange(scrolled_out_, {});
+    std::vector<PcCell> rows(scrolled_out_untaken_ * kColumns);
+    for (std::size_t n = 0; n < scrolled_out_untaken_; ++n)
+        std::copy_n(ScrolledOutRowFromNewest(scrolled_out_untaken_ - 1 - n), kColumns, &rows[n * kColumns]);
+    scrolled_out_untaken_ = 0;
+    return rows;
 }
 
-std::size_t PcScreen::ScrolledOutRows() const {
-    return std::min(scrolled_out_.size() / kColumns, keep_scrolled_out_);
-}
+std::size_t PcScreen::ScrolledOutRows() const { return scrolled_out_kept_; }
 
 const PcCell* PcScreen::ScrolledOutRow(std::size_t row) const {
-    std::size_t first = scrolled_out_.size() / kColumns - ScrolledOutRows();
-    return &scrolled_out_[(first + row) * kColumns];
+    return ScrolledOutRowFromNewest(scrolled_out_kept_ - 1 - row);
 }
 
 void PcScreen::SetRowCells(int row, const PcCell* cells) {

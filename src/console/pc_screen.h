@@ -71,11 +71,12 @@ class PcScreen {
 
     // For a device that shows a scrollback: the rows that left the window at
     // its top, kColumns cells a row, oldest first; the newest `limit` rows
-    // are kept until taken (none while `limit` is 0, as at the start).
-    void KeepScrolledOut(std::size_t limit) { keep_scrolled_out_ = limit; }
+    // are kept (none while `limit` is 0, as at the start), and each is taken
+    // once.
+    void KeepScrolledOut(std::size_t limit);
     std::vector<PcCell> TakeScrolledOut();
-    // The same rows read where they are (the terminal's scrollback): the
-    // newest `limit` at most, oldest first.
+    // The rows kept, taken or not, read where they are (the terminal's
+    // scrollback): the newest `limit` at most, oldest first.
     std::size_t ScrolledOutRows() const;
     const PcCell* ScrolledOutRow(std::size_t row) const;
     // A row's kColumns cells set at once (a view made of other rows).
@@ -91,6 +92,7 @@ class PcScreen {
     void LineFeed();
     void ScrollWindow();
     void KeepRowScrolledOut(int row);
+    const PcCell* ScrolledOutRowFromNewest(std::size_t back) const;
     void BlankRow(int row);
     void MarkChanged(int row);
 
@@ -106,5 +108,7 @@ class PcScreen {
     int scrolled_ = 0, scroll_top_ = 0;
     bool scrolls_counted_ = true;  // false once the changed rows hold every scroll
     std::size_t keep_scrolled_out_ = 0;
-    std::vector<PcCell> scrolled_out_;
+    std::vector<PcCell> scrolled_out_;   // a ring of keep_scrolled_out_ rows
+    std::size_t scrolled_out_next_ = 0;  // the ring's row the next one goes to
+    std::size_t scrolled_out_kept_ = 0, scrolled_out_untaken_ = 0;
 };

@@ -42,8 +42,7 @@ bool ScrollbackView::Page(const PcScreen& live, PageMove move) {
     Lines lines(live);
     if (move == PageMove::kBack && (lines.stored > 0 || back_ > 0))
         back_ = std::min(back_ + lines.page, lines.most_back);
-    else if (move == PageMove::kForward)
-        back_ = back_ > lines.page ? back_ - lines.page : 0;
+    else if (move == PageMove::kForward) back_ = back_ > lines.page ? back_ - lines.page : 0;
     return back_ > 0;
 }
 

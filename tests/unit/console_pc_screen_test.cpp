@@ -170,8 +170,8 @@ TEST(PcScreen, DrawingOnlyTheChangesGivesTheSameCells) {
 }
 
 // The rows that leave the text window at its top, for a scrollback: the
-// newest of them up to the limit, in order, read in place or each handed
-// out once.
+// newest of them up to the limit, in order, each handed out once and still
+// there to be read in place.
 TEST(PcScreen, KeepsTheRowsThatScrollOut) {
     struct Case {
         std::size_t limit;
@@ -200,6 +200,7 @@ TEST(PcScreen, KeepsTheRowsThatScrollOut) {
         EXPECT_EQ(rows, expected) << "limit " << c.limit;
         EXPECT_EQ(read, expected) << "limit " << c.limit << ", read in place";
         EXPECT_TRUE(screen.TakeScrolledOut().empty()) << "limit " << c.limit;
+        EXPECT_EQ(screen.ScrolledOutRows(), read.size()) << "limit " << c.limit << ": taken rows not kept";
         EXPECT_EQ(RowText(screen, 1), Padded("line 18")) << "limit " << c.limit;
     }
 }

@@ -23,7 +23,8 @@ std::string Cells(const PcCell* cells) {
 // Every line the view can show: the rows kept, then the window's rows.
 std::vector<std::string> History(const PcScreen& live) {
     std::vector<std::string> lines;
-    for (std::size_t row = 0; row < live.ScrolledOutRows(); ++row) lines.push_back(Cells(live.ScrolledOutRow(row)));
+    for (std::size_t row = 0; row < live.ScrolledOutRows(); ++row)
+        lines.push_back(Cells(live.ScrolledOutRow(row)));
     for (int row = live.WindowTop(); row < live.Rows(); ++row) lines.push_back(Cells(live.RowCells(row)));
     return lines;
 }
