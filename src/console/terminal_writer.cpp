@@ -184,8 +184,11 @@ void TerminalWriter::Draw(PcScreen& screen) {
     bool scrolled = count > 0 && can_scroll_ && rows == rows_ && count < rows_ - top &&
                     ShiftCost(screen, top, count) < ShiftCost(screen, top, 0);
     if (scrolled) Scroll(top, count, screen.RowCells(rows_ - 1)[kColumns - 1].attribute);
+    // A scroll the terminal did not make moved every row below its top.
+    int moved_from = count > 0 && !scrolled ? top : rows;
     for (int row = 0; row < rows; ++row)
-        if (screen.RowChanged(row) || !scrolled || !shown_[row].known) DrawRow(row, screen.RowCells(row));
+        if (screen.RowChanged(row) || row >= moved_from || !shown_[row].known)
+            DrawRow(row, screen.RowCells(row));
     screen.ForgetChanges();
 }
 

@@ -81,7 +81,7 @@ void GrantOrderFormPoints() {
 
 // Reads the command line at the main prompt; false when the input has run out.
 bool PromptForLine() {
-    if (StatusLineShows(Room(world.current_room).name.view())) driver.status_score = ComputeScore();
+    if (StatusLineShows(Room(world.current_room).name.view())) driver.status_score = UpdatedScore();
     DrawStatusLine(Room(world.current_room).name.view(), driver.status_score, world.turn_count);
     TextColours();
     GameBlankLine();

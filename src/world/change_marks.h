@@ -1,6 +1,8 @@
 // Change marks: which rooms, things and creatures play has written since the
 // undo history last took the records in, so that bringing its newest snapshot
-// up to date compares only those records, not every one of the world.
+// up to date compares only those records, not every one of the world; and the
+// same marks kept apart for the score of the status line, which works out
+// again only the parts whose records were written since it last did.
 #pragma once
 
 #include <array>
@@ -13,7 +15,8 @@
 struct ChangeMarks {
     static constexpr int kWords = (kCreatureCapacity + 64) / 64;
     std::array<uint64_t, kWords> bits{};
-    bool random_drawn = false;  // the random generator was drawn from or seeded
+    bool random_drawn = false;                // the random generator was drawn from or seeded
+    std::array<uint64_t, kWords> unscored{};  // the same marks, cleared only by the score
 };
 
 extern ChangeMarks change_marks;
@@ -24,8 +27,11 @@ extern ChangeMarks change_marks;
 // anger and following) marks the record by its number; any other number is
 // ignored.
 inline void MarkRecordChanged(int n) {
-    if (n >= kFirstRoom && n <= kCreatureCapacity)
-        change_marks.bits[static_cast<unsigned>(n) / 64] |= uint64_t{1} << (static_cast<unsigned>(n) % 64);
+    if (n >= kFirstRoom && n <= kCreatureCapacity) {
+        uint64_t bit = uint64_t{1} << (static_cast<unsigned>(n) % 64);
+        change_marks.bits[static_cast<unsigned>(n) / 64] |= bit;
+        change_marks.unscored[static_cast<unsigned>(n) / 64] |= bit;
+    }
 }
 // Every draw from the random generator and every seeding marks it, so that
 // an update leaves its 5 KB alone on the many turns that draw nothing.
@@ -34,6 +40,20 @@ inline void MarkRandomDrawn() { change_marks.random_drawn = true; }
 // or snapshot. The random generator counts as changed too.
 void MarkEveryRecordChanged();
 void ClearChangeMarks();
+// Whether a record numbered first..last was marked since the score last took
+// its marks (TakeScoreMarks), which the undo's ClearChangeMarks leaves alone.
+bool AnyScoreMark(int first, int last);
+void TakeScoreMarks();
+
+// Calls visit(n) for every number of first..last marked for the score, in rising order.
+template <typename Visit>
+void ForEachScoreMark(int first, int last, Visit visit) {
+    for (int w = first / 64; w <= last / 64; ++w)
+        for (uint64_t bits = change_marks.unscored[static_cast<unsigned>(w)]; bits != 0; bits &= bits - 1) {
+            int n = w * 64 + std::countr_zero(bits);
+            if (n >= first && n <= last) visit(n);
+        }
+}
 
 // Calls visit(n) for every marked number, in rising order.
 template <typename Visit>

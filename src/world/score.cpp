@@ -1,5 +1,11 @@
 // The score and the tallies of the summary: what the world is worth now and
 // what it could be worth.
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+
+#include "world/change_marks.h"
 #include "world/world.h"
 
 namespace {
@@ -35,20 +41,105 @@ int16_t PossibleScore() {
     return possible;
 }
 
-int16_t ComputeScore() {
-    int16_t score = world.bonus_score;
-    for (int r = kFirstRoom; r <= world.max_room; ++r)
-        if (Room(r).visited) score = Add16(score, Room(r).points);
+namespace {
+
+int16_t RoomPoints(int r) { return Room(r).visited ? Room(r).points : 0; }
+
+int16_t RoomsPart() {
+    int16_t part = 0;
+    for (int r = kFirstRoom; r <= world.max_room; ++r) part = Add16(part, RoomPoints(r));
+    return part;
+}
+
+// In the treasure room, or within reach (carried, worn or here). A game
+// without a treasure room does not score the things that are nowhere.
+int16_t NounsPart() {
+    int16_t part = 0;
     for (int n = kFirstNoun; n <= world.max_noun; ++n) {
-        // In the treasure room, or within reach (carried, worn or here). A game
-        // without a treasure room does not score the things that are nowhere.
         ObjectNumber at = ObjectLocation(static_cast<ObjectNumber>(n));
         bool in_treasure_room = at == world.treasure_room && world.treasure_room != kNowhere;
         if (in_treasure_room || at == kCarried || at == kWorn || at == world.current_room)
-            score = Add16(score, Noun(n).points);
+            part = Add16(part, Noun(n).points);
     }
+    return part;
+}
+
+int16_t CreaturesPart() {
+    int16_t part = 0;
     if (world.max_creature >= kFirstCreature)
         for (int c = kFirstCreature; c <= world.max_creature; ++c)
-            if (IsPresent(static_cast<ObjectNumber>(c))) score = Add16(score, Creature(c).points);
+            if (IsPresent(static_cast<ObjectNumber>(c))) part = Add16(part, Creature(c).points);
+    return part;
+}
+
+// The parts of the score as last worked out, and the places and counts they
+// were worked out for.
+struct ScoreParts {
+    bool known = false;
+    int16_t rooms = 0, nouns = 0, creatures = 0;
+    ObjectNumber current_room = 0, treasure_room = 0;
+    int max_room = 0, max_noun = 0, max_creature = 0;
+    std::array<int16_t, kRoomCapacity + 1> room_points{};  // what each room adds to `rooms`
+};
+
+ScoreParts parts;
+
+// Rooms are written at almost every turn (seen again), each on its own.
+void CountRooms(bool all) {
+    if (all) {
+        parts.rooms = 0;
+        for (int r = kFirstRoom; r <= world.max_room; ++r) {
+            parts.room_points[static_cast<std::size_t>(r)] = RoomPoints(r);
+            parts.rooms = Add16(parts.rooms, RoomPoints(r));
+        }
+        return;
+    }
+    ForEachScoreMark(kFirstRoom, world.max_room, [](int r) {
+        int16_t& counted = parts.room_points[static_cast<std::size_t>(r)];
+        parts.rooms = Add16(parts.rooms, RoomPoints(r) - counted);
+        counted = RoomPoints(r);
+    });
+}
+
+[[noreturn]] void ReportStaleScore(int16_t kept, int16_t walked) {
+    std::fprintf(stderr,
+                 "score marks: the score kept from the marks is %d, every record gives %d; a write "
+                 "must call MarkRecordChanged\n",
+                 kept, walked);
+    std::abort();
+}
+
+}  // namespace
+
+// The sums wrap at 16 bits, so the parts add up to the same score in any order.
+int16_t ComputeScore() {
+    return Add16(Add16(Add16(world.bonus_score, RoomsPart()), NounsPart()), CreaturesPart());
+}
+
+// Where a thing is follows its holders, so a written thing may move every
+// thing and creature inside it: those parts are worked out again whole.
+int16_t UpdatedScore() {
+    if (world.max_room > kRoomCapacity || world.max_noun > kNounCapacity ||
+        world.max_creature > kCreatureCapacity) {
+        parts.known = false;  // counts beyond the records: no marks to follow
+        return ComputeScore();
+    }
+    bool counts_moved = !parts.known || parts.max_room != world.max_room ||
+                        parts.max_noun != world.max_noun || parts.max_creature != world.max_creature;
+    bool here_moved = counts_moved || parts.current_room != world.current_room;
+    bool nouns_moved =
+        here_moved || parts.treasure_room != world.treasure_room || AnyScoreMark(kFirstNoun, kNounCapacity);
+    CountRooms(counts_moved);
+    if (nouns_moved) parts.nouns = NounsPart();
+    if (nouns_moved || AnyScoreMark(kFirstCreature, kCreatureCapacity)) parts.creatures = CreaturesPart();
+    TakeScoreMarks();
+    parts.known = true;
+    parts.current_room = world.current_room;
+    parts.treasure_room = world.treasure_room;
+    parts.max_room = world.max_room;
+    parts.max_noun = world.max_noun;
+    parts.max_creature = world.max_creature;
+    int16_t score = Add16(Add16(Add16(world.bonus_score, parts.rooms), parts.nouns), parts.creatures);
+    if (ChangeMarksChecked() && score != ComputeScore()) ReportStaleScore(score, ComputeScore());
     return score;
 }

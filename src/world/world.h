@@ -147,6 +147,9 @@ void ForgetVisit(ObjectNumber room);
 // The score: points of the rooms seen, of the things in the treasure room or
 // within reach, of the creatures here, and the bonus; the summary's tallies.
 int16_t ComputeScore();
+// The same score, with only the parts whose records were written (marked)
+// since the last call worked out again: for the status line of every prompt.
+int16_t UpdatedScore();
 int16_t RoomsSeen();
 int16_t RoomsNamed();
 int16_t PossibleScore();
