@@ -30,27 +30,25 @@ int PcScreen::Write(std::string_view text) {
     return bells;
 }
 
-// The cells of a run of text up to a control byte or the row's end, at once.
+// The cells of a run of text up to a control byte or the row's end, at once
+// (Write hands it text that starts with a cell). On the status row the run
+// stops at the screen's edge, where Put drops what follows.
 std::size_t PcScreen::PutRun(std::string_view text) {
-    if (x_ >= width_ || drawing_status_) {
+    if (x_ >= width_) {
         Put(static_cast<uint8_t>(text[0]));
         return 1;
     }
-    std::size_t room = static_cast<std::size_t>(width_ - x_), length = 0;
-    for (; length < text.size() && length < room; ++length) {
-        char c = text[length];
-        if (c == '\a' || c == '\b' || c == '\n' || c == '\r') break;
-    }
-    if (length <= 1) {
-        Put(static_cast<uint8_t>(text[0]));
-        return 1;
-    }
+    std::size_t room = std::min(text.size(), static_cast<std::size_t>(width_ - x_)), length = 0;
     int row = top_ + y_;
     PcCell* cell = Cell(row, x_);
-    for (std::size_t k = 0; k < length; ++k) cell[k] = {static_cast<uint8_t>(text[k]), attribute_};
+    for (; length < room; ++length) {
+        auto byte = static_cast<uint8_t>(text[length]);
+        if (byte <= '\r' && (byte == '\a' || byte == '\b' || byte == '\n' || byte == '\r')) break;
+        cell[length] = {byte, attribute_};
+    }
     MarkChanged(row);
     x_ += static_cast<int>(length);
-    if (x_ >= width_) {
+    if (x_ >= width_ && !drawing_status_) {
         x_ = 0;
         LineFeed();
     }

@@ -14,7 +14,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -47,6 +46,7 @@ const KeySequence kExtraKeys[] = {
 };
 
 constexpr std::size_t kKeptLines = 200;         // for the copy shown after the game
+constexpr std::size_t kKeptBatch = 16 * 1024;   // bytes of text between two cuts of the kept lines
 constexpr std::size_t kScrollbackLines = 1000;  // the older lines Shift+Page Up shows
 constexpr int kColumns = 80;
 constexpr int kLeastColumns = 80, kLeastRows = 24;  // below this the window shows a notice
@@ -79,6 +79,7 @@ class TerminalConsole : public ScreenConsole {
     void ShowCursor();
     void Flush();
     int NextWideKey();
+    void KeepFinishedLines();
     void WriteKeptLines();
     void OnResize();
     void Repaint();
@@ -96,7 +97,9 @@ class TerminalConsole : public ScreenConsole {
     // the keys typed are dropped: nobody can see what they would do.
     bool shown_ = true;
     ScreenLines kept_;
-    std::deque<std::string> kept_lines_;
+    std::string kept_lines_;      // finished lines, each ending in a line end
+    std::string finished_;        // the lines just taken from kept_
+    std::size_t kept_bytes_ = 0;  // put into kept_ since its lines were last taken
     ScrollbackView scrollback_;
 };
 
@@ -140,21 +143,32 @@ bool TerminalConsole::Start() {
     return true;
 }
 
+// The finished lines are gathered a few screenfuls at a time and cut to
+// the last kKeptLines, not taken and split at every write.
 void TerminalConsole::Shown(std::string_view text) {
     kept_.Put(text);
-    if (!kept_.HasFinished()) return;
-    std::string lines = kept_.Take(false);
-    for (std::size_t start = 0; start < lines.size();) {
-        std::size_t end = lines.find('\n', start);
-        kept_lines_.push_back(lines.substr(start, end - start));
-        start = end + 1;
+    kept_bytes_ += text.size();
+    if (kept_bytes_ >= kKeptBatch) KeepFinishedLines();
+}
+
+void TerminalConsole::KeepFinishedLines() {
+    kept_bytes_ = 0;
+    kept_.TakeInto(finished_, false);
+    kept_lines_ += finished_;
+    // Back to the end of the line before the last kKeptLines, if there is one.
+    std::size_t cut = kept_lines_.size();
+    for (std::size_t lines = 0; lines <= kKeptLines; ++lines) {
+        if (cut == 0) return;
+        cut = kept_lines_.rfind('\n', cut - 1);
+        if (cut == std::string::npos) return;
     }
-    while (kept_lines_.size() > kKeptLines) kept_lines_.pop_front();
+    kept_lines_.erase(0, cut + 1);
 }
 
 void TerminalConsole::Cleared() {
     kept_.Clear();
     kept_lines_.clear();
+    kept_bytes_ = 0;
 }
 
 void TerminalConsole::SetCursor(CursorShape shape) {
@@ -347,13 +361,22 @@ void TerminalConsole::GiveBack(bool report_failure) {
 }
 
 void TerminalConsole::WriteKeptLines() {
+    KeepFinishedLines();
     std::string last = kept_.Take(true);
     std::size_t room = static_cast<std::size_t>(std::max(1, LINES - 1));
     if (!last.empty()) room = room > 1 ? room - 1 : 0;
-    std::size_t first = kept_lines_.size() > room ? kept_lines_.size() - room : 0;
-    for (std::size_t i = first; i < kept_lines_.size(); ++i) {
-        std::fputs(kept_lines_[i].c_str(), stdout);
+    room = std::min(room, kKeptLines);
+    // The start of the last `room` lines, each of which ends in a line end.
+    std::size_t first = kept_lines_.size();
+    for (std::size_t lines = 0; lines < room && first > 0; ++lines) {
+        std::size_t end = first > 1 ? kept_lines_.rfind('\n', first - 2) : std::string::npos;
+        first = end == std::string::npos ? 0 : end + 1;
+    }
+    for (std::size_t start = first; start < kept_lines_.size();) {
+        std::size_t end = kept_lines_.find('\n', start);
+        std::fputs(kept_lines_.substr(start, end - start).c_str(), stdout);
         std::fputc('\n', stdout);
+        start = end + 1;
     }
     if (!last.empty()) {
         std::fputs(last.c_str(), stdout);

@@ -99,8 +99,10 @@ int Look(const PcCell& cell, bool monochrome) {
     return ' ' << 8 | (monochrome ? background != 0 : background);
 }
 
+// Cells of different bytes never look alike; of the same byte and colours always.
 inline bool LooksAlike(const PcCell& a, const PcCell& b, bool monochrome) {
-    return a == b || Look(a, monochrome) == Look(b, monochrome);
+    if (a.byte != b.byte) return false;
+    return a.attribute == b.attribute || (a.byte == ' ' && Look(a, monochrome) == Look(b, monochrome));
 }
 
 }  // namespace
@@ -128,9 +130,20 @@ int Span(const PcCell* cells, const PcCell* shown) {
     return (last - first + 1) * kWordCells;
 }
 
+// The cells' bytes of a word, each in the low byte of its 16 bits.
+constexpr uint64_t kByteMask = 0x00ff00ff00ff00ffULL, kBlankBytes = 0x0020002000200020ULL;
+
+uint64_t FourCells(const PcCell* cells) {
+    uint64_t value;
+    std::memcpy(&value, cells, sizeof value);
+    return value;
+}
+
 // The cells up to the last that is not blank.
 int Filled(const PcCell* cells) {
     int end = kColumns;
+    while (end >= kWordCells && (FourCells(cells + end - kWordCells) & kByteMask) == kBlankBytes)
+        end -= kWordCells;
     while (end > 0 && cells[end - 1].byte == ' ') --end;
     return end;
 }
@@ -169,8 +182,9 @@ void TerminalWriter::Scroll(int top, int count, uint8_t fill) {
     out_ += ScrollRegion(0);
     cursor_row_ = cursor_column_ = -1;
     std::rotate(shown_.begin() + top, shown_.begin() + top + count, shown_.end());
+    const std::vector<PcCell> blank(kColumns, PcCell{' ', fill});
     for (int row = rows_ - count; row < rows_; ++row) {
-        std::fill(shown_[row].cells.begin(), shown_[row].cells.end(), PcCell{' ', fill});
+        shown_[row].cells = blank;
         shown_[row].known = filled;
     }
 }
@@ -202,19 +216,20 @@ void TerminalWriter::DrawRow(int row, const PcCell* cells) {
         PutRun(row, 0, end, cells);
     } else {
         bool monochrome = IsMonochrome();
+        const PcCell* was = shown.cells.data();
         for (int column = 0; column < end;) {
             if (column % kWordCells == 0 && column + kWordCells <= end &&
-                CellWord(cells, column / kWordCells) == CellWord(shown.cells.data(), column / kWordCells)) {
+                FourCells(cells + column) == FourCells(was + column)) {
                 column += kWordCells;
                 continue;
             }
-            if (LooksAlike(cells[column], shown.cells[column], monochrome)) {
+            if (LooksAlike(cells[column], was[column], monochrome)) {
                 ++column;
                 continue;
             }
             int last = column;
             for (int scan = column + 1; scan < end && scan - last <= kSpanGap; ++scan)
-                if (!LooksAlike(cells[scan], shown.cells[scan], monochrome)) last = scan;
+                if (!LooksAlike(cells[scan], was[scan], monochrome)) last = scan;
             PutRun(row, column, last + 1, cells);
             column = last + 1;
         }
@@ -235,10 +250,15 @@ int TerminalWriter::ErasedFrom(const PcCell* cells, const ShownRow& shown) const
     bool erasable = erase_line_ && columns_ >= kColumns && cells[kColumns - 1].byte == ' ' &&
                     (tail == kDeviceColours || (erases_in_colour_ && (!IsMonochrome() || (tail >> 4) == 0)));
     if (!erasable) return kColumns;
+    PcCell blanks[kWordCells];
+    std::fill_n(blanks, kWordCells, PcCell{' ', tail});
     int end = kColumns;
+    while (end >= kWordCells && FourCells(cells + end - kWordCells) == FourCells(blanks)) end -= kWordCells;
     while (end > 0 && cells[end - 1].byte == ' ' && cells[end - 1].attribute == tail) --end;
     if (kColumns - end <= 4) return kColumns;
-    if (shown.known && std::equal(cells + end, cells + kColumns, shown.cells.begin() + end)) return kColumns;
+    if (shown.known &&
+        std::memcmp(cells + end, shown.cells.data() + end, sizeof(PcCell) * (kColumns - end)) == 0)
+        return kColumns;
     return end;
 }
 
