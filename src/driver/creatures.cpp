@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "driver/driver.h"
 #include "text/text.h"
+#include "world/creature_index.h"
 
 namespace {
 
@@ -46,17 +47,16 @@ void TurnWithPlayer(ObjectNumber c, CreatureRecord& creature) {
 void CreaturesTurn() {
     for (int16_t& counter : world.counters)
         if (counter > 0) counter = Add16(counter, 1);
-    const int count = std::max(0, LastCreature() - kFirstCreature + 1);
     const ObjectNumber here = world.current_room;  // no attack or warning moves the player
-    // Most creatures are elsewhere: the walk over them does no more than clear their anger.
-    CreatureRecord* const first = world.creatures.data();
-    for (CreatureRecord* creature = first; creature < first + count; ++creature) {
-        if (creature->location != here || !creature->hostile) {
-            ForgetAnger(*creature);  // elsewhere or friendly
-            continue;
-        }
-        TurnWithPlayer(static_cast<ObjectNumber>(kFirstCreature + (creature - first)), *creature);
-    }
+    // Only the creatures here and those with anger to forget have anything to
+    // do, in the order of their numbers; no attack or warning moves a creature.
+    const CreatureSet& angry = CreaturesWithAnger();
+    const CreatureSet visit = IsRoomNumber(here) ? angry | CreaturesInRoom(here) : angry;
+    visit.ForEachUpTo(LastCreature(), [here](ObjectNumber c) {
+        CreatureRecord& creature = Creature(c);
+        if (creature.location != here || !creature.hostile) ForgetAnger(creature);  // elsewhere or friendly
+        else TurnWithPlayer(c, creature);
+    });
 }
 
 void CreatureAttacks(ObjectNumber n) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "script/scan.h"
 
@@ -64,9 +65,21 @@ CommandFacts FactsFrom(const CommandRecord& command) {
     return facts;
 }
 
+// From the last command back, each run of commands that ask where a noun is first.
+template <typename Facts>
+void MarkWhereRuns(Facts& facts, int count) {
+    int16_t run_end = -1;
+    for (int p = count; p >= 0; --p) {
+        run_end =
+            facts[p].AsksWhereFirst() ? (run_end >= 0 ? run_end : static_cast<int16_t>(p)) : int16_t{-1};
+        facts[p].where_run_end = run_end;
+    }
+}
+
 void Build() {
     table.count = LastCommand();
     for (int p = 0; p <= table.count; ++p) table.facts[p] = FactsFrom(world.commands[p]);
+    MarkWhereRuns(table.facts, table.count);
     table.built_for = CommandsVersion();
     table.max_noun = world.max_noun;
     table.max_creature = world.max_creature;
@@ -78,8 +91,11 @@ bool Stale() {
 }
 
 void CheckAgainstRecords() {
+    auto fresh = std::make_unique<std::array<CommandFacts, kCommandCapacity + 1>>();
+    for (int p = 0; p <= table.count; ++p) (*fresh)[p] = FactsFrom(world.commands[p]);
+    MarkWhereRuns(*fresh, table.count);
     for (int p = 0; p <= table.count; ++p) {
-        if (table.facts[p] == FactsFrom(world.commands[p])) continue;
+        if (table.facts[p] == (*fresh)[p]) continue;
         std::fprintf(stderr,
                      "command facts: command %d differs from its record; a command was written "
                      "without CommandsChanged\n",

@@ -23,12 +23,20 @@ struct CommandFacts {
     int16_t noun_index = -1;
     ObjectNumber place = 0;
     bool place_is_here = false;
+    // When this command and the ones after it up to this number all match any
+    // words and first ask where a noun is, deciding: the last of them, so that
+    // a scan passes over the run in one tight loop. Else -1.
+    int16_t where_run_end = -1;
+
+    // Whether the first condition asks where a noun is, deciding, whatever the words.
+    bool AsksWhereFirst() const { return matches_all && first_decides && noun_index >= 0; }
 
     bool operator==(const CommandFacts&) const = default;
 };
 
 // The facts of commands 0 .. the last one, indexed by command number; valid
 // until the command records or the world's counts of nouns and creatures change.
+// A command's where_run_end looks at the commands after it too.
 const CommandFacts* CurrentCommandFacts();
 
 // For the tests, whose worlds are built by hand: every call of

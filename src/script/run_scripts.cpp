@@ -27,6 +27,20 @@ inline bool Matches(const CommandFacts& facts, const CommandRecord& command, con
            (facts.noun_any || command.noun == *scan.noun) && (facts.verb_any || command.verb == *scan.verb);
 }
 
+// The first command from p to end (a run of commands that ask where a noun
+// is first) whose first condition lets its program go on; end + 1 when none.
+// A thing whose holder is no open noun is where its record says.
+int FirstWhereToRun(const CommandFacts* facts, int p, int end, LocationMemo& locations) {
+    const ObjectNumber here = world.current_room;
+    for (; p <= end; ++p) {
+        const CommandFacts& f = facts[p];
+        ObjectNumber at = world.nouns[static_cast<unsigned>(f.noun_index)].location;
+        if (IsLookedThrough(at)) at = locations.OfNoun(f.noun_index);
+        if ((at == (f.place_is_here ? here : f.place)) != f.negated) break;
+    }
+    return p;
+}
+
 // Moves the scan to the next command that would do something for its words:
 // one that matches and whose first condition does not end its program at once.
 // False when the scan ends first. No program runs meanwhile, so the block's end stays.
@@ -34,6 +48,18 @@ bool FindNextToRun(ScriptScan& scan, const CommandFacts* facts, int last) {
     const int stop = std::min<int>(kCommandCapacity, scan.end);
     for (int p = scan.p + 1; p <= last; ++p) {
         const CommandFacts& command_facts = facts[p];
+        if (command_facts.where_run_end >= p && !scan.trace) {
+            // As the one by one scan below would: up to the block's end, at least p.
+            const int end = std::min({int{command_facts.where_run_end}, last, std::max(p, stop)});
+            p = FirstWhereToRun(facts, p, end, *scan.locations);
+            if (p <= end) {
+                scan.p = p;
+                return true;
+            }
+            p = end;
+            if (p >= stop) return false;
+            continue;
+        }
         // A program that would stop at its first condition is skipped: it would do nothing.
         if (Matches(command_facts, world.commands[p], scan) && !FailsAtFirstCondition(command_facts, scan)) {
             scan.p = p;

@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "parser/parser.h"
 #include "world/contents_lists.h"
+#include "world/creature_index.h"
 
 namespace {
 
@@ -109,13 +110,13 @@ void ListContents(ObjectNumber location, int depth) {
 void ListCreatures(ObjectNumber location) {
     GameTextLines lines;
     std::string line;
-    int last = LastCreature();
-    for (int c = kFirstCreature; c <= last; ++c) {
-        const CreatureRecord& creature = world.creatures[c - kFirstCreature];
-        if (creature.location != location) continue;
+    auto list = [&](ObjectNumber c) {
         PauseIfPageFull(lines);
-        line.assign("  ").append(creature.short_description.view());
+        line.assign("  ").append(Creature(c).short_description.view());
         lines.WriteLine(line);
         CountLine();
-    }
+    };
+    if (IsRoomNumber(location)) return CreaturesInRoom(location).ForEachUpTo(LastCreature(), list);
+    for (int c = kFirstCreature; c <= LastCreature(); ++c)
+        if (world.creatures[c - kFirstCreature].location == location) list(static_cast<ObjectNumber>(c));
 }

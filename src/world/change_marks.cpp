@@ -12,6 +12,7 @@ bool check_marks = false;
 void MarkEveryRecordChanged() {
     change_marks.bits.fill(~uint64_t{0});
     change_marks.unscored.fill(~uint64_t{0});
+    change_marks.creature_index_bits.fill(~uint64_t{0});
     change_marks.random_drawn = true;
 }
 

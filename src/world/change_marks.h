@@ -2,7 +2,8 @@
 // undo history last took the records in, so that bringing its newest snapshot
 // up to date compares only those records, not every one of the world; and the
 // same marks kept apart for the score of the status line, which works out
-// again only the parts whose records were written since it last did.
+// again only the parts whose records were written since it last did, and for
+// the creature index, which refiles only the creatures written since it last looked.
 #pragma once
 
 #include <array>
@@ -17,6 +18,8 @@ struct ChangeMarks {
     std::array<uint64_t, kWords> bits{};
     bool random_drawn = false;                // the random generator was drawn from or seeded
     std::array<uint64_t, kWords> unscored{};  // the same marks, cleared only by the score
+    // The same marks again, cleared only by the creature index.
+    std::array<uint64_t, kWords> creature_index_bits{};
 };
 
 extern ChangeMarks change_marks;
@@ -27,11 +30,11 @@ extern ChangeMarks change_marks;
 // anger and following) marks the record by its number; any other number is
 // ignored.
 inline void MarkRecordChanged(int n) {
-    if (n >= kFirstRoom && n <= kCreatureCapacity) {
-        uint64_t bit = uint64_t{1} << (static_cast<unsigned>(n) % 64);
-        change_marks.bits[static_cast<unsigned>(n) / 64] |= bit;
-        change_marks.unscored[static_cast<unsigned>(n) / 64] |= bit;
-    }
+    if (n < kFirstRoom || n > kCreatureCapacity) return;
+    const uint64_t bit = uint64_t{1} << (static_cast<unsigned>(n) % 64);
+    change_marks.bits[static_cast<unsigned>(n) / 64] |= bit;
+    change_marks.unscored[static_cast<unsigned>(n) / 64] |= bit;
+    change_marks.creature_index_bits[static_cast<unsigned>(n) / 64] |= bit;
 }
 // Every draw from the random generator and every seeding marks it, so that
 // an update leaves its 5 KB alone on the many turns that draw nothing.
@@ -61,6 +64,20 @@ void ForEachMarkedRecord(Visit visit) {
     for (int w = 0; w < ChangeMarks::kWords; ++w)
         for (uint64_t bits = change_marks.bits[static_cast<unsigned>(w)]; bits != 0; bits &= bits - 1)
             visit(w * 64 + std::countr_zero(bits));
+}
+
+// Calls visit(n) for every creature marked since the creature index last
+// took the marks in, in rising order, and clears those marks.
+template <typename Visit>
+void TakeCreatureIndexMarks(Visit visit) {
+    for (int w = kFirstCreature / 64; w < ChangeMarks::kWords; ++w) {
+        uint64_t& word = change_marks.creature_index_bits[static_cast<unsigned>(w)];
+        for (uint64_t bits = word; bits != 0; bits &= bits - 1) {
+            const int n = w * 64 + std::countr_zero(bits);
+            if (n >= kFirstCreature && n <= kCreatureCapacity) visit(n);
+        }
+        word = 0;
+    }
 }
 
 // Every update of a snapshot from the marks is checked against a comparison

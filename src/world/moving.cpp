@@ -2,6 +2,7 @@
 // thing was placed forgotten, and the creatures that follow the player.
 #include <algorithm>
 
+#include "world/creature_index.h"
 #include "world/world.h"
 
 namespace {
@@ -61,6 +62,11 @@ void SetLocation(ObjectNumber n, ObjectNumber place) {
 
 CreatureGroup CreaturesAt(ObjectNumber place) {
     CreatureGroup group;
+    if (IsRoomNumber(place)) {
+        CreaturesInRoom(place).ForEachUpTo(LastCreature(),
+                                           [&group](ObjectNumber c) { group.numbers[group.count++] = c; });
+        return group;
+    }
     // Numbers beyond the records would give blank records, which are nowhere.
     const int count = LastCreature() - kFirstCreature + 1;
     for (int i = 0; i < count; ++i)

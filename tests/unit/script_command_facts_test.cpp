@@ -3,6 +3,8 @@
 // the next scan, while one written behind the table's back stops the tests.
 #include "script_world.h"
 
+#include <random>
+
 #include "script/command_facts.h"
 
 namespace script_test {
@@ -51,6 +53,53 @@ TEST_F(CommandFactsTest, AFirstConditionFromTheTableAnswersAsTheProgram) {
         for (std::size_t k = 0; k < slots.size(); ++k) command.tokens[k + 1] = slots[k];
         Run("ANY");
         EXPECT_EQ(world.flags[9], c.runs) << c.what;
+    }
+}
+
+// Runs of every-turn commands that first ask where a thing is, broken by
+// others and running on past the block's end, over things in random nested
+// containers: each command runs exactly when ObjectLocation says it should,
+// and none of the next block runs.
+TEST_F(CommandFactsTest, RunsOfWhereTestsRunTheCommandsWhoseThingIsThere) {
+    const int16_t places[] = {kCarried, kWorn, kNowhere, kHall, kCellar};
+    const int16_t tests[] = {kThingHeld, kThingWorn, kThingGone, kThingHere};
+    const int16_t asked_places[] = {kCarried, kWorn, kNowhere, kHall};
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 random(seed);
+        auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        Fresh();
+        for (int16_t n = 200; n <= 209; ++n) {  // a holder is a noun before it: no cycles
+            const int16_t at =
+                n > 200 && pick(2) ? static_cast<int16_t>(200 + pick(n - 200)) : places[pick(5)];
+            fixture::Put(n, at).is_open = pick(3) != 0;
+        }
+        struct Asked {
+            int16_t noun, place;
+            bool negated;
+        };
+        std::vector<Asked> asked;
+        for (int k = 0; k < 14; ++k) {
+            const int16_t flag = static_cast<int16_t>(10 + k);
+            if (pick(5) == 0) {  // no where test: it breaks the run
+                Add(0, "ANY", "ANY", "ANY", {kFlagSet, 1, kRaiseFlag, flag});
+                asked.push_back({0, 0, false});
+                continue;
+            }
+            const int test = pick(4);
+            const Asked a{static_cast<int16_t>(200 + pick(10)), asked_places[test], pick(3) == 0};
+            if (a.negated) Add(0, "ANY", "ANY", "ANY", {kNot, tests[test], a.noun, kRaiseFlag, flag});
+            else Add(0, "ANY", "ANY", "ANY", {tests[test], a.noun, kRaiseFlag, flag});
+            asked.push_back(a);
+        }
+        Add(1, "ANY", "ANY", "ANY", {kThingHeld, 209, kRaiseFlag, 40});  // one of the two would run
+        Add(1, "ANY", "ANY", "ANY", {kNot, kThingHeld, 209, kRaiseFlag, 40});
+        Run("ANY");
+        for (std::size_t k = 0; k < asked.size(); ++k) {
+            const Asked& a = asked[k];
+            const bool runs = a.noun != 0 && (ObjectLocation(a.noun) == a.place) != a.negated;
+            EXPECT_EQ(world.flags[10 + k], runs) << "seed " << seed << ", command " << k + 1;
+        }
+        EXPECT_FALSE(world.flags[40]) << "seed " << seed << ": the next block ran";
     }
 }
 
