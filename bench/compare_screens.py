@@ -47,7 +47,10 @@ def play(build, game_dir, game, keys, seed, rows, term, key_by_key, work):
                 if key_by_key and key != b"\r" and not game_session.wait_until_waiting():
                     break
         status = game_session.finish()
-        # The copy of the last screenful left in the terminal, after its own screen is given back.
+        # The copy of the last screenful left in the terminal, after its own screen is given back;
+        # a terminal without a screen of the program's own (TERM=linux) shows it where the game was.
+        if LEAVE_SCREEN not in game_session.raw:
+            return screens, status, game_session.cells()
         return screens, status, game_session.raw.rsplit(LEAVE_SCREEN, 1)[-1]
     finally:
         shutil.rmtree(run_dir)

@@ -46,7 +46,7 @@ const KeySequence kExtraKeys[] = {
 };
 
 constexpr std::size_t kKeptLines = 200;         // for the copy shown after the game
-constexpr std::size_t kKeptBatch = 16 * 1024;   // bytes of text between two cuts of the kept lines
+constexpr std::size_t kKeptBatch = 64 * 1024;   // bytes of text between two cuts of the kept lines
 constexpr std::size_t kScrollbackLines = 1000;  // the older lines Shift+Page Up shows
 constexpr int kColumns = 80;
 constexpr int kLeastColumns = 80, kLeastRows = 24;  // below this the window shows a notice

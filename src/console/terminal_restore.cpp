@@ -10,6 +10,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+
+#include "console/terminal_type.h"
 
 namespace {
 
@@ -32,12 +35,12 @@ constexpr int kEndingSignals[] = {SIGHUP,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT,
 constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 
 void AddCapability(const char* name, char* sequence_out, std::size_t size, std::size_t& length) {
-    char* sequence = tigetstr(const_cast<char*>(name));
-    if (!sequence || sequence == reinterpret_cast<char*>(-1)) return;
-    std::size_t more = std::strlen(sequence);
-    if (length + more >= size) return;
-    std::memcpy(sequence_out + length, sequence, more);
-    length += more;
+    char* raw = tigetstr(const_cast<char*>(name));
+    if (!raw || raw == reinterpret_cast<char*>(-1)) return;
+    std::string sequence = WithoutPadding(raw);
+    if (length + sequence.size() >= size) return;
+    std::memcpy(sequence_out + length, sequence.data(), sequence.size());
+    length += sequence.size();
 }
 
 void Put(const char* bytes, std::size_t length) {

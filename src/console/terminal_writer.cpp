@@ -7,11 +7,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <map>
 
 #include "base/cp437.h"
+#include "console/terminal_type.h"
 
 namespace {
 
@@ -21,10 +25,17 @@ constexpr short kTerminalColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  
 constexpr int kColumns = PcScreen::kColumns;
 constexpr uint8_t kUnknown = 0xff;
 constexpr int kSpanGap = 6;  // differing cells closer than this are sent as one run
+// Above this many bytes to send, a shift other than the screen's own is looked for.
+constexpr int kWorthAnotherShift = 5 * PcScreen::kColumns;
 
+// Without its padding, kept for the program's life (the terminal type is set once).
 const char* Capability(const char* name) {
+    static std::map<std::string, std::string> kept;
     char* value = tigetstr(const_cast<char*>(name));
-    return value && value != reinterpret_cast<char*>(-1) && *value ? value : nullptr;
+    if (!value || value == reinterpret_cast<char*>(-1) || !*value) return nullptr;
+    auto [at, fresh] = kept.try_emplace(name);
+    if (fresh) at->second = WithoutPadding(value);
+    return at->second.empty() ? nullptr : at->second.c_str();
 }
 
 bool Flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
@@ -45,8 +56,10 @@ void TerminalWriter::Start(bool utf8, int colours) {
     erase_line_ = Capability("el");
     clear_ = Capability("clear");
     scroll_forward_ = Capability("ind");
+    scroll_reverse_ = Capability("ri");
     can_scroll_ = Capability("csr") && Capability("cup");
     erases_in_colour_ = Flag("bce");
+    down_is_line_feed_ = Capability("cud1") && std::strcmp(Capability("cud1"), "\n") == 0;
     shapes_[static_cast<int>(CursorShape::kHidden)] = Capability("civis");
     shapes_[static_cast<int>(CursorShape::kBlock)] = Capability("cvvis");
     shapes_[static_cast<int>(CursorShape::kNormal)] = Capability("cnorm");
@@ -75,6 +88,8 @@ void TerminalWriter::Resize(int height, int width) {
     moves_.assign(static_cast<std::size_t>(rows_) * kColumns, std::string());
     regions_[0].clear();
     regions_[1].clear();
+    by_count_[0].clear();
+    by_count_[1].clear();
     cursor_row_ = cursor_column_ = -1;
     attribute_ = kUnknown;
     shape_ = -1;
@@ -124,6 +139,7 @@ uint64_t CellWord(const PcCell* cells, int word) {
 
 // The cells from the first to the last that differ, to the nearest 4.
 int Span(const PcCell* cells, const PcCell* shown) {
+    if (std::memcmp(cells, shown, sizeof(PcCell) * kColumns) == 0) return 0;
     int first = 0, last = kWords - 1;
     while (first <= last && CellWord(cells, first) == CellWord(shown, first)) ++first;
     while (last >= first && CellWord(cells, last) == CellWord(shown, last)) --last;
@@ -151,16 +167,71 @@ int Filled(const PcCell* cells) {
 }  // namespace
 
 // About how many bytes the window from `top` costs to send after the
-// terminal scrolled it up by `shift` rows (0: not scrolled).
-int TerminalWriter::ShiftCost(const PcScreen& screen, int top, int shift) const {
-    int cost = shift > 0 ? 24 + shift : 0;
-    for (int row = top; row < rows_; ++row) {
+// terminal scrolled it up by `shift` rows (below 0: down; 0: not scrolled),
+// or some cost above `limit` as soon as it is clear that it is above.
+int TerminalWriter::ShiftCost(const PcScreen& screen, int top, int shift, int limit) const {
+    int cost = shift != 0 ? 24 + std::abs(shift) : 0;
+    for (int row = top; row < rows_ && cost <= limit; ++row) {
         const PcCell* cells = screen.RowCells(row);
-        if (row + shift >= rows_) cost += Filled(cells);
-        else if (!shown_[row + shift].known) cost += kColumns;
-        else cost += Span(cells, shown_[row + shift].cells.data());
+        int from = row + shift;
+        if (from >= rows_ || from < top) cost += Filled(cells);
+        else if (!shown_[from].known) cost += kColumns;
+        else cost += Span(cells, shown_[from].cells.data());
     }
     return cost;
+}
+
+namespace {
+
+uint64_t RowHash(const PcCell* cells) {
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    for (int word = 0; word < kWords; ++word) hash = (hash ^ CellWord(cells, word)) * 0x100000001b3ULL;
+    return hash;
+}
+
+}  // namespace
+
+// The shift that lines up the most rows of text on the screen with rows the
+// terminal shows word for word (the same room described again some turns
+// later, higher or lower on the screen); 0 if no row of text lines up.
+int TerminalWriter::MatchingShift(const PcScreen& screen, int top) const {
+    // The rows the terminal shows by their hash, in a table twice their number (a row of each hash).
+    std::size_t slots = 2 * std::bit_ceil(static_cast<std::size_t>(rows_));
+    std::vector<std::pair<uint64_t, int>> shown_rows(slots, {0, -1});
+    for (int row = top; row < rows_; ++row) {
+        if (!shown_[row].known) continue;
+        uint64_t hash = RowHash(shown_[row].cells.data());
+        std::size_t slot = hash & (slots - 1);
+        while (shown_rows[slot].second >= 0 && shown_rows[slot].first != hash)
+            slot = (slot + 1) & (slots - 1);
+        if (shown_rows[slot].second < 0) shown_rows[slot] = {hash, row};
+    }
+    std::vector<int> votes(static_cast<std::size_t>(2 * rows_));
+    int best = 0;
+    for (int row = top; row < rows_; ++row) {
+        const PcCell* cells = screen.RowCells(row);
+        if (Filled(cells) == 0) continue;
+        uint64_t hash = RowHash(cells);
+        std::size_t slot = hash & (slots - 1);
+        while (shown_rows[slot].second >= 0 && shown_rows[slot].first != hash)
+            slot = (slot + 1) & (slots - 1);
+        int from = shown_rows[slot].second;
+        if (from < 0 || from == row) continue;
+        int& vote = votes[static_cast<std::size_t>(from - row + rows_)];
+        if (++vote > votes[static_cast<std::size_t>(best + rows_)]) best = from - row;
+    }
+    return best;
+}
+
+bool TerminalWriter::ScrollsByCount(bool up) const { return Capability(up ? "indn" : "rin") != nullptr; }
+
+// The terminal's one sequence for a scroll of `count` rows, made once.
+const std::string& TerminalWriter::ScrollByCount(bool up, int count) {
+    std::vector<std::string>& made = by_count_[up ? 0 : 1];
+    if (made.size() <= static_cast<std::size_t>(count)) made.resize(static_cast<std::size_t>(count) + 1);
+    std::string& scroll = made[static_cast<std::size_t>(count)];
+    if (scroll.empty()) scroll = Parameterised(Capability(up ? "indn" : "rin"), count);
+    return scroll;
 }
 
 const std::string& TerminalWriter::ScrollRegion(int top) {
@@ -169,21 +240,30 @@ const std::string& TerminalWriter::ScrollRegion(int top) {
     return region;
 }
 
-// The rows the scroll brings in are blank in the colours in force where the
-// terminal clears in colour, in its own colours elsewhere.
-void TerminalWriter::Scroll(int top, int count, uint8_t fill) {
+// The terminal scrolls the window from `top` up by `shift` rows (below 0:
+// down). The rows the scroll brings in are blank in the colours in force
+// where the terminal clears in colour, in its own colours elsewhere.
+void TerminalWriter::Scroll(int top, int shift, uint8_t fill) {
     if (erases_in_colour_) Colours(fill);
     bool filled = attribute_ != kUnknown && !(IsMonochrome() && (fill >> 4 & 7) != 0);
     if (!erases_in_colour_) fill = kDeviceColours;
+    int count = std::abs(shift);
     out_ += ScrollRegion(top);
     cursor_row_ = cursor_column_ = -1;
-    Move(rows_ - 1, 0);
-    for (int n = 0; n < count; ++n) out_ += scroll_forward_ ? scroll_forward_ : "\n";
+    Move(shift > 0 ? rows_ - 1 : top, 0);
+    if (count > 1 && ScrollsByCount(shift > 0)) {
+        out_ += ScrollByCount(shift > 0, count);
+    } else {
+        for (int n = 0; n < count; ++n)
+            out_ += shift < 0 ? scroll_reverse_ : scroll_forward_ ? scroll_forward_ : "\n";
+    }
     out_ += ScrollRegion(0);
     cursor_row_ = cursor_column_ = -1;
-    std::rotate(shown_.begin() + top, shown_.begin() + top + count, shown_.end());
+    int first_blank = shift > 0 ? rows_ - count : top;
+    if (shift > 0) std::rotate(shown_.begin() + top, shown_.begin() + top + count, shown_.end());
+    else std::rotate(shown_.begin() + top, shown_.end() - count, shown_.end());
     const std::vector<PcCell> blank(kColumns, PcCell{' ', fill});
-    for (int row = rows_ - count; row < rows_; ++row) {
+    for (int row = first_blank; row < first_blank + count; ++row) {
         shown_[row].cells = blank;
         shown_[row].known = filled;
     }
@@ -195,11 +275,21 @@ void TerminalWriter::Scroll(int top, int count, uint8_t fill) {
 void TerminalWriter::Draw(PcScreen& screen) {
     int rows = std::min(rows_, screen.Rows());
     int count = screen.Scrolled(), top = screen.ScrollTop();
-    bool scrolled = count > 0 && can_scroll_ && rows == rows_ && count < rows_ - top &&
-                    ShiftCost(screen, top, count) < ShiftCost(screen, top, 0);
-    if (scrolled) Scroll(top, count, screen.RowCells(rows_ - 1)[kColumns - 1].attribute);
-    // A scroll the terminal did not make moved every row below its top.
-    int moved_from = count > 0 && !scrolled ? top : rows;
+    int shift = 0;
+    if (count > 0 && can_scroll_ && rows == rows_ && count < rows_ - top) {
+        int shifted = ShiftCost(screen, top, count, INT_MAX);
+        int cost = ShiftCost(screen, top, 0, shifted);
+        if (cost > shifted) shift = count, cost = shifted;
+        if (cost > kWorthAnotherShift) {
+            int other = MatchingShift(screen, top);
+            if (other != 0 && other != shift && (other > 0 || scroll_reverse_) &&
+                std::abs(other) < rows_ - top && ShiftCost(screen, top, other, cost) < cost)
+                shift = other;
+        }
+    }
+    if (shift != 0) Scroll(top, shift, screen.RowCells(shift > 0 ? rows_ - 1 : top)[kColumns - 1].attribute);
+    // A scroll the terminal did not make as the screen did moved every row below its top.
+    int moved_from = count > 0 && shift != count ? top : rows;
     for (int row = 0; row < rows; ++row)
         if (screen.RowChanged(row) || row >= moved_from || !shown_[row].known)
             DrawRow(row, screen.RowCells(row));
@@ -292,6 +382,10 @@ void TerminalWriter::Move(int row, int column) {
     if (row == cursor_row_ && column == cursor_column_) return;
     if (row == cursor_row_ && column == 0 && cursor_column_ >= 0) {
         out_ += '\r';
+    } else if (row == cursor_row_ + 1 && column == 0 && cursor_column_ >= 0 && row < rows_ &&
+               down_is_line_feed_) {
+        // Below the bottom row a line feed would scroll; the scroll region is always the whole screen here.
+        out_ += "\r\n";
     } else if (row >= 0 && row < rows_ && column >= 0 && column < kColumns) {
         std::string& move =
             moves_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)];

@@ -43,9 +43,12 @@ class TerminalWriter {
         bool known = false;
     };
     bool Shows(const PcCell* cells, const ShownRow& shown) const;
-    int ShiftCost(const PcScreen& screen, int top, int shift) const;
+    int ShiftCost(const PcScreen& screen, int top, int shift, int limit) const;
+    int MatchingShift(const PcScreen& screen, int top) const;
     const std::string& ScrollRegion(int top);
-    void Scroll(int top, int count, uint8_t fill);
+    bool ScrollsByCount(bool up) const;
+    const std::string& ScrollByCount(bool up, int count);
+    void Scroll(int top, int shift, uint8_t fill);
     void DrawRow(int row, const PcCell* cells);
     int ErasedFrom(const PcCell* cells, const ShownRow& shown) const;
     void PutRun(int row, int first, int end, const PcCell* cells);
@@ -59,15 +62,17 @@ class TerminalWriter {
     int colours_ = 0;
     bool erases_in_colour_ = false;  // clearing to the line's end leaves the background colour
     bool can_scroll_ = false;
+    bool down_is_line_feed_ = false;            // a line feed moves the cursor down a row
     int cursor_row_ = -1, cursor_column_ = -1;  // -1: not known
     uint8_t attribute_ = 0xff;                  // the colours in force; 0xff: not known
     int shape_ = -1;
     const char* glyphs_[256] = {};
     std::string glyph_text_;  // the glyphs' UTF-8 (or ASCII), each ending in a NUL
     std::string foreground_[16], background_[8];
-    std::vector<std::string> moves_;  // the cursor address of each cell, made as needed
-    std::string regions_[2];          // the scroll regions from row 0 and from row 1 to the bottom
+    std::vector<std::string> moves_;        // the cursor address of each cell, made as needed
+    std::string regions_[2];                // the scroll regions from row 0 and from row 1 to the bottom
+    std::vector<std::string> by_count_[2];  // the scrolls up and down by a count, made as needed
     const char *normal_ = nullptr, *bold_ = nullptr, *reverse_ = nullptr, *erase_line_ = nullptr;
-    const char *clear_ = nullptr, *scroll_forward_ = nullptr;
+    const char *clear_ = nullptr, *scroll_forward_ = nullptr, *scroll_reverse_ = nullptr;
     const char* shapes_[3] = {};
 };

@@ -1,9 +1,10 @@
 """The terminals people use and what they do to the game: 8-colour terminal
 types get the game's colours (the light ones as bold), Ctrl-Z gives the
 terminal back and takes it again with a repaint, a terminal with too few
-rows shows the notice from the start and drops what is typed meanwhile, and
-a terminal that goes away ends the game with status 1 and one line on
-standard error."""
+rows shows the notice from the start and drops what is typed meanwhile, a
+terminal type whose sequences carry padding (vt100's $<5>) gets them without
+it, and a terminal that goes away ends the game with status 1 and one line
+on standard error."""
 
 import fcntl
 import os
@@ -45,6 +46,22 @@ def eight_colours(argv):
                  % (term, text, typed, game.dump()))
         game.type(b"\r")
         quit_game(game)
+
+
+def padding(argv):
+    # The delays in a terminfo entry are for old terminals, never text to show.
+    game = Game(argv, env={"TERM": "vt100"})
+    game.wait_for("What Now?")
+    game.type(b"north\r")
+    game.wait_for("The top of a stair.")
+    game.type(b"south\r")
+    game.wait_for("A room full of lamps.")
+    game.read(0.3)
+    if b"$<" in game.raw or "$<" in game.dump():
+        fail("TERM=vt100: padding sent as text: %r\n%s" % (game.raw[:300], game.dump()))
+    quit_game(game)
+    if b"$<" in game.raw:
+        fail("TERM=vt100: padding sent as text as the terminal was given back: %r" % game.raw[-200:])
 
 
 def ctrl_z(argv):
@@ -135,6 +152,7 @@ def resize_storm(argv):
 
 def main():
     eight_colours(sys.argv)
+    padding(sys.argv)
     ctrl_z(sys.argv)
     too_few_rows(sys.argv)
     terminal_gone(sys.argv)
