@@ -1,7 +1,8 @@
 """Scrollback in the terminal: Shift+Page Up / Shift+Page Down (and Ctrl-B /
 Ctrl-F) page through the lines that scrolled out of the text window while
 the status line stays; paging stops at the oldest line; any other key
-brings back the live screen cell for cell and is not typed; it works at a
+brings back the live screen cell for cell and is not typed, and so does
+paging forward past the newest line; it works at a RETURN pause and a
 question too, Page Up alone stays NORTHEAST, and a resize while paged back
 is safe."""
 
@@ -87,7 +88,15 @@ def page_and_return(name, back, forward):
     return game
 
 
-def at_a_question_and_page_up_alone(game):
+def at_a_pause_a_question_and_page_up_alone(game):
+    game.type(b"?")  # the key screen ends in a RETURN pause
+    game.wait_for("-- Hit <RETURN> to continue --")
+    game.type(b"\x1b[5;2~")
+    wait_until(game, lambda: hint(game), "the hint at the RETURN pause")
+    game.type(b"\x1b[6;2~" * 60)
+    wait_until(game, lambda: not hint(game), "the pause back, paged forward past the newest line")
+    game.type(b"\r")
+    game.wait_for("A room full of lamps.")
     game.type(b"\x1b[5~")  # Page Up alone: the game's NORTHEAST
     game.wait_for("What Now? NORTHEAST")
     game.type(b"quit\r")
@@ -126,7 +135,7 @@ def main():
     for name, back, forward in KEYS:
         game = page_and_return(name, back, forward)
         if back == KEYS[0][1]:
-            at_a_question_and_page_up_alone(game)
+            at_a_pause_a_question_and_page_up_alone(game)
         else:
             game.type(b"quit\ry\r")
             game.wait_exit()
