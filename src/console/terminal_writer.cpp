@@ -46,6 +46,18 @@ std::string Parameterised(const char* capability, int first, int second = 0) {
     return text ? text : "";
 }
 
+// A "select graphic rendition" of numbers only: ESC [ digits m.
+bool IsPlainRendition(const std::string& sequence) {
+    return sequence.size() > 3 && sequence.compare(0, 2, "\x1b[") == 0 && sequence.back() == 'm' &&
+           sequence.find_first_not_of("0123456789", 2) == sequence.size() - 1;
+}
+
+// Two renditions as one where both are plain: ESC [ 93 ; 40 m instead of ESC [ 93 m ESC [ 40 m.
+std::string BothRenditions(const std::string& first, const std::string& second) {
+    if (!IsPlainRendition(first) || !IsPlainRendition(second)) return first + second;
+    return first.substr(0, first.size() - 1) + ";" + second.substr(2);
+}
+
 }  // namespace
 
 void TerminalWriter::Start(bool utf8, int colours) {
@@ -70,6 +82,9 @@ void TerminalWriter::Start(bool utf8, int colours) {
         foreground_[colour] = Parameterised(Capability("setaf"), ink);
         if (colour < 8) background_[colour] = Parameterised(Capability("setab"), kTerminalColour[colour]);
     }
+    for (int ink = 0; ink < 16 && colours_ > 0; ++ink)
+        for (int background = 0; background < 8; ++background)
+            both_[ink][background] = BothRenditions(foreground_[ink], background_[background]);
     std::size_t offsets[256];
     for (int byte = 0; byte < 256; ++byte) {
         offsets[byte] = glyph_text_.size();
@@ -417,8 +432,13 @@ void TerminalWriter::Colours(uint8_t attribute) {
     if (colours_ == 0) return;
     int ink = colours_ >= 16 ? foreground : foreground & 7;
     int was_ink = colours_ >= 16 ? was_foreground : was_foreground & 7;
-    if (reset || ink != was_ink) out_ += foreground_[ink];
-    if (reset || background != was_background) out_ += background_[background];
+    bool ink_changes = reset || ink != was_ink, background_changes = reset || background != was_background;
+    if (ink_changes && background_changes) {
+        out_ += both_[ink][background];
+        return;
+    }
+    if (ink_changes) out_ += foreground_[ink];
+    if (background_changes) out_ += background_[background];
 }
 
 void TerminalWriter::Text(int row, int column, std::string_view text) {

@@ -69,6 +69,7 @@ class TerminalWriter {
     const char* glyphs_[256] = {};
     std::string glyph_text_;  // the glyphs' UTF-8 (or ASCII), each ending in a NUL
     std::string foreground_[16], background_[8];
+    std::string both_[16][8];  // a foreground and a background in one sequence where the terminal allows
     std::vector<std::string> moves_;        // the cursor address of each cell, made as needed
     std::string regions_[2];                // the scroll regions from row 0 and from row 1 to the bottom
     std::vector<std::string> by_count_[2];  // the scrolls up and down by a count, made as needed

@@ -1,8 +1,8 @@
 """A hang-up at any wait for a key: at the prompt, a RETURN pause, a yes/no
 question, the save's name question, the key screen and the map. SIGHUP gives
 the terminal back and ends the game by that signal; the terminal closed ends
-it without a hang, by SIGHUP or, with SIGHUP ignored (as under nohup), with
-status 1 and one line on standard error."""
+it without a hang (by SIGHUP, or at the end of its input), and with SIGHUP
+ignored (as under nohup) with status 1 and one line on standard error."""
 
 import os
 import signal
@@ -68,8 +68,11 @@ def terminal_closed(argv, name, keys, shown):
     game = game_waiting(argv, keys, shown)
     os.close(game.fd)
     status = exit_status(game, "the terminal closed at " + name)
-    if not (os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGHUP):
-        fail("the terminal closed at %s: status %r, expected the end by SIGHUP" % (name, status))
+    # The kernel wakes the read before it sends SIGHUP, so the game may meet
+    # the end of its input (and a terminal that takes no more) first.
+    by_hang_up = os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGHUP
+    if not by_hang_up and not (os.WIFEXITED(status) and os.WEXITSTATUS(status) in (0, 1)):
+        fail("the terminal closed at %s: status %r, expected the end by SIGHUP or an exit" % (name, status))
 
 
 def terminal_closed_under_nohup(argv, name, keys, shown):
