@@ -19,14 +19,12 @@ bool IsRegularFile(const std::string& path, Links links) {
     return got == 0 && S_ISREG(info.st_mode);
 }
 
-std::FILE* OpenForReading(const std::string& path, Links links) {
-    if (links == Links::kFollow) return std::fopen(path.c_str(), "rb");
-    int fd = OpenRegularFile(path, O_RDONLY);
-    if (fd < 0) return nullptr;
-    std::FILE* file = fdopen(fd, "rb");
-    if (!file) close(fd);
-    return file;
+int OpenForReading(const std::string& path, Links links) {
+    if (links == Links::kFollow) return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return OpenRegularFile(path, O_RDONLY);
 }
+
+constexpr std::size_t kReadBytes = 64 * 1024;
 
 }  // namespace
 
@@ -82,31 +80,66 @@ std::string FindFileIgnoringCaseIn(const std::string& directory, const std::stri
 bool FileExists(const std::string& name, Links links) {
     std::string found = FindFileIgnoringCase(name, links);
     if (found.empty()) return false;
-    std::FILE* file = OpenForReading(found, links);
-    if (!file) return false;
-    std::fclose(file);
+    int fd = OpenForReading(found, links);
+    if (fd < 0) return false;
+    close(fd);
     return true;
 }
 
 TextFileReader::TextFileReader(const std::string& path, Links links, TextKind kind) {
     dos_ = kind == TextKind::kDos;
     if (!dos_) {
-        file_ = OpenForReading(path, links);
+        fd_ = OpenForReading(path, links);
         return;
     }
     std::string found = FindFileIgnoringCase(path, links);
-    if (!found.empty()) file_ = OpenForReading(found, links);
+    if (!found.empty()) fd_ = OpenForReading(found, links);
 }
 
 TextFileReader::~TextFileReader() {
-    if (file_) std::fclose(file_);
+    if (fd_ >= 0) close(fd_);
 }
 
-// A line longer than kMostLineBytes keeps its start and the rest is skipped,
-// so a file of one endless line costs neither memory nor much time.
 bool TextFileReader::ReadLine(std::string& line) {
+    std::string_view view;
+    bool read = ReadLine(view);
+    line.assign(view);
+    return read;
+}
+
+bool TextFileReader::ReadLine(std::string_view& line) {
+    line = {};
+    if (fd_ < 0 || ended_) return false;
+    if (TakeLineInBuffer(line)) return true;
+    if (!GatherLine(gathered_)) return false;
+    line = gathered_;
+    return true;
+}
+
+// The common case, read where it lies: a whole line before the buffer's end,
+// with no Ctrl-Z, and short enough.
+bool TextFileReader::TakeLineInBuffer(std::string_view& line) {
+    const char* start = buffer_.get() + next_;
+    std::size_t left = std::min(end_, mark_) - next_;
+    const char* line_end = next_ < end_ ? static_cast<const char*>(std::memchr(start, '\n', left)) : nullptr;
+    if (!line_end) return false;
+    std::size_t length = static_cast<std::size_t>(line_end - start);
+    if (length > kMostLineBytes || (!dos_ && std::memchr(start, 0, length))) return false;
+    next_ += length + 1;
+    if (length > 0 && start[length - 1] == '\r') --length;
+    line = std::string_view(start, length);
+    line_cut_ = false;
+    ++line_number_;
+    return true;
+}
+
+// A line that goes past the buffer, is too long or meets a Ctrl-Z: gathered
+// piece by piece. A line longer than kMostLineBytes keeps its start and the
+// rest is skipped, so a file of one endless line costs neither memory nor
+// much time.
+bool TextFileReader::GatherLine(std::string& line) {
     line.clear();
-    if (!file_ || ended_) return false;
+    gathered_bytes_ = 0;
     bool any = false, cut = false, by_mark = false;
     for (;;) {
         if (next_ == end_ && !Fill()) {
@@ -114,18 +147,18 @@ bool TextFileReader::ReadLine(std::string& line) {
             break;
         }
         any = true;
-        const char* start = buffer_.data() + next_;
+        const char* start = buffer_.get() + next_;
         std::size_t left = end_ - next_;
         const char* line_end = static_cast<const char*>(std::memchr(start, '\n', left));
         std::size_t before_end = line_end ? static_cast<std::size_t>(line_end - start) : left;
-        const char* mark = dos_ ? static_cast<const char*>(std::memchr(start, 26, before_end))
-                                : nullptr;  // Ctrl-Z ends a DOS file
-        std::size_t take = mark ? static_cast<std::size_t>(mark - start) : before_end;
+        bool marked = dos_ && next_ + before_end > mark_;  // a Ctrl-Z ends a DOS file
+        std::size_t take = marked ? mark_ - next_ : before_end;
         std::size_t room = kMostLineBytes - line.size();
+        if (!dos_ && !TakePlainPiece(start, take)) return false;
         line.append(start, std::min(take, room));
         cut = cut || take > room;
         next_ += take;
-        if (mark) {
+        if (marked) {
             ended_ = by_mark = true;
             break;
         }
@@ -141,11 +174,26 @@ bool TextFileReader::ReadLine(std::string& line) {
     return true;
 }
 
-bool TextFileReader::Fill() {
-    if (buffer_.empty()) buffer_.resize(64 * 1024);
-    next_ = 0;
-    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    return end_ > 0;
+// A piece of a line of a file not from DOS: false, the reading ended by the
+// fault, when it holds a NUL byte or makes the line too long to be typed.
+bool TextFileReader::TakePlainPiece(const char* piece, std::size_t size) {
+    gathered_bytes_ += size;
+    if (gathered_bytes_ > kMostPlainLineBytes) fault_ = LineFault::kTooLong;
+    else if (std::memchr(piece, 0, size)) fault_ = LineFault::kNulByte;
+    else return true;
+    ended_ = true;
+    return false;
 }
 
-bool TextFileReader::failed() const { return file_ && std::ferror(file_); }
+bool TextFileReader::Fill() {
+    if (!buffer_) buffer_.reset(new char[kReadBytes]);  // not cleared: only what was read is looked at
+    next_ = end_ = 0;
+    ssize_t got;
+    do got = read(fd_, buffer_.get(), kReadBytes);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) read_error_ = true;
+    end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+    const void* mark = dos_ ? std::memchr(buffer_.get(), 26, end_) : nullptr;
+    mark_ = mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - buffer_.get()) : end_;
+    return end_ > 0;
+}

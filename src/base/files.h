@@ -1,8 +1,11 @@
 // Game files on a case-sensitive file system, and DOS text files read line by line.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 
 // Whether a symlink counts as the file it points to. The saved games and the
 // order form refuse them: a game's directory may come from anyone, and a link
@@ -21,42 +24,60 @@ std::string FindFileIgnoringCaseIn(const std::string& directory, const std::stri
 // descriptor, or -1 with errno set.
 int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0);
 
-// A text file from DOS read line by line: a trailing carriage return is
-// dropped and a Ctrl-Z ends the file. A line keeps at most kMostLineBytes
-// (far more than any line of a game, which holds at most 80); the rest of a
-// longer one is skipped, and the file's own checks judge what is left.
 // Makes the directory and the ones above it that are missing, each with
 // `mode` (less the umask): "" or the reason of the call that failed.
 std::string MakeDirectories(const std::string& directory, unsigned mode = 0777);
 
-// A text file that does not come from DOS (a recorded session) is opened by
-// its exact name, and a Ctrl-Z in it is a byte like any other.
+// A text file from DOS read line by line: a trailing carriage return is
+// dropped and a Ctrl-Z ends the file. A line keeps at most kMostLineBytes
+// (far more than any line of a game, which holds at most 80); the rest of a
+// longer one is skipped, and the file's own checks judge what is left.
+//
+// A text file that does not come from DOS (a recorded session, the
+// configuration) is opened by its exact name, and a Ctrl-Z in it is a byte
+// like any other. Such a file is typed by people, and may be no file at all
+// (/dev/zero): a line without an end within kMostPlainLineBytes, or one
+// holding a NUL byte, ends the reading as a fault instead of reading on.
 enum class TextKind { kDos, kPlain };
+enum class LineFault { kNone, kTooLong, kNulByte };
 class TextFileReader {
   public:
     static constexpr std::size_t kMostLineBytes = 4096;
+    static constexpr std::size_t kMostPlainLineBytes = 1 << 20;
     explicit TextFileReader(const std::string& path, Links links = Links::kFollow,
                             TextKind kind = TextKind::kDos);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
-    bool is_open() const { return file_ != nullptr; }
-    int descriptor() const { return file_ ? fileno(file_) : -1; }
-    // False at the end of the file (or at a Ctrl-Z).
+    bool is_open() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }
+    // False at the end of the file (or at a Ctrl-Z, or at a fault).
     bool ReadLine(std::string& line);
+    // The same, the line a view that stays valid until the next read.
+    bool ReadLine(std::string_view& line);
     int line_number() const { return line_number_; }
     // Whether the line last read was longer than kMostLineBytes, and so cut.
     bool line_cut() const { return line_cut_; }
-    bool failed() const;
+    // A read error, or the fault that ended a file that is not from DOS.
+    bool failed() const { return read_error_ || fault_ != LineFault::kNone; }
+    LineFault fault() const { return fault_; }
 
   private:
     bool Fill();
+    bool TakeLineInBuffer(std::string_view& line);
+    bool GatherLine(std::string& line);
+    bool TakePlainPiece(const char* piece, std::size_t size);
 
-    std::FILE* file_ = nullptr;
-    std::string buffer_;
+    int fd_ = -1;
+    std::unique_ptr<char[]> buffer_;
     std::size_t next_ = 0, end_ = 0;
+    std::size_t mark_ = 0;            // the buffer's first Ctrl-Z that ends a DOS file, or end_
+    std::string gathered_;            // a line that crossed the end of the buffer
+    std::size_t gathered_bytes_ = 0;  // its length before any cut
     bool ended_ = false;
     bool line_cut_ = false;
     bool dos_ = true;
+    bool read_error_ = false;
+    LineFault fault_ = LineFault::kNone;
     int line_number_ = 0;
 };

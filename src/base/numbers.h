@@ -1,8 +1,37 @@
-// Numbers from the game are 16-bit and wrap; the helpers that keep them so.
+// Numbers from the game are 16-bit and wrap; the helpers that keep them so,
+// and the one reader of decimal numbers in text.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // 16-bit game arithmetic wraps on purpose; done through unsigned to stay defined.
 inline int16_t Wrap16(long long value) { return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)); }
 inline int16_t Add16(int16_t a, int b) { return Wrap16(static_cast<long long>(a) + b); }
+
+// What a reader of decimal numbers accepts around the digits. The files and
+// commands differ here, and each keeps what it always accepted.
+struct DecimalForm {
+    bool blanks_before = false;  // blanks (' ') before the number
+    bool sign = false;           // a '+' or '-' just before the digits
+    bool blanks_after = false;   // blanks after the digits, and nothing else
+    bool rest_ignored = false;   // anything after the digits
+};
+// A line of the main file: "  -12 anything".
+inline constexpr DecimalForm kNumberAtLineStart{true, true, false, true};
+// A line of a saved game: " -12 ", and nothing else.
+inline constexpr DecimalForm kNumberFillingLine{true, true, true, false};
+// A typed count or an option's value: digits alone.
+inline constexpr DecimalForm kDigitsOnly{};
+
+enum class DecimalVerdict { kNumber, kNotNumber, kOutOfRange };
+
+// Reads the decimal number `text` holds in `form` into `value`, when it lies
+// within low..high (kOutOfRange, however many digits, when it does not).
+DecimalVerdict ParseDecimal(std::string_view text, DecimalForm form, long long low, long long high,
+                            long long& value);
+// The same, true only for a number within the range.
+inline bool ParseDecimalIn(std::string_view text, DecimalForm form, long long low, long long high,
+                           long long& value) {
+    return ParseDecimal(text, form, low, high, value) == DecimalVerdict::kNumber;
+}

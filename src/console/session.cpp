@@ -30,14 +30,34 @@ std::string Reason() { return std::strerror(errno); }
 // met it: a recording that could not be written, a replay line that was cut.
 std::string session_warning;
 
+// What ended the replay's file before its end: "" or the fault.
+std::string ReplayFault(const TextFileReader& reader) {
+    std::string line = "line " + std::to_string(reader.line_number() + 1);
+    switch (reader.fault()) {
+        case LineFault::kNone:
+            return "";
+        case LineFault::kTooLong:
+            return line + " has no end within " + std::to_string(TextFileReader::kMostPlainLineBytes) +
+                   " bytes";
+        case LineFault::kNulByte:
+            return line + " holds a NUL byte";
+    }
+    return "";
+}
+
 // The replay's lines, read one ahead of the one being fed, so that memory
-// stays bounded whatever the file holds.
+// stays bounded whatever the file holds. A long line is cut with a warning;
+// a line no session could have recorded (one without an end for megabytes,
+// a NUL byte) ends the program: the rest of such a file is no session
+// either, and /dev/zero would otherwise be read for ever.
 struct Replay {
     std::unique_ptr<TextFileReader> reader;
     std::string path;
     std::string keys;  // the line being fed
     bool has_line = false;
     bool warned = false;   // about a line cut to its bound
+    bool started = false;  // the game is being played: a fault ends it
+    std::string fault;     // what ended the file before the game began
     std::size_t next = 0;  // its next key
 
     bool HasKeys() const { return has_line; }
@@ -67,7 +87,9 @@ struct Replay {
             return;
         }
         keys.clear();
+        if (reader) fault = ReplayFault(*reader);
         reader.reset();
+        if (started && !fault.empty()) FatalError(path + ": " + fault);
     }
 };
 
@@ -286,7 +308,8 @@ std::string OpenReplay(const std::string& path) {
         return std::strerror(EISDIR);
     }
     replay.Advance();
-    return "";
+    replay.started = replay.fault.empty();
+    return replay.fault;
 }
 
 std::string OpenRecording(const std::string& path) {

@@ -5,17 +5,19 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <cstdint>
 #include <cstring>
 
+#include "base/numbers.h"
 #include "world/saved_games.h"
 
 namespace {
 
 bool ReadNumber(std::string_view digits, uint32_t& number) {
-    if (digits.empty()) return false;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size();
+    long long value = 0;
+    if (!ParseDecimalIn(digits, kDigitsOnly, 0, UINT32_MAX, value)) return false;
+    number = static_cast<uint32_t>(value);
+    return true;
 }
 
 // --save-dir must name a directory the player can write, made when missing;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/numbers.h"
 #include "console/console.h"
 #include "driver/driver.h"
 #include "parser/parser.h"
@@ -67,15 +68,21 @@ struct History {
 };
 History history;
 
-// How many lines: none given is one; anything but a number above 0 is none.
+// How many lines: none given is one; anything but a number above 0 is none,
+// and a number past any history's depth is as many as there are.
 int LineCount(std::string_view argument) {
     if (argument.empty()) return 1;
-    int count = 0;
-    for (char c : argument) {
-        if (c < '0' || c > '9') return 0;
-        count = std::min(count * 10 + (c - '0'), 100000);
+    constexpr long long kMostLines = 100000;
+    long long count = 0;
+    switch (ParseDecimal(argument, kDigitsOnly, 0, kMostLines, count)) {
+        case DecimalVerdict::kNumber:
+            return static_cast<int>(count);
+        case DecimalVerdict::kOutOfRange:
+            return kMostLines;
+        case DecimalVerdict::kNotNumber:
+            return 0;
     }
-    return count;
+    return 0;
 }
 
 // Moves the game from one stack's newest states to the other's, up to

@@ -3,13 +3,16 @@
 // damaged game is refused with one line naming the file and the fault.
 #include "format/game_reader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "base/files.h"
+#include "base/numbers.h"
 #include "format/main_file.h"
 
 namespace {
@@ -20,14 +23,16 @@ struct LoadError {
 };
 
 // Reads the main file's items in order, reporting the file and line of a fault.
+// Its lines are looked at where they lie in the reader's buffer: the largest
+// game's main file has some 4,000 of them.
 class MainFileReader {
   public:
     MainFileReader(const std::string& found, const std::string& shown) : reader_(found), name_(shown) {}
 
     bool is_open() const { return reader_.is_open(); }
 
-    std::string NextLine(const char* item) {
-        std::string line;
+    std::string_view NextLine(const char* item) {
+        std::string_view line;
         if (!reader_.ReadLine(line)) {
             if (reader_.failed()) throw LoadError{name_ + ": cannot be read"};
             throw LoadError{name_ + ": ends at line " + std::to_string(reader_.line_number()) + ", " + item +
@@ -38,24 +43,16 @@ class MainFileReader {
 
     // A decimal number: leading blanks, a sign, digits; the rest of the line is ignored.
     int16_t Number(const char* item) {
-        std::string line = NextLine(item);
-        std::size_t i = line.find_first_not_of(' ');
-        bool negative = false;
-        if (i != std::string::npos && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
         long long value = 0;
-        std::size_t digits = 0;
-        for (; i != std::string::npos && i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i, ++digits) {
-            value = value * 10 + (line[i] - '0');
-            if (value > 32768) break;
-        }
-        if (negative) value = -value;
-        if (digits == 0 || value < -32768 || value > 32767)
+        if (!ParseDecimalIn(NextLine(item), kNumberAtLineStart, -32768, 32767, value))
             throw LoadError{name_ + ": line " + std::to_string(reader_.line_number()) + " (" + item +
                             ") is not a number from -32768 to 32767"};
         return static_cast<int16_t>(value);
     }
 
-    std::string Text(std::size_t capacity, const char* item) { return NextLine(item).substr(0, capacity); }
+    std::string_view Text(std::size_t capacity, const char* item) {
+        return NextLine(item).substr(0, capacity);
+    }
 
     DescriptionRef Reference(const char* item) {
         DescriptionRef ref;
@@ -120,23 +117,37 @@ void ReadMainFile(const GameFiles& files, GameFileContents& world) {
     WalkMainFile(static_cast<MainFileItems&>(world), reading);
 }
 
+// Reads up to `size` bytes of the file into `bytes`: how many it got, or -1.
+long ReadUpTo(int fd, uint8_t* bytes, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        ssize_t part = read(fd, bytes + got, size - got);
+        if (part < 0 && errno == EINTR) continue;
+        if (part < 0) return -1;
+        if (part == 0) break;
+        got += static_cast<std::size_t>(part);
+    }
+    return static_cast<long>(got);
+}
+
 // Reads `count` records of one record file whole and hands each to `store`.
 template <typename Store>
 void ReadRecords(const GameFiles& files, const char* extension, const char* kind, int count,
                  std::size_t record_size, Store store) {
     if (count < 1) return;
     std::string shown = files.Shown(extension);
-    std::FILE* file = std::fopen(Locate(files, extension).c_str(), "rb");
-    if (!file) throw LoadError{shown + ": cannot be opened"};
-    std::vector<uint8_t> bytes(record_size * static_cast<std::size_t>(count));
-    std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) throw LoadError{shown + ": cannot be read"};
-    if (got < bytes.size())
-        throw LoadError{shown + ": " + std::to_string(got / record_size) + " " + kind + " records, " +
+    int fd = open(Locate(files, extension).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw LoadError{shown + ": cannot be opened"};
+    std::size_t size = record_size * static_cast<std::size_t>(count);
+    std::unique_ptr<uint8_t[]> bytes(new uint8_t[size]);  // not cleared: every byte is read or refused
+    long got = ReadUpTo(fd, bytes.get(), size);
+    close(fd);
+    if (got < 0) throw LoadError{shown + ": cannot be read"};
+    auto whole = static_cast<std::size_t>(got);
+    if (whole < size)
+        throw LoadError{shown + ": " + std::to_string(whole / record_size) + " " + kind + " records, " +
                         std::to_string(count) + " needed"};
-    for (int k = 0; k < count; ++k) store(k, bytes.data() + record_size * static_cast<std::size_t>(k));
+    for (int k = 0; k < count; ++k) store(k, bytes.get() + record_size * static_cast<std::size_t>(k));
 }
 
 void ReadRecordFiles(const GameFiles& files, GameFileContents& world) {
@@ -151,34 +162,40 @@ void ReadRecordFiles(const GameFiles& files, GameFileContents& world) {
                     [&world](int k, const uint8_t* b) { world.commands[1 + k] = DecodeCommand(b); });
 }
 
-void CheckReference(const GameFiles& files, long records, const DescriptionRef& ref,
-                    const std::string& what) {
+// What a text belongs to, named only for a fault: the check runs over every
+// reference of the game at each load.
+struct TextOwner {
+    const char* kind;
+    int number = -1;
+    std::string Name() const { return number < 0 ? kind : kind + (" " + std::to_string(number)); }
+};
+
+void CheckReference(const GameFiles& files, long records, const DescriptionRef& ref, TextOwner owner) {
     if (ref.first_line < 1 || ref.line_count < 1) return;
     long last = static_cast<long>(ref.first_line) + ref.line_count - 1;
     if (last >= records)
-        throw LoadError{files.Shown(".DA1") + ": the text of " + what + " ends at line " +
+        throw LoadError{files.Shown(".DA1") + ": the text of " + owner.Name() + " ends at line " +
                         std::to_string(last) + ", past the end of " + files.Shown(".D$$") + " (" +
                         std::to_string(records) + " lines)"};
 }
 
 void CheckReferences(const GameFiles& files, long records, const GameFileContents& world) {
-    CheckReference(files, records, world.intro, "the introduction");
+    CheckReference(files, records, world.intro, {"the introduction"});
     for (int m = 1; m <= kMessageCount; ++m)
-        CheckReference(files, records, world.messages[m], "message " + std::to_string(m));
+        CheckReference(files, records, world.messages[m], {"message", m});
     for (int r = kFirstRoom; r <= world.max_room; ++r) {
         const RoomTexts& t = world.room_texts[r];
         for (const DescriptionRef* ref : {&t.room_descr, &t.help, &t.special})
-            CheckReference(files, records, *ref, "room " + std::to_string(r));
+            CheckReference(files, records, *ref, {"room", r});
     }
     for (int n = kFirstNoun; n <= world.max_noun; ++n) {
         const NounTexts& t = world.noun_texts[n - kFirstNoun];
         for (const DescriptionRef* ref :
              {&t.noun_descr, &t.push_descr, &t.pull_descr, &t.text, &t.turn_descr, &t.play_descr})
-            CheckReference(files, records, *ref, "noun " + std::to_string(n));
+            CheckReference(files, records, *ref, {"noun", n});
     }
     for (int c = kFirstCreature; c <= world.max_creature; ++c)
-        CheckReference(files, records, world.creature_texts[c - kFirstCreature],
-                       "creature " + std::to_string(c));
+        CheckReference(files, records, world.creature_texts[c - kFirstCreature], {"creature", c});
 }
 
 }  // namespace

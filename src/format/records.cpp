@@ -45,7 +45,7 @@ struct Field {
 
 template <std::size_t N>
 void DecodeField(FixedString<N>& text, const uint8_t* b, std::size_t) {
-    text = DecodeString(b, N);
+    text = std::string_view(reinterpret_cast<const char*>(b + 1), std::min<std::size_t>(b[0], N));
 }
 void DecodeField(int16_t& number, const uint8_t* b, std::size_t) { number = DecodeInt16(b); }
 void DecodeField(bool& flag, const uint8_t* b, std::size_t) { flag = b[0] != 0; }

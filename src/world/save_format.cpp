@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/numbers.h"
 #include "format/containment.h"
 #include "world/saved_games.h"
 #include "world/world.h"
@@ -41,24 +42,6 @@ struct LineWriter {
     void RestoreCount(int16_t count) { Number(count); }
 };
 
-// A decimal number filling the whole line (blanks around it allowed).
-bool ParseNumber(std::string_view text, long long low, long long high, long long& value) {
-    std::size_t i = text.find_first_not_of(' ');
-    std::size_t end = text.find_last_not_of(' ');
-    if (i == std::string_view::npos) return false;
-    bool negative = false;
-    if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
-    if (i > end) return false;
-    long long magnitude = 0;
-    for (; i <= end; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude > high + 1 - low) return false;  // far out of range already; stops any overflow
-    }
-    value = negative ? -magnitude : magnitude;
-    return value >= low && value <= high;
-}
-
 // Takes the lines of a save file in order; any number line that is no 16-bit
 // number marks the file as damaged.
 class LineReader {
@@ -79,7 +62,7 @@ class LineReader {
     }
     void Number(int16_t& number) {
         long long value = 0;
-        if (!ParseNumber(Text(), -32768, 32767, value)) damaged_ = true;
+        if (!ParseDecimalIn(Text(), kNumberFillingLine, -32768, 32767, value)) damaged_ = true;
         number = static_cast<int16_t>(value);
     }
     void Text(Word& text) { text = Text(); }
@@ -165,7 +148,7 @@ RestoreOutcome RestoreFromLines(const std::vector<std::string>& lines) {
     if (lines[0].substr(0, kLineCapacity) != SavedIdentity().substr(0, kLineCapacity))
         return RestoreOutcome::kWrongGame;
     long long records = 0;
-    if (!ParseNumber(lines[1], 0, 1LL << 62, records)) return RestoreOutcome::kDamaged;
+    if (!ParseDecimalIn(lines[1], kNumberFillingLine, 0, 1LL << 62, records)) return RestoreOutcome::kDamaged;
     if (records != world.description_records) return RestoreOutcome::kChangedFile;
     if (lines.size() != SavedGameLineCount()) return RestoreOutcome::kDamaged;
 

@@ -82,6 +82,25 @@ with tempfile.TemporaryDirectory() as tmp:
           and "X" * 4096 in out and "X" * 4097 not in out,
           "a long replay line is cut with one warning", out[-600:])
 
+    # A replay that no session could have recorded ends the program with one
+    # line on standard error, whether met before the game or during it: a
+    # line without an end for megabytes, a NUL byte, and /dev/zero, which
+    # would otherwise be read for ever (the run's timeout only guards it).
+    endless = [("/dev/zero", None, "line 1 holds a NUL byte"),
+               ("endless.rec", b"x" * (3 << 20), "line 1 has no end within"),
+               ("late_endless.rec", b"look\n" + b"x" * (3 << 20), "line 2 has no end within"),
+               ("nul.rec", b"look\n# a comment\nlo\0ok\nlook\n", "line 3 holds a NUL byte")]
+    for name, data, reason in endless:
+        path = name if data is None else os.path.join(tmp, name)
+        if data is not None:
+            with open(path, "wb") as f:
+                f.write(data)
+        ended = play(["--replay=" + path], game)
+        error = ended.stderr.decode()
+        check(ended.returncode != 0 and error.count("\n") == 1 and path + ": " + reason in error,
+              "a replay of %s ends with one line on standard error" % name,
+              "status %d, stderr %r" % (ended.returncode, error))
+
 if failures:
     print("\n\n".join(failures))
     sys.exit(1)
