@@ -21,7 +21,7 @@ Word AdjectiveOf(int number);
 
 // ---- Description file ----
 struct TextState {
-    std::FILE* description_file = nullptr;
+    int description_fd = -1;
 };
 extern TextState text_state;
 

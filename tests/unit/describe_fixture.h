@@ -68,6 +68,8 @@ class DescribeTest : public ::testing::Test {
     }
 
     std::string Output() { return TakeMemoryOutput(); }
+    // The description file UseLines wrote.
+    const std::string& DescriptionPath() const { return path_; }
 
   private:
     static std::string TempName(const char* extension) {

@@ -154,6 +154,27 @@ TEST_F(DescribeTest, TextsAnywhereInALongFileShowTheirOwnLines) {
     }
 }
 
+// A file larger than the blocks kept in memory: texts anywhere, in a random
+// order, show their own lines whatever was read and let go before them.
+TEST_F(DescribeTest, RandomTextsOfAFileLargerThanItsCacheShowTheirOwnLines) {
+    std::vector<std::string> text;
+    for (int i = 1; i <= 9000; ++i) text.push_back("R" + std::to_string(i));
+    UseLines(text);
+    unsigned seed = 7;
+    auto next = [&seed](unsigned range) { return (seed = seed * 1103515245 + 12345) / 65536 % range; };
+    for (int round = 0; round < 400; ++round) {
+        auto first = static_cast<int16_t>(1 + next(9000));
+        auto count = static_cast<int16_t>(1 + next(std::min(20u, 9001u - first)));
+        std::string expected;
+        for (int line = first; line < first + count; ++line) expected += "R" + std::to_string(line) + "\n";
+        world.messages[1] = DescriptionRef{first, count};
+        InstallMemoryConsole();
+        console.pager.Restart();
+        Describe("MESSAGE", 1, parser.command);
+        ASSERT_EQ(Output(), expected) << "text from line " << first;
+    }
+}
+
 TEST_F(DescribeTest, ALineShownAgainIsFilledInAgain) {
     world.messages[1] = UseLines({"#VAR1# coins", "no coins"});
     for (int16_t coins : {3, -40, 3}) {
@@ -168,6 +189,19 @@ using DescribeDeathTest = DescribeTest;
 TEST_F(DescribeDeathTest, AReferencePastTheEndOfTheFileEndsTheGame) {
     world.messages[1] = UseLines({"one", "two"});
     world.messages[1].line_count = 3;
+    EXPECT_EXIT(Describe("MESSAGE", 1, parser.command), ::testing::ExitedWithCode(1), "");
+}
+
+// A description file that shrinks under the game ends it with one line, as
+// a read error does, when a text past its new end is shown.
+TEST_F(DescribeDeathTest, AFileThatShrankEndsTheGameAtATextPastItsEnd) {
+    std::vector<std::string> text;
+    for (int i = 1; i <= 200; ++i) text.push_back("R" + std::to_string(i));
+    UseLines(text);
+    world.messages[1] = DescriptionRef{1, 2};
+    Describe("MESSAGE", 1, parser.command);
+    ASSERT_EQ(truncate(DescriptionPath().c_str(), 40 * 81), 0);
+    world.messages[1] = DescriptionRef{130, 2};
     EXPECT_EXIT(Describe("MESSAGE", 1, parser.command), ::testing::ExitedWithCode(1), "");
 }
 

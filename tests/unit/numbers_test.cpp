@@ -79,7 +79,8 @@ DecimalVerdict Reference(const std::string& text, DecimalForm form, long long lo
     if (form.sign && i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     std::size_t first = i;
     long double magnitude = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') magnitude = magnitude * 10 + (text[i++] - '0');
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        magnitude = magnitude * 10 + (text[i++] - '0');
     if (i == first) return DecimalVerdict::kNotNumber;
     if (form.blanks_after)
         while (i < text.size() && text[i] == ' ') ++i;
