@@ -16,6 +16,7 @@ Usage: compare_players.py REFERENCE_BUILD NEW_BUILD [--runs N] [--seed S]
 A differing session's lines are kept in the work directory, which is named.
 """
 import argparse
+import contextlib
 import os
 import random
 import shutil
@@ -88,12 +89,21 @@ def session(rng, names):
     return "\n".join(lines) + "\n"
 
 
-def play(build, game_dir, game, keys, seed, options, work):
-    """One session in a fresh copy of the game; what it showed and left."""
+@contextlib.contextmanager
+def copy_of_game(game_dir, work):
+    """A fresh directory holding the game's files, removed afterwards."""
     run_dir = tempfile.mkdtemp(dir=work)
     for name in os.listdir(game_dir):
         shutil.copy(os.path.join(game_dir, name), run_dir)
     try:
+        yield run_dir
+    finally:
+        shutil.rmtree(run_dir)
+
+
+def play(build, game_dir, game, keys, seed, options, work):
+    """One session in a fresh copy of the game; what it showed and left."""
+    with copy_of_game(game_dir, work) as run_dir:
         run = subprocess.run([os.path.join(build, "taleplay"), "--plain", "--no-delay", f"--seed={seed}",
                               *options, game], cwd=run_dir, input=keys.encode(), capture_output=True,
                              timeout=120)
@@ -102,8 +112,6 @@ def play(build, game_dir, game, keys, seed, options, work):
             with open(os.path.join(run_dir, name), "rb") as f:
                 left[name] = f.read()
         return run.returncode, run.stdout, run.stderr, left
-    finally:
-        shutil.rmtree(run_dir)
 
 
 def first_difference(a, b):
@@ -139,36 +147,54 @@ def compile_games(reference, work):
     return games
 
 
-def main():
-    parser = argparse.ArgumentParser(usage=__doc__)
+def comparison_arguments(usage, runs):
+    """The command line both comparisons share."""
+    parser = argparse.ArgumentParser(usage=usage)
     parser.add_argument("reference")
     parser.add_argument("new")
-    parser.add_argument("--runs", type=int, default=500)
+    parser.add_argument("--runs", type=int, default=runs)
     parser.add_argument("--seed", type=int, default=1)
-    args = parser.parse_args()
+    return parser
+
+
+def compare_builds(args, prefix, draw_settings, play_one, difference):
+    """Plays --runs random sessions on both builds, each with the settings
+    `draw_settings(rng)` gives (after the session and its seed are drawn) and
+    says of each (", --seed=S" and its settings); prints every differing
+    session and keeps its lines; exits 1 if any differ."""
     args.reference, args.new = os.path.abspath(args.reference), os.path.abspath(args.new)
-    work = tempfile.mkdtemp(prefix="compare_players.")
+    work = tempfile.mkdtemp(prefix=prefix)
     games = compile_games(args.reference, work)
     rng = random.Random(args.seed)
     differing = 0
     for run in range(args.runs):
         game = rng.choice(sorted(games))
         game_dir, names = games[game]
-        keys, seed, options = session(rng, names), rng.randint(1, 1000), rng.choice(OPTIONS)
-        a = play(args.reference, game_dir, game, keys, seed, options, work)
-        b = play(args.new, game_dir, game, keys, seed, options, work)
+        keys, seed = session(rng, names), rng.randint(1, 1000)
+        settings, told = draw_settings(rng)
+        a = play_one(args.reference, game_dir, game, keys, seed, settings, work)
+        b = play_one(args.new, game_dir, game, keys, seed, settings, work)
         if a != b:
             differing += 1
             kept = os.path.join(work, f"session{run}.{game}.txt")
             with open(kept, "w") as f:
                 f.write(keys)
-            print(f"session {run} on {game}, --seed={seed} {' '.join(options)} ({kept}) differs in "
-                  f"{first_difference(a, b)}")
+            print(f"session {run} on {game}, --seed={seed}{told} ({kept}) differs in {difference(a, b)}")
     print(f"{args.runs} sessions, {differing} differ")
     if differing:
         print(f"the differing sessions are in {work}")
         sys.exit(1)
     shutil.rmtree(work)
+
+
+def draw_options(rng):
+    options = rng.choice(OPTIONS)
+    return options, " " + " ".join(options)
+
+
+def main():
+    args = comparison_arguments(__doc__, 500).parse_args()
+    compare_builds(args, "compare_players.", draw_options, play, first_difference)
 
 
 if __name__ == "__main__":

@@ -12,26 +12,17 @@ by key; the terminal is 80x24, 80x25 or 80x30.
 Usage: compare_screens.py REFERENCE_BUILD NEW_BUILD [--runs N] [--seed S] [--term T]
     e.g. compare_screens.py /tmp/old/build build --runs 200
 """
-import argparse
 import os
-import random
-import shutil
 import signal
-import sys
-import tempfile
 
-from compare_players import compile_games, session
-from pty_session import PtySession
-
-LEAVE_SCREEN = b"\x1b[?1049l"
+from compare_players import comparison_arguments, compare_builds, copy_of_game
+from pty_session import LEAVE_SCREEN, PtySession
 
 
-def play(build, game_dir, game, keys, seed, rows, term, key_by_key, work):
+def play(build, game_dir, game, keys, seed, settings, work):
     """One session in a fresh copy of the game: the screen after each line, and the exit status."""
-    run_dir = tempfile.mkdtemp(dir=work)
-    for name in os.listdir(game_dir):
-        shutil.copy(os.path.join(game_dir, name), run_dir)
-    try:
+    rows, term, key_by_key = settings
+    with copy_of_game(game_dir, work) as run_dir:
         game_session = PtySession([os.path.join(build, "taleplay"), "--no-delay", f"--seed={seed}", game],
                                   run_dir, rows=rows, term=term)
         screens = []
@@ -52,8 +43,6 @@ def play(build, game_dir, game, keys, seed, rows, term, key_by_key, work):
         if LEAVE_SCREEN not in game_session.raw:
             return screens, status, game_session.cells()
         return screens, status, game_session.raw.rsplit(LEAVE_SCREEN, 1)[-1]
-    finally:
-        shutil.rmtree(run_dir)
 
 
 def first_difference(a, b):
@@ -73,37 +62,15 @@ def first_difference(a, b):
 
 
 def main():
-    parser = argparse.ArgumentParser(usage=__doc__)
-    parser.add_argument("reference")
-    parser.add_argument("new")
-    parser.add_argument("--runs", type=int, default=100)
-    parser.add_argument("--seed", type=int, default=1)
+    parser = comparison_arguments(__doc__, 100)
     parser.add_argument("--term", default="xterm-256color")
     args = parser.parse_args()
-    args.reference, args.new = os.path.abspath(args.reference), os.path.abspath(args.new)
-    work = tempfile.mkdtemp(prefix="compare_screens.")
-    games = compile_games(args.reference, work)
-    rng = random.Random(args.seed)
-    differing = 0
-    for run in range(args.runs):
-        game = rng.choice(sorted(games))
-        game_dir, names = games[game]
-        keys, seed = session(rng, names), rng.randint(1, 1000)
+
+    def draw_screen(rng):
         rows, key_by_key = rng.choice([24, 25, 30]), rng.random() < 0.3
-        a = play(args.reference, game_dir, game, keys, seed, rows, args.term, key_by_key, work)
-        b = play(args.new, game_dir, game, keys, seed, rows, args.term, key_by_key, work)
-        if a != b:
-            differing += 1
-            kept = os.path.join(work, f"session{run}.{game}.txt")
-            with open(kept, "w") as f:
-                f.write(keys)
-            print(f"session {run} on {game}, --seed={seed}, {rows} rows{', key by key' if key_by_key else ''} "
-                  f"({kept}) differs in {first_difference(a, b)}")
-    print(f"{args.runs} sessions, {differing} differ")
-    if differing:
-        print(f"the differing sessions are in {work}")
-        sys.exit(1)
-    shutil.rmtree(work)
+        return (rows, args.term, key_by_key), f", {rows} rows{', key by key' if key_by_key else ''}"
+
+    compare_builds(args, "compare_screens.", draw_screen, play, first_difference)
 
 
 if __name__ == "__main__":

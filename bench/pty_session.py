@@ -14,6 +14,7 @@ import termios
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests", "terminal"))
+from pty_start import LEAVE_SCREEN, start_in_pty  # noqa: E402,F401
 from vt import Screen  # noqa: E402
 
 # read, poll, select, pselect6, ppoll: the system calls a wait for a key is made in
@@ -26,24 +27,7 @@ class PtySession:
         self.written = 0
         self.raw = b""
         self.keep_raw = keep_raw
-        self.fd, self.slave = os.openpty()
-        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-        self.pid = os.fork()
-        if self.pid == 0:
-            os.close(self.fd)
-            os.setsid()
-            fcntl.ioctl(self.slave, termios.TIOCSCTTY, 0)
-            for fd in (0, 1, 2):
-                os.dup2(self.slave, fd)
-            for number in (signal.SIGPIPE, signal.SIGXFSZ):
-                signal.signal(number, signal.SIG_DFL)
-            os.chdir(cwd)
-            os.environ["TERM"] = term
-            os.environ["LANG"] = "C.UTF-8"
-            for name in ("LINES", "COLUMNS", "LC_ALL", "LC_CTYPE", "NO_COLOR"):
-                os.environ.pop(name, None)
-            os.environ.update(env or {})
-            os.execvp(argv[0], argv)
+        self.pid, self.fd, self.slave = start_in_pty(argv, rows, columns, cwd=cwd, term=term, env=env)
         self.status = None
         self.reads_before = -1
 

@@ -13,23 +13,19 @@ Usage: terminal_cost.py [--build DIR] [--lines N] [--term T] [--work DIR] [--kee
 """
 import argparse
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
+from callgrind_run import (add_build_option, add_work_options, callgrind, instructions, leave_work, programs,
+                           work_directory)
 from pty_session import PtySession
-from turn_cost import ROUND, build_game, instructions
+from turn_cost import ROUND, build_game
 
 ENDING = ["quit", "y"]
 
 
 def session_lines(commands):
     return [""] * 6 + [ROUND[k % len(ROUND)] for k in range(commands)] + ENDING
-
-
-def callgrind(out_file):
-    return ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}"]
 
 
 def plain_cost(taleplay, work, lines):
@@ -63,16 +59,13 @@ def terminal_cost(taleplay, work, lines, term):
 
 def main():
     parser = argparse.ArgumentParser(usage=__doc__)
-    parser.add_argument("--build", default="build")
+    add_build_option(parser)
     parser.add_argument("--lines", type=int, default=2000)
     parser.add_argument("--term", default="xterm-256color")
-    parser.add_argument("--work")
-    parser.add_argument("--keep", action="store_true")
+    add_work_options(parser)
     args = parser.parse_args()
-    taleplay = os.path.abspath(os.path.join(args.build, "taleplay"))
-    talebuild = os.path.abspath(os.path.join(args.build, "talebuild"))
-    work = os.path.abspath(args.work) if args.work else tempfile.mkdtemp(prefix="terminal_cost.")
-    os.makedirs(work, exist_ok=True)
+    taleplay, talebuild = programs(args)
+    work = work_directory(args, "terminal_cost.")
     build_game(work, talebuild, "MAXIMAL", [])
     lines = session_lines(args.lines)
     plain = plain_cost(taleplay, work, lines)
@@ -83,10 +76,7 @@ def main():
     print(f"terminal  {terminal:15,} instructions  {terminal / count:11,.0f} per typed line  "
           f"{written / count:7.1f} bytes written per typed line")
     print(f"terminal/plain per typed line: {terminal / plain:.2f}")
-    if args.work or args.keep:
-        print(f"callgrind files in {work}")
-    else:
-        shutil.rmtree(work)
+    leave_work(args, work)
 
 
 if __name__ == "__main__":

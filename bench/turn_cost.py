@@ -13,11 +13,11 @@ Usage: turn_cost.py [--build DIR] [--work DIR] [--keep]
 """
 import argparse
 import os
-import re
-import shutil
 import subprocess
 import sys
-import tempfile
+
+from callgrind_run import (add_build_option, add_work_options, callgrind, instructions, leave_work, programs,
+                           work_directory)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAMES = {
@@ -61,25 +61,13 @@ def play(taleplay, work, name, session, wrapper=()):
     return run.stdout
 
 
-def instructions(callgrind_file):
-    with open(callgrind_file) as f:
-        for line in f:
-            m = re.match(r"(?:summary|totals):\s*(\d+)", line)
-            if m:
-                return int(m.group(1))
-    sys.exit(f"no total in {callgrind_file}")
-
-
 def main():
     parser = argparse.ArgumentParser(usage=__doc__)
-    parser.add_argument("--build", default="build")
-    parser.add_argument("--work")
-    parser.add_argument("--keep", action="store_true")
+    add_build_option(parser)
+    add_work_options(parser)
     args = parser.parse_args()
-    taleplay = os.path.abspath(os.path.join(args.build, "taleplay"))
-    talebuild = os.path.abspath(os.path.join(args.build, "talebuild"))
-    work = os.path.abspath(args.work) if args.work else tempfile.mkdtemp(prefix="turn_cost.")
-    os.makedirs(work, exist_ok=True)
+    taleplay, talebuild = programs(args)
+    work = work_directory(args, "turn_cost.")
     session = os.path.join(work, "session.txt")
     write_session(session)
     quit_session = os.path.join(work, "quit.txt")
@@ -93,24 +81,19 @@ def main():
         # command; the other lines of the session answered pauses.
         turns = output.count(PROMPT) - 1
         out_file = os.path.join(work, f"callgrind.{name}.out")
-        play(taleplay, work, name, session,
-             ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}"])
+        play(taleplay, work, name, session, callgrind(out_file))
         total = instructions(out_file)
         per_turn[name] = total / turns
         print(f"{name:8} {turns:6} turns  {total:15,} instructions  "
               f"{per_turn[name]:9,.0f} per turn")
         quit_file = os.path.join(work, f"callgrind.{name}.start.out")
-        play(taleplay, work, name, quit_session,
-             ["valgrind", "--tool=callgrind", f"--callgrind-out-file={quit_file}"])
+        play(taleplay, work, name, quit_session, callgrind(quit_file))
         start_up[name] = instructions(quit_file)
     print(f"largest/small per turn: {per_turn['MAXIMAL'] / per_turn['SMALL']:.2f}")
     for name, total in start_up.items():
         print(f"{name:8} start-up to the first prompt and QUIT: {total:13,} instructions")
     print(f"largest/small start-up: {start_up['MAXIMAL'] / start_up['SMALL']:.2f}")
-    if args.work or args.keep:
-        print(f"callgrind files in {work}")
-    else:
-        shutil.rmtree(work)
+    leave_work(args, work)
 
 
 if __name__ == "__main__":

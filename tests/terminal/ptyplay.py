@@ -1,18 +1,16 @@
 """Runs taleplay under a pseudo-terminal for the terminal tests: compiles a
 small game with talebuild, types keys, and follows the screen."""
 
-import fcntl
 import os
-import pty
 import select
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
 import termios
 import time
 
+from pty_start import ENTER_SCREEN, LEAVE_SCREEN, set_size, start_in_pty  # noqa: F401
 from vt import Screen
 
 TWO_ROOMS = """
@@ -41,6 +39,22 @@ def fail(message):
     sys.exit(1)
 
 
+def check(condition, message, game):
+    """Fails with the message and the screen unless `condition` holds."""
+    if not condition:
+        fail("%s\nthe screen:\n%s" % (message, game.dump()))
+
+
+def quit_game(game):
+    """QUIT, answered yes; fails unless the game then ends with status 0."""
+    game.type(b"quit\r")
+    game.wait_for("(y/n)")
+    game.type(b"y\r")
+    status = game.wait_exit()
+    if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0):
+        fail("exit status %r, expected 0" % status)
+
+
 class Game:
     def __init__(self, argv, source=TWO_ROOMS, rows=25, columns=80, env=None, options=(), locale="C.UTF-8",
                  ignore_hangup=False, stderr_path=None):
@@ -57,29 +71,10 @@ class Game:
         self.rows = rows
         self.screen = Screen(rows, columns)
         self.raw = b""
-        self.pid, self.fd = pty.fork()
-        if self.pid == 0:
-            # Python ignores these two; a game started from a shell has them as usual.
-            for number in (signal.SIGPIPE, signal.SIGXFSZ):
-                signal.signal(number, signal.SIG_DFL)
-            if ignore_hangup:
-                signal.signal(signal.SIGHUP, signal.SIG_IGN)
-            if stderr_path:
-                os.dup2(os.open(stderr_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC), 2)
-            os.environ["TERM"] = "xterm-256color"
-            for name in ("LINES", "COLUMNS", "LANG", "LC_ALL", "LC_CTYPE", "NO_COLOR"):
-                os.environ.pop(name, None)
-            if locale is not None:
-                os.environ["LANG"] = locale
-            for name, value in (env or {}).items():
-                if value is None:
-                    os.environ.pop(name, None)
-                else:
-                    os.environ[name] = value
-            # The size is set here too, so the game never starts with another one.
-            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-            os.execv(taleplay, [taleplay, "--no-delay", *options, os.path.join(self.directory, "TWO")])
-        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        command = [taleplay, "--no-delay", *options, os.path.join(self.directory, "TWO")]
+        self.pid, self.fd, slave = start_in_pty(command, rows, columns, locale=locale, env=env,
+                                                ignore_hangup=ignore_hangup, stderr_path=stderr_path)
+        os.close(slave)
         self.status = None
 
     def read(self, seconds):
@@ -111,7 +106,7 @@ class Game:
         self.read(0.2)  # what was drawn at the old size lands there
         self.rows = rows
         self.screen.resize(rows, columns)
-        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        set_size(self.fd, rows, columns)
 
     def type(self, keys):
         os.write(self.fd, keys)

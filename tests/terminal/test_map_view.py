@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ptyplay import Game, fail  # noqa: E402
+from ptyplay import Game, check, quit_game  # noqa: E402
 
 NAMES = ["Room One", "Room Two", "Room Three", "Room Four", "Room Five", "Room Six"]
 ROOMS = '[game]\nstart_room = "r1"\n' + "".join(
@@ -16,11 +16,6 @@ ROOMS = '[game]\nstart_room = "r1"\n' + "".join(
         'east = "r%d"\n' % (n + 2) if n + 1 < len(NAMES) else "",
         'west = "r%d"\n' % n if n > 0 else "")
     for n, name in enumerate(NAMES))
-
-
-def check(condition, message, game):
-    if not condition:
-        fail("%s\nthe screen:\n%s" % (message, game.dump()))
 
 
 def shown(game):
@@ -48,12 +43,7 @@ def walk_and_map(locale, double_corner, single_corner):
     check("Room number 6." in screen and "Room One" not in screen, "the room is not shown again", game)
     game.type(b"/status\r")
     game.wait_for("Room Six. Score 0 of 0. Moves 5.")
-    game.type(b"quit\r")
-    game.wait_for("(y/n)")
-    game.type(b"y\r")
-    status = game.wait_exit()
-    if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0):
-        fail("exit status %r, expected 0" % status)
+    quit_game(game)
 
 
 def main():

@@ -8,12 +8,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ptyplay import Game, fail  # noqa: E402
+from ptyplay import ENTER_SCREEN, LEAVE_SCREEN, Game, fail  # noqa: E402
 
 ENDING = [signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGILL, signal.SIGUSR1, signal.SIGALRM,
           signal.SIGXCPU, signal.SIGXFSZ, signal.SIGPIPE]
-LEAVE_SCREEN = b"\x1b[?1049l"
-ENTER_SCREEN = b"\x1b[?1049h"
 
 
 def playing_game():

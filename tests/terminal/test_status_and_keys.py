@@ -5,12 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ptyplay import Game, BLACK, CYAN, RED, WHITE, fail  # noqa: E402
-
-
-def check(condition, message, game):
-    if not condition:
-        fail("%s\nthe screen:\n%s" % (message, game.dump()))
+from ptyplay import BLACK, CYAN, LEAVE_SCREEN, RED, WHITE, Game, check, fail, quit_game  # noqa: E402
 
 
 def main():
@@ -46,15 +41,10 @@ def main():
 
     game.type(b"\x03")  # Ctrl-C is a key here, not the end of the game
     game.type(b"\x7f")
-    game.type(b"quit\r")
-    game.wait_for("(y/n)")
-    game.type(b"y\r")
-    status = game.wait_exit()
-    if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0):
-        fail("exit status %r, expected 0" % status)
+    quit_game(game)
     if not game.modes_given_back():
         fail("terminal modes not given back")
-    after = game.after_last(b"\x1b[?1049l")
+    after = game.after_last(LEAVE_SCREEN)
     if after is None:
         fail("the main screen was not given back")
     if b"You have seen 2 locations" not in after:

@@ -8,18 +8,9 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ptyplay import Game, fail  # noqa: E402
+from ptyplay import Game, fail, quit_game  # noqa: E402
 
 SGR = re.compile(rb"\x1b\[([0-9;]*)m")
-
-
-def quit_game(game):
-    game.type(b"quit\r")
-    game.wait_for("(y/n)")
-    game.type(b"y\r")
-    status = game.wait_exit()
-    if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0):
-        fail("exit status %r, expected 0" % status)
 
 
 def colour_changes(raw):

@@ -6,31 +6,18 @@ terminal type whose sequences carry padding (vt100's $<5>) gets them without
 it, and a terminal that goes away ends the game with status 1 and one line
 on standard error."""
 
-import fcntl
 import os
 import signal
-import struct
 import sys
 import tempfile
-import termios
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ptyplay import CYAN, Game, fail  # noqa: E402
+from ptyplay import CYAN, ENTER_SCREEN, LEAVE_SCREEN, Game, fail, quit_game  # noqa: E402
+from pty_start import set_size  # noqa: E402
 
-LEAVE_SCREEN = b"\x1b[?1049l"
-ENTER_SCREEN = b"\x1b[?1049h"
 NOTICE = "Please enlarge the window to at least 80 x 24."
 YELLOW, LIGHT_YELLOW = 3, 11
-
-
-def quit_game(game):
-    game.type(b"quit\r")
-    game.wait_for("(y/n)")
-    game.type(b"y\r")
-    status = game.wait_exit()
-    if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0):
-        fail("exit status %r, expected 0" % status)
 
 
 def eight_colours(argv):
@@ -134,7 +121,7 @@ def resize_storm(argv):
     sizes = [(25, 80), (30, 100), (24, 80), (40, 120)]
     for n in range(2000):
         rows, columns = sizes[n % len(sizes)]
-        fcntl.ioctl(game.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        set_size(game.fd, rows, columns)
         os.kill(game.pid, signal.SIGWINCH)
         if n % 50 == 0:
             game.read(0.01)
