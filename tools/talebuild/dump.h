@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "format/game_files.h"
@@ -35,6 +36,9 @@ std::string LoadCompiledGame(const std::string& base, LoadedGame& game);
 // The same for a game given as a path (DIR/BASE): the files are looked for in
 // DIR, and the lines name them by the base name, as the player's do.
 std::string LoadGameAt(const std::string& game, LoadedGame& loaded);
+
+// The lines of a text file, each with its line end, and what follows the last.
+std::vector<std::string_view> TextChunks(std::string_view bytes);
 
 // Writes `text` as the whole of the file at `path`: "" or the fault.
 std::string WriteWhole(const std::string& path, const std::string& text);

@@ -99,20 +99,8 @@ void Differences::Descriptions(std::string_view before, std::string_view after) 
     }
 }
 
-// The lines of a text file, each with its line end, and what follows the last.
-std::vector<std::string_view> Chunks(std::string_view bytes) {
-    std::vector<std::string_view> chunks;
-    while (!bytes.empty()) {
-        std::size_t end = bytes.find('\n');
-        std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
-        chunks.push_back(bytes.substr(0, length));
-        bytes.remove_prefix(length);
-    }
-    return chunks;
-}
-
 void Differences::TextLines(const std::string& extension, std::string_view before, std::string_view after) {
-    std::vector<std::string_view> a = Chunks(before), b = Chunks(after);
+    std::vector<std::string_view> a = TextChunks(before), b = TextChunks(after);
     for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
         if (k < a.size() && k < b.size() && a[k] == b[k]) continue;
         std::string line = "line " + std::to_string(k + 1);

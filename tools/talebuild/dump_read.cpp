@@ -72,6 +72,17 @@ void CheckLengths(const LoadedGame& game, const char* extension, const char* kin
 
 }  // namespace
 
+std::vector<std::string_view> TextChunks(std::string_view bytes) {
+    std::vector<std::string_view> chunks;
+    while (!bytes.empty()) {
+        std::size_t end = bytes.find('\n');
+        std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
+        chunks.push_back(bytes.substr(0, length));
+        bytes.remove_prefix(length);
+    }
+    return chunks;
+}
+
 std::string LoadCompiledGame(const std::string& base, LoadedGame& game) {
     GameFileContents& w = *game.contents;
     game.base = base;

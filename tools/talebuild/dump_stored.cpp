@@ -10,18 +10,6 @@ namespace talebuild {
 
 namespace {
 
-// The lines of a text file, each with its line end, and what follows the last.
-std::vector<std::string_view> Chunks(std::string_view bytes) {
-    std::vector<std::string_view> chunks;
-    while (!bytes.empty()) {
-        std::size_t end = bytes.find('\n');
-        std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
-        chunks.push_back(bytes.substr(0, length));
-        bytes.remove_prefix(length);
-    }
-    return chunks;
-}
-
 // What the player reads from a line of the main file holding a number
 // (capacity 0) or a text: the number or the text; nothing when the line is
 // no number or stops the file (a Ctrl-Z).
@@ -72,8 +60,8 @@ std::string StoredLines(const LoadedGame& game, const char* extension, const cha
                         const std::vector<std::size_t>& capacities, std::string& main_file) {
     auto it = game.files.find(extension);
     if (it == game.files.end()) return "";
-    std::vector<std::string_view> stored = Chunks(it->second);
-    std::vector<std::string_view> written = Chunks(main_file);
+    std::vector<std::string_view> stored = TextChunks(it->second);
+    std::vector<std::string_view> written = TextChunks(main_file);
     std::vector<std::string> lines(written.begin(), written.end());
     std::string table;
     for (std::size_t k = 0; k < stored.size(); ++k) {
