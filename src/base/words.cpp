@@ -10,6 +10,13 @@
 #include "base/letter_case.h"
 #include "base/numbers.h"
 
+std::string_view Trimmed(std::string_view text, std::string_view blanks) {
+    std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    std::size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
 void UpperTrim(Line& line) {
     std::string_view s = line.view();
     std::size_t first = s.find_first_not_of(' ');

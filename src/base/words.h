@@ -9,6 +9,8 @@
 #include "base/fixed_string.h"
 #include "base/letter_case.h"
 
+// `text` without the `blanks` at its start and end.
+std::string_view Trimmed(std::string_view text, std::string_view blanks = " ");
 void UpperTrim(Line& line);
 template <std::size_t N>
 void LowerCase(FixedString<N>& text) {

@@ -8,16 +8,13 @@
 #include <cstring>
 
 #include "base/files.h"
+#include "base/words.h"
 #include "driver/option_table.h"
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
+// A configuration file may be written with tabs and DOS line ends.
+constexpr std::string_view kBlanks = " \t\r";
 
 // A "#" at the start of a line or after a blank begins a comment.
 std::string_view WithoutComment(std::string_view line) {
@@ -36,9 +33,10 @@ std::string ExpandHome(std::string_view value) {
 // One option line: the setting, or the reason it cannot be one.
 std::string ReadSetting(std::string_view line, ConfigSetting& setting) {
     std::size_t equals = line.find('=');
-    std::string_view name = Trimmed(line.substr(0, equals));
+    std::string_view name = Trimmed(line.substr(0, equals), kBlanks);
     if (name.starts_with("--")) name.remove_prefix(2);
-    std::string_view value = equals == std::string_view::npos ? "" : Trimmed(line.substr(equals + 1));
+    std::string_view value =
+        equals == std::string_view::npos ? "" : Trimmed(line.substr(equals + 1), kBlanks);
     const OptionRow* row = FindOption(name);
     std::string quoted = "\"" + std::string(name) + "\"";
     if (!row || name.starts_with("-")) return "no option " + quoted;
@@ -75,16 +73,16 @@ std::vector<ConfigSetting> ReadConfigFile(const std::string& path, std::string_v
     bool for_this_game = true;
     std::string text;
     while (file.ReadLine(text)) {
-        std::string_view line = Trimmed(WithoutComment(text));
+        std::string_view line = Trimmed(WithoutComment(text), kBlanks);
         if (line.empty()) continue;
         if (line.front() == '[') {
             std::string_view section = line.substr(1, line.size() - 1 - (line.back() == ']'));
-            if (line.back() != ']' || Trimmed(section).empty()) {
+            if (line.back() != ']' || Trimmed(section, kBlanks).empty()) {
                 warn("a section is a game's name in brackets: [GAME]");
                 for_this_game = false;
                 continue;
             }
-            section = Trimmed(section);
+            section = Trimmed(section, kBlanks);
             for_this_game =
                 section.size() == game.size() && strncasecmp(section.data(), game.data(), game.size()) == 0;
             continue;

@@ -38,13 +38,6 @@ constexpr PlayerCommand kPlayerCommands[] = {
     {"STATUS", nullptr, "/status          the room, the score, the moves and the lives, in one line", Status},
 };
 
-std::string_view Trimmed(std::string_view text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 void Answer(std::string_view line) {
     GameBlankLine();
     GameWriteLine(line);

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "base/files.h"
+#include "base/words.h"
 #include "world/saved_games.h"
 
 namespace {
@@ -28,13 +29,6 @@ bool IsDosNameCharacter(char c) {
 bool IsDosName(std::string_view name) {
     return !name.empty() && name.size() <= kMostNameCharacters &&
            std::all_of(name.begin(), name.end(), IsDosNameCharacter);
-}
-
-std::string_view Trimmed(std::string_view text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
 }
 
 // Why a save file cannot be opened for reading, or "" when it can. A symlink
