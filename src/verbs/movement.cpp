@@ -9,16 +9,30 @@
 
 namespace {
 
-// Direction words in the order of a room's exits.
-constexpr std::array<std::string_view, kExitCount> kExitWords = {
-    "NORTH",     "SOUTH",     "EAST", "WEST", "NORTHEAST", "NORTHWEST",
-    "SOUTHEAST", "SOUTHWEST", "UP",   "DOWN", "ENTER",     "EXIT"};
+// The exits' names in capitals, as the parser hands direction words on.
+using ExitWord = std::array<char, 10>;  // the longest name and its end
+constexpr std::array<ExitWord, kExitCount> kExitWords = [] {
+    std::array<ExitWord, kExitCount> words{};
+    for (int i = 0; i < kExitCount; ++i) {
+        std::string_view name = kExitNames[i];
+        for (std::size_t k = 0; k < name.size() && k + 1 < ExitWord{}.size(); ++k)
+            words[i][k] = static_cast<char>(name[k] - 'a' + 'A');
+    }
+    return words;
+}();
+constexpr bool EveryExitWordWhole() {
+    for (int i = 0; i < kExitCount; ++i)
+        if (std::string_view(kExitWords[i].data()).size() != std::string_view(kExitNames[i]).size())
+            return false;
+    return true;
+}
+static_assert(EveryExitWordWhole(), "room in an ExitWord for every exit name");
 
 // The exit value of the current room for a direction word; SPECIAL (and any
 // word that is no direction) leads nowhere.
 int16_t ExitValue(const Word& direction) {
     for (int i = 0; i < kExitCount; ++i)
-        if (direction == kExitWords[i]) return Room(world.current_room).exits[i];
+        if (direction == std::string_view(kExitWords[i].data())) return Room(world.current_room).exits[i];
     return 0;
 }
 
