@@ -5,9 +5,11 @@
 # game files under games/ (so the page asks for none that is not there). Any
 # static file server then serves it (python3 -m http.server -d OUTDIR).
 #
-# Needs Debian's emscripten package (apt-get install emscripten). The
-# WebAssembly build is kept in OUTDIR.build, so a second run only compiles
-# what changed. The demo is compiled with talebuild: $TALEBUILD if set, else
+# Needs Debian's emscripten package (apt-get install emscripten). OUTDIR holds
+# only what this script writes: a rebuild empties it first, so nothing stale
+# (a page file since removed, an old game) is served, and it refuses a
+# directory that holds anything else. The WebAssembly build is kept in
+# OUTDIR.build, so a second run only compiles what changed. The demo is compiled with talebuild: $TALEBUILD if set, else
 # build/talebuild, else one built in OUTDIR.native.
 set -eu
 usage() { echo "usage: tools/build-web.sh OUTDIR" >&2; exit 2; }
@@ -15,13 +17,21 @@ usage() { echo "usage: tools/build-web.sh OUTDIR" >&2; exit 2; }
 case "$1" in -*) usage ;; esac
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-mkdir -p "$1"
-out=$(cd "$1" && pwd)
-
 if ! command -v emcmake >/dev/null 2>&1; then
   echo "build-web.sh: emscripten is not installed (apt-get install emscripten)" >&2
   exit 3
 fi
+
+# The mark of a directory this script made; an older build of it is known by its program.
+mark=.taleplay-web-site
+mkdir -p "$1"
+out=$(cd "$1" && pwd)
+if [ -n "$(ls -A "$out")" ] && [ ! -f "$out/$mark" ] && [ ! -f "$out/taleplay.wasm" ]; then
+  echo "build-web.sh: $out holds files of its own; name a new or empty directory" >&2
+  exit 2
+fi
+find "$out" -mindepth 1 -maxdepth 1 -exec rm -rf {} +
+: >"$out/$mark"
 # Emscripten's JavaScript tools need Debian's node modules when the node on
 # the PATH is not Debian's own.
 if [ -d /usr/share/nodejs ]; then
