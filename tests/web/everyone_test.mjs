@@ -38,6 +38,10 @@ export function addTests(test, h) {
   test("at 390x844 the narrow view fits the phone and its touch keys walk and take", async browser => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
     const page = await openPage(context);
+    await waitForPrompt(page, "-- Hit <RETURN> to continue --");
+    const mapHeight = () => page.$eval("#map-pane", pane => pane.getBoundingClientRect().height);
+    const emptyMap = await mapHeight();
+    check(emptyMap < 100, `the map pane takes ${emptyMap} px of the phone before the map has anything to show`);
     await startDemo(page);
     check(await page.evaluate(() => document.documentElement.classList.contains("narrow")), "not the narrow view");
     const faults = await phoneFaults(page);
@@ -54,6 +58,9 @@ export function addTests(test, h) {
     const log = (await logLines(page)).join("\n");
     check(log.includes("What Now? NORTH\n") && log.includes("What Now? SOUTH\n") &&
           log.includes("What Now? GET JAR\n\nYou are now carrying the glass jar."), "the touch keys gave:\n" + log);
+    await page.waitForFunction(() => document.querySelectorAll("#map-pane .room").length > 1);
+    await page.waitForFunction(small => document.getElementById("map-pane").getBoundingClientRect().height > small,
+                               emptyMap + 100);
     const bar = await page.$eval("#status-bar", bar => bar.textContent);
     check(bar.startsWith("Boathouse") && bar.includes("Moves 4"), "the status bar: " + bar);
     await page.screenshot({ path: join(args.artifacts, "web-phone.png") });

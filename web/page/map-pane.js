@@ -1,11 +1,14 @@
 // The map pane: the player's map (what /map shows) as SVG below the screen,
 // drawn again whenever the game waits for a key, zoomed with the wheel or two
-// fingers and moved by dragging; its button hides and shows it.
+// fingers and moved by dragging; its button hides and shows it. Until the
+// map holds a second room (the first is the one on the screen) the view keeps
+// to a thin strip, so that on a phone the pane takes no room from the game.
 const kStyle = `
 #map-pane { margin: 0.5em auto; max-width: 100%; }
 #map-pane .map-bar { display: flex; gap: 0.5em; align-items: center; font: 14px sans-serif; }
 #map-pane .map-view { height: 40vh; overflow: hidden; border: 1px solid #888; background: #f8f8f4;
                       touch-action: none; cursor: grab; position: relative; }
+#map-pane .map-view.empty { height: 1.5em; }
 #map-pane .map-view[hidden] { display: none; }
 #map-pane .map-content { transform-origin: 0 0; position: absolute; left: 0; top: 0; }
 `;
@@ -20,7 +23,7 @@ class MapPane {
         this.element.setAttribute('aria-label', 'Map of the rooms visited');
         this.element.innerHTML = '<div class="map-bar"><button type="button" class="map-toggle" ' +
             'aria-expanded="true">Hide map</button><span>Map of the rooms visited: drag to move it, ' +
-            'wheel or pinch to zoom</span></div><div class="map-view"><div class="map-content"></div></div>';
+            'wheel or pinch to zoom</span></div><div class="map-view empty"><div class="map-content"></div></div>';
         const frame = document.getElementById('frame');
         (frame ? frame.parentNode : document.body)
             .insertBefore(this.element, frame ? frame.nextSibling : null);
@@ -56,6 +59,8 @@ class MapPane {
             if (svg === this.svg) return;
             this.svg = svg;
             this.content.innerHTML = svg;
+            // Grown before centring, which reads the view's size.
+            this.view.classList.toggle('empty', this.content.querySelectorAll('.room').length < 2);
             const here = this.content.querySelector('.current');
             const id = here ? here.id : '';
             if (id !== this.current) {
