@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "base/fixed_string.h"
 #include "base/numbers.h"
+#include "console/line_history.h"
 
 enum class Window { kFull, kText };
 enum class CursorShape { kHidden, kBlock, kNormal };
@@ -85,6 +87,7 @@ struct ConsoleState {
     bool status_lines = false;   // --status-lines: a stream shows a new room's status line as text
     std::string announced_room;  // the room name of the status line last shown as text
     Pager pager;
+    LineHistory command_history;  // the lines typed at the main prompt, this session
 };
 extern ConsoleState console;
 
@@ -185,6 +188,15 @@ void CloseSessionFiles();
 
 // ---- Line input ----
 Line ReadCommandLine();
+// The words Tab may complete a word to at the main prompt: upper case, in any
+// order, repeats allowed.
+using CompletionWords = std::function<std::vector<std::string>()>;
+// The turn loop's read at the main prompt, whose `prompt` has been written.
+// On a full-screen device Ctrl-P and Ctrl-N also recall the lines read here
+// before (the newest 100), and Tab completes the last word from `words` (a
+// second Tab lists the choices, then shows the prompt and the line again);
+// a stream reads as ReadCommandLine does, every key as it stands.
+Line ReadMainCommandLine(std::string_view prompt, const CompletionWords& words);
 // The screenful pause: "-- Hit <RETURN> to continue --" between blank lines
 // (nothing with --no-pause).
 void WaitForReturn();

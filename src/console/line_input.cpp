@@ -4,6 +4,8 @@
 
 #include "console/channel.h"
 #include "console/console.h"
+#include "console/screen_console.h"
+#include "console/word_completion.h"
 
 namespace {
 
@@ -113,9 +115,64 @@ bool TakeKey(int c, Line& line, TypedEcho& echo) {
     }
 }
 
-}  // namespace
+// The main prompt's help with the line on a full-screen device: Ctrl-P and
+// Ctrl-N recall the lines typed there before, Tab completes the last word.
+struct LineAids {
+    std::string_view prompt;
+    const CompletionWords& words;
+    bool after_tab = false;  // the key before was a Tab
+};
 
-Line ReadCommandLine() {
+constexpr int kOlderLine = 16, kNewerLine = 14, kCompleteWord = 9;
+
+// The shown line becomes `recalled`: erased as Backspace erases it, and the
+// recalled one echoed as if typed.
+void ReplaceLine(Line& line, const Line& recalled) {
+    std::string echo;
+    for (std::size_t n = line.size(); n > 0; --n) echo += "\b \b";
+    echo += recalled.view();
+    if (!echo.empty()) GameEcho(echo);
+    line = recalled;
+}
+
+// Tab: the letters all choices share are typed; a second Tab in a row lists
+// the choices below the line, and the prompt and the line are shown again.
+void CompleteLastWord(Line& line, LineAids& aids, bool again) {
+    Completion completion = CompleteWord(line.view(), aids.words ? aids.words() : std::vector<std::string>{});
+    std::string added = completion.added.substr(0, Line::capacity - line.size());
+    if (!added.empty()) {
+        line += added;
+        GameEcho(added);
+    } else if (again && completion.choices.size() > 1) {
+        TextColours();
+        ScreenWrite("\r\n" + ListOfChoices(completion.choices) + "\r\n");
+        ScreenWrite(aids.prompt);
+        InputColours();
+        ScreenWrite(line.view());
+    }
+}
+
+// One of the aids' keys: true when it was one (and has been handled).
+bool TakeAidKey(int c, Line& line, LineAids& aids, TypedEcho& echo) {
+    bool again = aids.after_tab;
+    aids.after_tab = c == kCompleteWord;
+    if (c == kOlderLine || c == kNewerLine || c == kCompleteWord) echo.Flush();
+    switch (c) {
+        case kOlderLine:
+            if (const Line* older = console.command_history.Older()) ReplaceLine(line, *older);
+            return true;
+        case kNewerLine:
+            ReplaceLine(line, console.command_history.Newer());
+            return true;
+        case kCompleteWord:
+            CompleteLastWord(line, aids, again);
+            return true;
+        default:
+            return false;
+    }
+}
+
+Line ReadLine(LineAids* aids) {
     ShowBlockCursor();
     InputColours();
     Line line;
@@ -127,6 +184,7 @@ Line ReadCommandLine() {
             int scan_code = NextKey();
             if (scan_code >= 0) {
                 finished = TakeCommandKey(scan_code, line);
+                if (aids) aids->after_tab = false;
                 continue;
             }
             c = -1;
@@ -135,11 +193,27 @@ Line ReadCommandLine() {
             EndAtEndOfInput();
             break;
         }
+        if (aids && TakeAidKey(c, line, *aids, echo)) continue;
         finished = TakeKey(c, line, echo);
     }
     HideCursor();
     TextColours();
     if (console.device) console.device->LineFinished();
+    return line;
+}
+
+bool ShowsScreen() { return console.device && dynamic_cast<ScreenConsole*>(&console.device->Innermost()); }
+
+}  // namespace
+
+Line ReadCommandLine() { return ReadLine(nullptr); }
+
+Line ReadMainCommandLine(std::string_view prompt, const CompletionWords& words) {
+    if (!ShowsScreen()) return ReadCommandLine();
+    LineAids aids{prompt, words};
+    console.command_history.Rewind();
+    Line line = ReadLine(&aids);
+    console.command_history.Add(line);
     return line;
 }
 

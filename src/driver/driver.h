@@ -92,6 +92,11 @@ void StartUndoHistory(std::size_t levels);
 // keys, or as a line for each room on a stream. /status: the status line as a sentence.
 void ShowPlayerMap();
 void SayStatus();
+// The words Tab completes to at the main prompt; NoteSeenThings, before each
+// prompt, adds what the player sees there now to what they have seen.
+void NoteSeenThings();
+void ForgetSeenThings();
+std::vector<std::string> CompletionWordsOfGame();
 // What /map shows, as an SVG document (UTF-8), for the web page's map pane.
 std::string PlayerMapSvg();
 

@@ -347,6 +347,7 @@ void ResetProgram() {
     ResetParser();
     ResetConsole();
     ResetDriver();
+    ForgetSeenThings();
     verbs = VerbsState{};
     script_state = ScriptState{};
     SeedRandom(kFirstRandomSeed);

@@ -85,12 +85,14 @@ bool PromptForLine() {
     DrawStatusLine(Room(world.current_room).name.view(), driver.status_score, world.turn_count);
     TextColours();
     GameBlankLine();
-    GameWrite("What Now? ");
+    constexpr std::string_view kPrompt = "What Now? ";
+    GameWrite(kPrompt);
     InputColours();
     ShowBlockCursor();
     driver.previous_verb = " ";
+    NoteSeenThings();
     console.command_keys_enabled = true;
-    driver.input_line = ReadCommandLine();
+    driver.input_line = ReadMainCommandLine(kPrompt, CompletionWordsOfGame);
     console.command_keys_enabled = false;
     return !(console.input_ended && driver.input_line.empty());
 }

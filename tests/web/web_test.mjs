@@ -184,6 +184,43 @@ test("F7 gives the inventory, the cursor keys move", async context => {
   check(/What Now\? INVENTORY\n\n.*carrying/.test(log), "F7 gave no inventory:\n" + log);
 });
 
+const pendingLine = page => page.$eval("#log-pending", pending => pending.textContent);
+
+test("Ctrl-P and Ctrl-N bring back the lines typed at the prompt, Enter plays the one shown", async context => {
+  const page = await openPage(context);
+  await startDemo(page);
+  for (const line of ["look", "n"]) await command(page, line);
+  const steps = [["Control+P", "What Now? N"], ["Control+P", "What Now? LOOK"], ["Control+P", "What Now? LOOK"],
+                 ["Control+N", "What Now? N"], ["Control+N", "What Now? "], ["Control+P", "What Now? N"],
+                 ["Control+P", "What Now? LOOK"]];
+  for (const [key, shown] of steps) {
+    await page.keyboard.press(key);
+    await waitForPrompt(page, shown);
+  }
+  await page.keyboard.press("Enter");
+  await waitForPrompt(page);
+  const log = (await logLines(page)).join("\n");
+  check(/What Now\? LOOK\n\nA yard of worn cobbles[^]*What Now\? $/.test(log), "the recalled LOOK did not play:\n" + log);
+});
+
+test("Tab completes the word typed, a second Tab lists the choices, and the focus stays", async context => {
+  const page = await openPage(context);
+  await startDemo(page);
+  const focused = () => page.evaluate(() => document.activeElement?.id ?? "");
+  const before = await focused();
+  await page.keyboard.type("inv");
+  await page.keyboard.press("Tab");
+  await waitForPrompt(page, "What Now? INVENTORY");
+  check(await focused() === before, "Tab moved the focus from " + before + " to " + (await focused()));
+  await page.keyboard.press("Enter");
+  await waitForPrompt(page);
+  await page.keyboard.type("go ex");
+  for (let n = 0; n < 2; ++n) await page.keyboard.press("Tab");
+  await waitForPrompt(page, "What Now? GO EX");
+  const log = (await logLines(page)).join("\n");
+  check(/\nWhat Now\? GO EX\nEXAMINE  EXIT  EXTINGUISH\nWhat Now\? GO EX$/.test(log), "the choices were not listed:\n" + log);
+});
+
 test("a SAVE survives a reload of the page and RESTORE brings it back", async context => {
   let page = await openPage(context);
   await startDemo(page);

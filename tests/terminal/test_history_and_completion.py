@@ -1,0 +1,78 @@
+"""The main prompt's help in the terminal, in the demo: Ctrl-P brings back the
+lines typed there and Ctrl-N goes forward to an empty line, Tab completes the
+word being typed (inv to INVENTORY) and a second Tab lists the choices with
+the prompt and the line shown again. At a question of the game the same keys
+are typed into the answer as they always were."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ptyplay import Game, fail  # noqa: E402
+
+
+def check(condition, message, game):
+    if not condition:
+        fail("%s\nthe screen:\n%s" % (message, game.dump()))
+
+
+def last_prompt(game):
+    rows = [game.screen.row_text(r).rstrip() for r in range(2, game.rows + 1)]
+    prompts = [row for row in rows if row.startswith("What Now?")]
+    return prompts[-1] if prompts else ""
+
+
+def expect_line(game, keys, shown):
+    game.type(keys)
+    for _ in range(100):
+        game.read(0.1)
+        if last_prompt(game) == shown:
+            return
+    check(last_prompt(game) == shown, "after %r the prompt shows %r, expected %r" % (keys, last_prompt(game), shown),
+          game)
+
+
+def main():
+    with open(os.path.join(sys.argv[3], "games", "demo", "demo.toml")) as f:
+        game = Game(sys.argv, source=f.read())
+    game.wait_for("-- Hit <RETURN> to continue --")
+    game.type(b"\r")
+    game.wait_for("instructions ?")
+    game.type(b"n\r")
+    game.wait_for("What Now?")
+    game.type(b"look\r")
+    game.wait_for("What Now? LOOK")
+    game.type(b"n\r")
+    game.wait_for("A yard of worn cobbles")
+    steps = [(b"\x10", "What Now? N"), (b"\x10", "What Now? LOOK"), (b"\x10", "What Now? LOOK"),
+             (b"\x0e", "What Now? N"), (b"\x0e", "What Now?"), (b"\x10", "What Now? N"),
+             (b"\x7f\x7finv", "What Now? INV"), (b"\t", "What Now? INVENTORY")]
+    for keys, shown in steps:
+        expect_line(game, keys, shown)
+    game.type(b"\r")
+    game.wait_for("carrying")
+
+    expect_line(game, b"go ex\t", "What Now? GO EX")
+    game.type(b"\t")
+    game.wait_for("EXAMINE  EXIT  EXTINGUISH")
+    rows = [game.screen.row_text(r).rstrip() for r in range(2, game.rows + 1)]
+    at = rows.index("EXAMINE  EXIT  EXTINGUISH")
+    check(rows[at - 1] == "What Now? GO EX" and rows[at + 1] == "What Now? GO EX",
+          "the choices are not between the line and the line shown again", game)
+
+    # At the quit question Ctrl-P is typed into the answer, which is then no yes.
+    game.type(b"\x7f" * 5 + b"quit\r")
+    game.wait_for("(y/n)")
+    game.type(b"\x10y")
+    game.wait_for("(y/n) \u25baY")
+    game.type(b"\r")
+    game.wait_for("What Now?")
+    game.type(b"quit\r")
+    game.wait_for("(y/n)")
+    game.type(b"y\r")
+    status = game.wait_exit()
+    if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0):
+        fail("exit status %r, expected 0" % status)
+
+
+main()
