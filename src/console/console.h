@@ -171,8 +171,12 @@ void Tone(int frequency, int milliseconds);
 // Each returns an empty string, or why the file cannot be used. The written
 // ones are opened here but emptied only by StartSessionFiles, and refused when
 // they are the file of another of these options.
-std::string OpenReplay(const std::string& path);          // --replay: lines typed first
-std::string OpenRecording(const std::string& path);       // --record: every typed line
+std::string OpenReplay(const std::string& path);     // --replay: lines typed first
+std::string OpenRecording(const std::string& path);  // --record: every typed line
+// The last key recorded stands for `keys` (a recalled or completed line is
+// recorded as the Backspaces and letters it amounts to, so that the session
+// replays alike where nothing recalls or completes).
+void RecordKeyAs(std::string_view keys);
 std::string OpenTranscriptFile(const std::string& path);  // --transcript: all game text
 // The path given to --record or --transcript when it names the same file as
 // `path`, else "".
@@ -197,6 +201,9 @@ using CompletionWords = std::function<std::vector<std::string>()>;
 // second Tab lists the choices, then shows the prompt and the line again);
 // a stream reads as ReadCommandLine does, every key as it stands.
 Line ReadMainCommandLine(std::string_view prompt, const CompletionWords& words);
+// True when ReadMainCommandLine recalls and completes (a full-screen device):
+// only then is what the completion may offer worth noting each turn.
+bool MainLineHasAids();
 // The screenful pause: "-- Hit <RETURN> to continue --" between blank lines
 // (nothing with --no-pause).
 void WaitForReturn();

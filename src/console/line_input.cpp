@@ -128,9 +128,14 @@ constexpr int kOlderLine = 16, kNewerLine = 14, kCompleteWord = 9;
 // The shown line becomes `recalled`: erased as Backspace erases it, and the
 // recalled one echoed as if typed.
 void ReplaceLine(Line& line, const Line& recalled) {
-    std::string echo;
-    for (std::size_t n = line.size(); n > 0; --n) echo += "\b \b";
+    std::string echo, keys;
+    for (std::size_t n = line.size(); n > 0; --n) {
+        echo += "\b \b";
+        keys += '\b';
+    }
     echo += recalled.view();
+    keys += recalled.view();
+    RecordKeyAs(keys);
     if (!echo.empty()) GameEcho(echo);
     line = recalled;
 }
@@ -140,6 +145,7 @@ void ReplaceLine(Line& line, const Line& recalled) {
 void CompleteLastWord(Line& line, LineAids& aids, bool again) {
     Completion completion = CompleteWord(line.view(), aids.words ? aids.words() : std::vector<std::string>{});
     std::string added = completion.added.substr(0, Line::capacity - line.size());
+    RecordKeyAs(added);
     if (!added.empty()) {
         line += added;
         GameEcho(added);
@@ -160,6 +166,7 @@ bool TakeAidKey(int c, Line& line, LineAids& aids, TypedEcho& echo) {
     switch (c) {
         case kOlderLine:
             if (const Line* older = console.command_history.Older()) ReplaceLine(line, *older);
+            else RecordKeyAs("");
             return true;
         case kNewerLine:
             ReplaceLine(line, console.command_history.Newer());
@@ -207,6 +214,8 @@ bool ShowsScreen() { return console.device && dynamic_cast<ScreenConsole*>(&cons
 }  // namespace
 
 Line ReadCommandLine() { return ReadLine(nullptr); }
+
+bool MainLineHasAids() { return ShowsScreen(); }
 
 Line ReadMainCommandLine(std::string_view prompt, const CompletionWords& words) {
     if (!ShowsScreen()) return ReadCommandLine();

@@ -186,6 +186,11 @@ struct Recording {
             keys += static_cast<char>(key);
         }
     }
+    void ReplaceLastKey(std::string_view with) {
+        if (keys.empty()) return;
+        keys.pop_back();
+        keys += with;
+    }
     // The line ended by Enter: written, also when empty.
     void FinishLine() {
         WriteLine(keys);
@@ -200,6 +205,12 @@ struct Recording {
 
 Replay replay;
 Recording recording;
+
+}  // namespace
+
+void RecordKeyAs(std::string_view keys) { recording.ReplaceLastKey(keys); }
+
+namespace {
 
 // One warning line in the game after the read that met it.
 void ShowSessionWarning() {

@@ -90,7 +90,7 @@ bool PromptForLine() {
     InputColours();
     ShowBlockCursor();
     driver.previous_verb = " ";
-    NoteSeenThings();
+    if (MainLineHasAids()) NoteSeenThings();
     console.command_keys_enabled = true;
     driver.input_line = ReadMainCommandLine(kPrompt, CompletionWordsOfGame);
     console.command_keys_enabled = false;

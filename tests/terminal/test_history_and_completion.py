@@ -2,10 +2,14 @@
 lines typed there and Ctrl-N goes forward to an empty line, Tab completes the
 word being typed (inv to INVENTORY) and a second Tab lists the choices with
 the prompt and the line shown again. At a question of the game the same keys
-are typed into the answer as they always were."""
+are typed into the answer as they always were. A recording of the session holds
+what the keys amounted to (Backspaces and letters, no Ctrl-P or Tab), so that it
+replays to the same lines in plain mode, where nothing recalls or completes."""
 
 import os
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ptyplay import Game, fail  # noqa: E402
@@ -34,7 +38,9 @@ def expect_line(game, keys, shown):
 
 def main():
     with open(os.path.join(sys.argv[3], "games", "demo", "demo.toml")) as f:
-        game = Game(sys.argv, source=f.read())
+        source = f.read()
+    recording = os.path.join(tempfile.mkdtemp(prefix="taleplay_hist_"), "session.rec")
+    game = Game(sys.argv, source=source, options=["--record=" + recording])
     game.wait_for("-- Hit <RETURN> to continue --")
     game.type(b"\r")
     game.wait_for("instructions ?")
@@ -73,6 +79,22 @@ def main():
     status = game.wait_exit()
     if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0):
         fail("exit status %r, expected 0" % status)
+    check_replay_in_plain_mode(game, recording)
+
+
+def check_replay_in_plain_mode(game, recording):
+    with open(recording, "rb") as f:
+        recorded = f.read()
+    at_prompt = recorded[:recorded.index(b"quit\n")]  # the quit answer takes Ctrl-P as typed
+    if any(key in at_prompt for key in (b"\x10", b"\x0e", b"\t")):
+        fail("the recording holds the keys themselves: %r" % recorded)
+    replay = subprocess.run([sys.argv[1], "--plain", "--no-delay", "--replay=" + recording,
+                             os.path.join(game.directory, "TWO")], stdin=subprocess.DEVNULL,
+                            capture_output=True, timeout=30)
+    out = replay.stdout.decode("utf-8", "replace")
+    for expected in ("What Now? N\n", "What Now? INVENTORY\n", "carrying"):
+        if expected not in out:
+            fail("the plain replay lacks %r:\n%s" % (expected, out))
 
 
 main()
