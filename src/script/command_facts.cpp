@@ -22,6 +22,7 @@ struct FactsTable {
 };
 
 FactsTable table;
+uint64_t builds = 0;
 bool check_against_records = false;
 
 // The place a location test asks about, when the code is one.
@@ -80,6 +81,7 @@ void Build() {
     table.count = LastCommand();
     for (int p = 0; p <= table.count; ++p) table.facts[p] = FactsFrom(world.commands[p]);
     MarkWhereRuns(table.facts, table.count);
+    ++builds;
     table.built_for = CommandsVersion();
     table.max_noun = world.max_noun;
     table.max_creature = world.max_creature;
@@ -111,5 +113,7 @@ const CommandFacts* CurrentCommandFacts() {
     if (check_against_records) CheckAgainstRecords();
     return table.facts.data();
 }
+
+uint64_t CommandFactsBuild() { return builds; }
 
 void CheckCommandFactsAgainstRecords(bool on) { check_against_records = on; }

@@ -38,6 +38,9 @@ struct CommandFacts {
 // until the command records or the world's counts of nouns and creatures change.
 // A command's where_run_end looks at the commands after it too.
 const CommandFacts* CurrentCommandFacts();
+// Counts the builds of the table: what was worked out from one build holds
+// while the number stays.
+uint64_t CommandFactsBuild();
 
 // For the tests, whose worlds are built by hand: every call of
 // CurrentCommandFacts compares the whole table with the records, and a

@@ -6,6 +6,7 @@
 #include "script/script.h"
 #include "script/tokens.h"
 #include "script/trace.h"
+#include "script/where_runs.h"
 
 Block BlockOf(int verb_number) {
     if (verb_number < 0 || verb_number >= kCommandIndexSize) return {};
@@ -25,20 +26,6 @@ inline bool Matches(const CommandFacts& facts, const CommandRecord& command, con
     if (facts.target) return false;
     return (facts.object_any || command.object == *scan.object) &&
            (facts.noun_any || command.noun == *scan.noun) && (facts.verb_any || command.verb == *scan.verb);
-}
-
-// The first command from p to end (a run of commands that ask where a noun
-// is first) whose first condition lets its program go on; end + 1 when none.
-// A thing whose holder is no open noun is where its record says.
-int FirstWhereToRun(const CommandFacts* facts, int p, int end, LocationMemo& locations) {
-    const ObjectNumber here = world.current_room;
-    for (; p <= end; ++p) {
-        const CommandFacts& f = facts[p];
-        ObjectNumber at = world.nouns[static_cast<unsigned>(f.noun_index)].location;
-        if (IsLookedThrough(at)) at = locations.OfNoun(f.noun_index);
-        if ((at == (f.place_is_here ? here : f.place)) != f.negated) break;
-    }
-    return p;
 }
 
 // Moves the scan to the next command that would do something for its words:

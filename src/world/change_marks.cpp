@@ -13,6 +13,7 @@ void MarkEveryRecordChanged() {
     change_marks.bits.fill(~uint64_t{0});
     change_marks.unscored.fill(~uint64_t{0});
     change_marks.creature_index_bits.fill(~uint64_t{0});
+    ++change_marks.thing_writes;
     change_marks.random_drawn = true;
 }
 

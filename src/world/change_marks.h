@@ -20,6 +20,9 @@ struct ChangeMarks {
     std::array<uint64_t, kWords> unscored{};  // the same marks, cleared only by the score
     // The same marks again, cleared only by the creature index.
     std::array<uint64_t, kWords> creature_index_bits{};
+    // Counts the marks of things and the whole worlds written: while it stays
+    // the same, no thing has moved, opened or closed.
+    uint64_t thing_writes = 0;
 };
 
 extern ChangeMarks change_marks;
@@ -35,6 +38,7 @@ inline void MarkRecordChanged(int n) {
     change_marks.bits[static_cast<unsigned>(n) / 64] |= bit;
     change_marks.unscored[static_cast<unsigned>(n) / 64] |= bit;
     change_marks.creature_index_bits[static_cast<unsigned>(n) / 64] |= bit;
+    if (n >= kFirstNoun && n <= kNounCapacity) ++change_marks.thing_writes;
 }
 // Every draw from the random generator and every seeding marks it, so that
 // an update leaves its 5 KB alone on the many turns that draw nothing.

@@ -58,21 +58,25 @@ TEST_F(CommandFactsTest, AFirstConditionFromTheTableAnswersAsTheProgram) {
 
 // Runs of every-turn commands that first ask where a thing is, broken by
 // others and running on past the block's end, over things in random nested
-// containers: each command runs exactly when ObjectLocation says it should,
-// and none of the next block runs.
+// containers, scanned again after random moves (or none, or the player in
+// another room): each command runs exactly when ObjectLocation says it
+// should, and none of the next block runs.
 TEST_F(CommandFactsTest, RunsOfWhereTestsRunTheCommandsWhoseThingIsThere) {
     const int16_t places[] = {kCarried, kWorn, kNowhere, kHall, kCellar};
     const int16_t tests[] = {kThingHeld, kThingWorn, kThingGone, kThingHere};
     const int16_t asked_places[] = {kCarried, kWorn, kNowhere, kHall};
-    for (unsigned seed = 1; seed <= 300; ++seed) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
         std::mt19937 random(seed);
         auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-        Fresh();
-        for (int16_t n = 200; n <= 209; ++n) {  // a holder is a noun before it: no cycles
+        // A holder is a noun before it: no cycles.
+        auto place = [&](int16_t n) {
+            Noun(n).location = 0;
             const int16_t at =
                 n > 200 && pick(2) ? static_cast<int16_t>(200 + pick(n - 200)) : places[pick(5)];
             fixture::Put(n, at).is_open = pick(3) != 0;
-        }
+        };
+        Fresh();
+        for (int16_t n = 200; n <= 209; ++n) place(n);
         struct Asked {
             int16_t noun, place;
             bool negated;
@@ -93,14 +97,29 @@ TEST_F(CommandFactsTest, RunsOfWhereTestsRunTheCommandsWhoseThingIsThere) {
         }
         Add(1, "ANY", "ANY", "ANY", {kThingHeld, 209, kRaiseFlag, 40});  // one of the two would run
         Add(1, "ANY", "ANY", "ANY", {kNot, kThingHeld, 209, kRaiseFlag, 40});
-        Run("ANY");
-        for (std::size_t k = 0; k < asked.size(); ++k) {
-            const Asked& a = asked[k];
-            const bool runs = a.noun != 0 && (ObjectLocation(a.noun) == a.place) != a.negated;
-            EXPECT_EQ(world.flags[10 + k], runs) << "seed " << seed << ", command " << k + 1;
+        for (int round = 0; round < 5; ++round) {
+            if (round > 0 && pick(2)) place(static_cast<int16_t>(200 + pick(10)));
+            if (round > 0 && pick(4) == 0) world.current_room = pick(2) ? kHall : kCellar;
+            for (int k = 10; k <= 40; ++k) world.flags[k] = false;
+            Run("ANY");
+            for (std::size_t k = 0; k < asked.size(); ++k) {
+                const Asked& a = asked[k];
+                const ObjectNumber wanted = a.place == kHall ? world.current_room : a.place;
+                const bool runs = a.noun != 0 && (ObjectLocation(a.noun) == wanted) != a.negated;
+                EXPECT_EQ(world.flags[10 + k], runs)
+                    << "seed " << seed << ", round " << round << ", command " << k + 1;
+            }
+            EXPECT_FALSE(world.flags[40]) << "seed " << seed << ": the next block ran";
         }
-        EXPECT_FALSE(world.flags[40]) << "seed " << seed << ": the next block ran";
     }
+}
+
+TEST_F(CommandFactsTest, AThingMovedWithoutItsMarkStopsTheTests) {
+    fixture::Put(kLamp, kCarried);
+    Add(0, "ANY", "ANY", "ANY", {kThingHeld, kLamp, kRaiseFlag, 9});
+    Run("ANY");
+    Noun(kLamp).location = kNowhere;
+    EXPECT_DEATH(Run("ANY"), "where runs: the things asked by commands 1 to 1 changed without a mark");
 }
 
 TEST_F(CommandFactsTest, ACommandWrittenAfterAScanIsSeenByTheNext) {

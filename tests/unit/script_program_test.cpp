@@ -60,6 +60,7 @@ TEST_F(Program, NotThingHeldIsTrueWhenThePlayerLacksTheThing) {
     EXPECT_TRUE(world.flags[9]);
     world.flags[9] = false;
     Noun(201).location = kCarried;
+    MarkRecordChanged(201);  // as every write of play marks its record
     Run("ANY");
     EXPECT_FALSE(world.flags[9]);
 }
