@@ -134,10 +134,11 @@ bool TerminalConsole::Start() {
     for (const KeySequence& extra : kExtraKeys) define_key(extra.sequence, extra.key);
     refresh();  // curses' own start-up sequences go out before anything drawn
     writer_.Start(utf8_, TerminalColours());
-    // Too few rows for the game: the notice, as after a resize. A narrower
-    // terminal plays, its status row and text cut at its edge.
+    // Too few rows for the game: the notice, as after a resize, and the game
+    // drawn unseen at its full width, ready for the window to grow. A narrower
+    // terminal with rows enough plays, its status row and text cut at its edge.
     shown_ = LINES >= kLeastRows;
-    screen_.Resize(shown_ ? LINES : 25, std::min(kColumns, COLS));
+    screen_.Resize(shown_ ? LINES : 25, shown_ ? std::min(kColumns, COLS) : kColumns);
     screen_.KeepScrolledOut(kScrollbackLines);
     Repaint();
     return true;

@@ -85,6 +85,19 @@ def too_few_rows(argv):
     game.type(b"north\r")
     game.wait_for("The top of a stair.")
     quit_game(game)
+    # Too few rows and too few columns at start: once the window is large
+    # enough the screen is the one a large window would have shown.
+    wanted = Game(argv)
+    wanted.wait_for("What Now?")
+    small = Game(argv, rows=20, columns=70)
+    small.wait_for(NOTICE)
+    small.resize(25, 80)
+    small.wait_for("What Now?")
+    small.read(0.3)
+    if small.dump() != wanted.dump():
+        fail("grown from 70 x 20:\n%s\nexpected:\n%s" % (small.dump(), wanted.dump()))
+    quit_game(small)
+    quit_game(wanted)
 
 
 def terminal_gone(argv):
