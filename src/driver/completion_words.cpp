@@ -7,6 +7,8 @@
 
 #include "driver/driver.h"
 #include "text/text.h"
+#include "world/change_marks.h"
+#include "world/creature_index.h"
 #include "world/world.h"
 
 namespace {
@@ -48,17 +50,39 @@ void AddNamings(std::vector<std::string>& words, const Record& record) {
 
 }  // namespace
 
+namespace {
+
+// What the things' walk last saw: while the room, its light and every thing
+// stay as they were, it would see nothing new.
+struct SeenStamp {
+    ObjectNumber room = 0;
+    bool lit = false;
+    uint64_t thing_writes = 0;
+    bool taken = false;
+    bool operator==(const SeenStamp&) const = default;
+};
+SeenStamp last_stamp;
+
+}  // namespace
+
 void NoteSeenThings() {
-    bool lit = RoomIsLit();
-    for (int n = kFirstNoun; n <= LastNoun(); ++n) {
-        ObjectNumber holder = ObjectLocation(static_cast<ObjectNumber>(n));
-        if (holder == kCarried || holder == kWorn || (lit && holder == world.current_room)) seen.set(n);
+    const bool lit = RoomIsLit();
+    const SeenStamp stamp{world.current_room, lit, change_marks.thing_writes, true};
+    if (stamp != last_stamp) {
+        last_stamp = stamp;
+        for (int n = kFirstNoun; n <= LastNoun(); ++n) {
+            ObjectNumber holder = ObjectLocation(static_cast<ObjectNumber>(n));
+            if (holder == kCarried || holder == kWorn || (lit && holder == world.current_room)) seen.set(n);
+        }
     }
-    for (int n = kFirstCreature; n <= LastCreature(); ++n)
-        if (lit && ObjectLocation(static_cast<ObjectNumber>(n)) == world.current_room) seen.set(n);
+    if (lit)
+        CreaturesInRoom(world.current_room).ForEachUpTo(LastCreature(), [](ObjectNumber n) { seen.set(n); });
 }
 
-void ForgetSeenThings() { seen.reset(); }
+void ForgetSeenThings() {
+    seen.reset();
+    last_stamp = {};
+}
 
 std::vector<std::string> CompletionWordsOfGame() {
     std::vector<std::string> words;
