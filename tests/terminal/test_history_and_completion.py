@@ -12,12 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ptyplay import Game, fail  # noqa: E402
-
-
-def check(condition, message, game):
-    if not condition:
-        fail("%s\nthe screen:\n%s" % (message, game.dump()))
+from ptyplay import Game, check, fail, quit_game  # noqa: E402
 
 
 def last_prompt(game):
@@ -73,12 +68,7 @@ def main():
     game.wait_for("(y/n) \u25baY")
     game.type(b"\r")
     game.wait_for("What Now?")
-    game.type(b"quit\r")
-    game.wait_for("(y/n)")
-    game.type(b"y\r")
-    status = game.wait_exit()
-    if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0):
-        fail("exit status %r, expected 0" % status)
+    quit_game(game)
     check_replay_in_plain_mode(game, recording)
 
 

@@ -11,10 +11,7 @@ void Dumper::Rooms() {
     for (int r = kFirstRoom; r <= game_.last_room; ++r) {
         if (!Written(r)) continue;
         const RoomRecord& room = w_.rooms[r];
-        out_ << "\n[[room]]\n";
-        Line("id", Quoted(ids_[r]));
-        if (r != expected) Int("number", r);
-        expected = r + 1;
+        RecordStart("room", r, expected);
         Line("name", Quoted(room.name.str()));
         const std::string& verb = room.local_verb.str();
         if (!verb.empty())
@@ -54,10 +51,7 @@ void Dumper::Things() {
     for (int n = kFirstNoun; n <= game_.last_noun; ++n) {
         if (!Written(n)) continue;
         const NounRecord& noun = w_.nouns[n - kFirstNoun];
-        out_ << "\n[[thing]]\n";
-        Line("id", Quoted(ids_[n]));
-        if (n != expected) Int("number", n);
-        expected = n + 1;
+        RecordStart("thing", n, expected);
         Names(noun);
         Bool("has_synonyms", noun.has_synonyms);
         Line("location", NamedOr(noun.location, 'l'));
@@ -108,10 +102,7 @@ void Dumper::Creatures() {
     for (int c = kFirstCreature; c <= game_.last_creature; ++c) {
         if (!Written(c)) continue;
         const CreatureRecord& creature = w_.creatures[c - kFirstCreature];
-        out_ << "\n[[creature]]\n";
-        Line("id", Quoted(ids_[c]));
-        if (c != expected) Int("number", c);
-        expected = c + 1;
+        RecordStart("creature", c, expected);
         Names(creature);
         Bool("has_synonyms", creature.has_synonyms);
         Line("location", NamedOr(creature.location, 'e'));

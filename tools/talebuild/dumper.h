@@ -58,6 +58,14 @@ class Dumper {
     void Line(const std::string& key, const std::string& value) { out_ << key << " = " << value << "\n"; }
     void Bool(const char* key, bool value) { Line(key, value ? "true" : "false"); }
     void Int(const char* key, int value) { Line(key, std::to_string(value)); }
+    // A record's table header and id, and its number where it does not follow
+    // the record before (`expected`, then moved on past this one).
+    void RecordStart(const char* table, int n, int& expected) {
+        out_ << "\n[[" << table << "]]\n";
+        Line("id", Quoted(ids_[n]));
+        if (n != expected) Int("number", n);
+        expected = n + 1;
+    }
     // Name, adjective, one-line description and synonyms of a thing or creature.
     template <typename Record>
     void Names(const Record& record) {
