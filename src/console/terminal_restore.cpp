@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -25,6 +26,8 @@ char leave_sequence[256];  // normal attributes, visible cursor, main screen
 std::size_t leave_length = 0;
 char enter_sequence[64];  // the game's screen again
 std::size_t enter_length = 0;
+char region_reset[64];  // the whole screen as the scroll region, the cursor kept
+volatile sig_atomic_t region_reset_length = 0;
 
 // Every signal whose default action ends the program. SIGINT is not among
 // them: Ctrl-C does not end the game, so it is ignored.
@@ -50,6 +53,7 @@ void Put(const char* bytes, std::size_t length) {
 }
 
 void GiveTerminalBack() {
+    Put(region_reset, static_cast<std::size_t>(region_reset_length));
     Put(leave_sequence, leave_length);
     if (have_modes) tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
 }
@@ -129,6 +133,16 @@ void ArmTerminalSignals() {
     Install(SIGCONT, OnContinue, 0);
     signal(SIGINT, SIG_IGN);  // Ctrl-C does not end the game
     armed = 1;
+}
+
+// A signal in the middle of the change finds no reset rather than half of one.
+void KeepRegionResetForSignals(std::string_view sequence) {
+    region_reset_length = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (sequence.size() > sizeof region_reset) return;
+    std::memcpy(region_reset, sequence.data(), sequence.size());
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    region_reset_length = static_cast<sig_atomic_t>(sequence.size());
 }
 
 void ForgetTerminalForSignals() { armed = 0; }

@@ -4,6 +4,7 @@
 
 #include <curses.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <map>
 
 #include "base/cp437.h"
+#include "console/terminal_restore.h"
 #include "console/terminal_type.h"
 
 namespace {
@@ -27,6 +29,8 @@ constexpr uint8_t kUnknown = 0xff;
 constexpr int kSpanGap = 6;  // differing cells closer than this are sent as one run
 // Above this many bytes to send, a shift other than the screen's own is looked for.
 constexpr int kWorthAnotherShift = 5 * PcScreen::kColumns;
+constexpr int kNoWay = 1 << 20;    // the cost of a motion the terminal cannot make
+constexpr int kMostRewritten = 8;  // cells written again as they are to move the cursor right
 
 // Without its padding, kept for the program's life (the terminal type is set once).
 const char* Capability(const char* name) {
@@ -72,6 +76,16 @@ void TerminalWriter::Start(bool utf8, int colours) {
     can_scroll_ = Capability("csr") && Capability("cup");
     erases_in_colour_ = Flag("bce");
     down_is_line_feed_ = Capability("cud1") && std::strcmp(Capability("cud1"), "\n") == 0;
+    // Curses leaves the driver's CR before each line feed off; a driver that adds it moves to the row's
+    // start.
+    termios modes{};
+    line_feed_keeps_column_ = down_is_line_feed_ && tcgetattr(STDOUT_FILENO, &modes) == 0 &&
+                              !((modes.c_oflag & OPOST) && (modes.c_oflag & (ONLCR | ONLRET)));
+    back_is_backspace_ = Capability("cub1") && std::strcmp(Capability("cub1"), "\b") == 0;
+    // Some terminals' one row up is a reverse index, which scrolls at the region's top.
+    up_one_ = Capability("cuu1");
+    if (up_one_ && scroll_reverse_ && std::strcmp(up_one_, scroll_reverse_) == 0) up_one_ = nullptr;
+    right_one_ = Capability("cuf1");
     shapes_[static_cast<int>(CursorShape::kHidden)] = Capability("civis");
     shapes_[static_cast<int>(CursorShape::kBlock)] = Capability("cvvis");
     shapes_[static_cast<int>(CursorShape::kNormal)] = Capability("cnorm");
@@ -101,16 +115,25 @@ void TerminalWriter::Resize(int height, int width) {
     columns_ = std::max(0, width);
     shown_.assign(static_cast<std::size_t>(rows_), ShownRow{});
     moves_.assign(static_cast<std::size_t>(rows_) * kColumns, std::string());
-    regions_[0].clear();
-    regions_[1].clear();
+    regions_.assign(static_cast<std::size_t>(rows_), std::string());
+    for (std::vector<std::string>& steps : steps_) steps.clear();
     by_count_[0].clear();
     by_count_[1].clear();
+    // A terminal that cannot set a region scrolls the whole screen; another may keep the last one set.
+    region_top_ = can_scroll_ ? -1 : 0;
+    if (can_scroll_ && rows_ > 0) {
+        const char *save = Capability("sc"), *restore = Capability("rc");
+        std::string reset = Parameterised(Capability("csr"), 0, rows_ - 1);
+        if (save && restore) reset = save + reset + restore;
+        KeepRegionResetForSignals(reset);
+    }
     cursor_row_ = cursor_column_ = -1;
     attribute_ = kUnknown;
     shape_ = -1;
 }
 
 void TerminalWriter::Clear() {
+    if (region_top_ != 0 && rows_ > 0) SetScrollRegion(0);
     Colours(kDeviceColours);
     Put(clear_);
     for (ShownRow& row : shown_) {
@@ -185,7 +208,8 @@ int Filled(const PcCell* cells) {
 // terminal scrolled it up by `shift` rows (below 0: down; 0: not scrolled),
 // or some cost above `limit` as soon as it is clear that it is above.
 int TerminalWriter::ShiftCost(const PcScreen& screen, int top, int shift, int limit) const {
-    int cost = shift != 0 ? 24 + std::abs(shift) : 0;
+    // A scroll in the region already set is a few line feeds or one sequence, with a move to its edge.
+    int cost = shift == 0 ? 0 : region_top_ == top ? 4 + std::min(std::abs(shift), 6) : 16 + std::abs(shift);
     for (int row = top; row < rows_ && cost <= limit; ++row) {
         const PcCell* cells = screen.RowCells(row);
         int from = row + shift;
@@ -249,31 +273,49 @@ const std::string& TerminalWriter::ScrollByCount(bool up, int count) {
     return scroll;
 }
 
-const std::string& TerminalWriter::ScrollRegion(int top) {
-    std::string& region = regions_[top > 0 ? 1 : 0];
+// The rows from `top` to the bottom as the part of the screen that scrolls.
+// The region stays set between scrolls (the status row above it never
+// moves); the cursor is then where the terminal puts it, not known here.
+void TerminalWriter::SetScrollRegion(int top) {
+    std::string& region = regions_[static_cast<std::size_t>(top)];
     if (region.empty()) region = Parameterised(Capability("csr"), top, rows_ - 1);
-    return region;
+    out_ += region;
+    region_top_ = top;
+    cursor_row_ = cursor_column_ = -1;
+}
+
+// The whole screen scrolls again, the cursor where it stood.
+void TerminalWriter::WholeScreenRegion() {
+    if (region_top_ == 0 || rows_ == 0) return;
+    int row = cursor_row_, column = cursor_column_;
+    SetScrollRegion(0);
+    if (row >= 0) Move(row, column);
 }
 
 // The terminal scrolls the window from `top` up by `shift` rows (below 0:
-// down). The rows the scroll brings in are blank in the colours in force
-// where the terminal clears in colour, in its own colours elsewhere.
+// down), by line feeds at its bottom (reverse ones at its top) where they
+// cost less than one sequence. The rows the scroll brings in are blank in
+// the colours in force where the terminal clears in colour, in its own
+// colours elsewhere.
 void TerminalWriter::Scroll(int top, int shift, uint8_t fill) {
     if (erases_in_colour_) Colours(fill);
     bool filled = attribute_ != kUnknown && !(IsMonochrome() && (fill >> 4 & 7) != 0);
     if (!erases_in_colour_) fill = kDeviceColours;
     int count = std::abs(shift);
-    out_ += ScrollRegion(top);
-    cursor_row_ = cursor_column_ = -1;
-    Move(shift > 0 ? rows_ - 1 : top, 0);
-    if (count > 1 && ScrollsByCount(shift > 0)) {
-        out_ += ScrollByCount(shift > 0, count);
+    bool up = shift > 0;
+    if (region_top_ != top) SetScrollRegion(top);
+    Move(up ? rows_ - 1 : top, cursor_row_ >= 0 ? cursor_column_ : 0);
+    const char* one = up ? (scroll_forward_ ? scroll_forward_ : "\n") : scroll_reverse_;
+    auto one_length = static_cast<int>(std::strlen(one));
+    // After one sequence the cursor is not known; after single steps it stays in its column.
+    if (count > 1 && ScrollsByCount(up) &&
+        static_cast<int>(ScrollByCount(up, count).size()) + 4 < count * one_length) {
+        out_ += ScrollByCount(up, count);
+        cursor_row_ = cursor_column_ = -1;
     } else {
-        for (int n = 0; n < count; ++n)
-            out_ += shift < 0 ? scroll_reverse_ : scroll_forward_ ? scroll_forward_ : "\n";
+        for (int n = 0; n < count; ++n) out_ += one;
+        if (one[0] == '\n' && !line_feed_keeps_column_) cursor_row_ = cursor_column_ = -1;
     }
-    out_ += ScrollRegion(0);
-    cursor_row_ = cursor_column_ = -1;
     int first_blank = shift > 0 ? rows_ - count : top;
     if (shift > 0) std::rotate(shown_.begin() + top, shown_.begin() + top + count, shown_.end());
     else std::rotate(shown_.begin() + top, shown_.end() - count, shown_.end());
@@ -343,8 +385,9 @@ void TerminalWriter::DrawRow(int row, const PcCell* cells) {
         Move(row, end);
         Colours(cells[end].attribute);
         Put(erase_line_);
-        std::copy(cells + end, cells + kColumns, shown.cells.begin() + end);
     }
+    // Every cell now looks as on the screen (a blank's unseen foreground aside).
+    std::copy(cells, cells + kColumns, shown.cells.begin());
     shown.known = true;
 }
 
@@ -360,11 +403,12 @@ int TerminalWriter::ErasedFrom(const PcCell* cells, const ShownRow& shown) const
     int end = kColumns;
     while (end >= kWordCells && FourCells(cells + end - kWordCells) == FourCells(blanks)) end -= kWordCells;
     while (end > 0 && cells[end - 1].byte == ' ' && cells[end - 1].attribute == tail) --end;
-    if (kColumns - end <= 4) return kColumns;
-    if (shown.known &&
-        std::memcmp(cells + end, shown.cells.data() + end, sizeof(PcCell) * (kColumns - end)) == 0)
-        return kColumns;
-    return end;
+    if (kColumns - end <= 4 || !shown.known) return kColumns - end <= 4 ? kColumns : end;
+    bool monochrome = IsMonochrome();
+    const PcCell* was = shown.cells.data();
+    for (int column = end; column < kColumns; ++column)
+        if (!LooksAlike(cells[column], was[column], monochrome)) return end;
+    return kColumns;  // the blanks are there already
 }
 
 // Cells in one colour go out as one piece of text.
@@ -387,30 +431,127 @@ void TerminalWriter::PutRun(int row, int first, int end, const PcCell* cells) {
         }
         out_.append(text, length);
     }
-    std::copy(cells + first, cells + end, shown_[row].cells.begin() + first);
     cursor_column_ = end;
     if (end >= columns_)
         cursor_row_ = cursor_column_ = -1;  // at the margin: where it stands depends on the terminal
 }
 
+// The cheapest way to a cell from where the cursor stands: its address, or
+// steps down and up (line feeds, the cursor sequences, to a row) and along
+// (CR, backspaces, the cursor sequences, to a column, or the cells passed
+// over written again as they are).
 void TerminalWriter::Move(int row, int column) {
     if (row == cursor_row_ && column == cursor_column_) return;
-    if (row == cursor_row_ && column == 0 && cursor_column_ >= 0) {
-        out_ += '\r';
-    } else if (row == cursor_row_ + 1 && column == 0 && cursor_column_ >= 0 && row < rows_ &&
-               down_is_line_feed_) {
-        // Below the bottom row a line feed would scroll; the scroll region is always the whole screen here.
-        out_ += "\r\n";
-    } else if (row >= 0 && row < rows_ && column >= 0 && column < kColumns) {
-        std::string& move =
-            moves_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)];
-        if (move.empty()) move = Parameterised(Capability("cup"), row, column);
-        out_ += move;
-    } else {
+    if (row < 0 || row >= rows_ || column < 0 || column >= kColumns) {
         out_ += Parameterised(Capability("cup"), row, column);
+        cursor_row_ = row;
+        cursor_column_ = column;
+        return;
+    }
+    std::string& address =
+        moves_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)];
+    if (address.empty()) address = Parameterised(Capability("cup"), row, column);
+    int best = static_cast<int>(address.size()), relative = kNoWay, from_start = kNoWay;
+    if (cursor_row_ >= 0 && cursor_column_ >= 0 && cursor_column_ < columns_) {
+        relative = Vertical(cursor_row_, row, false, false) + Horizontal(row, cursor_column_, column, false);
+        from_start = 1 + Vertical(cursor_row_, row, true, false) + Horizontal(row, 0, column, false);
+    }
+    if (relative < best && relative <= from_start) {
+        Vertical(cursor_row_, row, false, true);
+        Horizontal(row, cursor_column_, column, true);
+    } else if (from_start < best) {
+        out_ += '\r';
+        Vertical(cursor_row_, row, true, true);
+        Horizontal(row, 0, column, true);
+    } else {
+        out_ += address;
     }
     cursor_row_ = row;
     cursor_column_ = column;
+}
+
+// A cursor motion by `count` rows or columns, or to row or column `count`,
+// made once; empty where the terminal has none.
+const std::string& TerminalWriter::Stepped(Step step, int count) {
+    static const char* const kNames[kSteps] = {"cuu", "cud", "cub", "cuf", "vpa", "hpa"};
+    std::vector<std::string>& made = steps_[step];
+    if (made.size() <= static_cast<std::size_t>(count)) made.resize(static_cast<std::size_t>(count) + 1);
+    std::string& sequence = made[static_cast<std::size_t>(count)];
+    if (sequence.empty()) sequence = Parameterised(Capability(kNames[step]), count);
+    return sequence;
+}
+
+int TerminalWriter::StepCost(Step step, int count) {
+    const std::string& sequence = Stepped(step, count);
+    return sequence.empty() ? kNoWay : static_cast<int>(sequence.size());
+}
+
+// From row `from` to row `to` in the same column (or, `line_start`, with
+// the cursor at the row's start, where a line feed that returns the
+// carriage too does no harm); the bytes it takes, sent if `send`. A line
+// feed never scrolls here: every scroll region ends at the screen's bottom.
+int TerminalWriter::Vertical(int from, int to, bool line_start, bool send) {
+    if (from == to) return 0;
+    int rows = std::abs(to - from);
+    bool feeds =
+        to > from && down_is_line_feed_ && region_top_ >= 0 && (line_start || line_feed_keeps_column_);
+    int by_feeds = feeds ? rows : kNoWay;
+    int by_step = to > from              ? StepCost(kDown, rows)
+                  : rows == 1 && up_one_ ? static_cast<int>(std::strlen(up_one_))
+                                         : StepCost(kUp, rows);
+    int to_row = StepCost(kToRow, to);
+    int best = std::min({by_feeds, by_step, to_row});
+    if (!send || best >= kNoWay) return best;
+    if (best == by_feeds) out_.append(static_cast<std::size_t>(rows), '\n');
+    else if (best == by_step && to < from && rows == 1 && up_one_) out_ += up_one_;
+    else if (best == by_step) out_ += Stepped(to > from ? kDown : kUp, rows);
+    else out_ += Stepped(kToRow, to);
+    return best;
+}
+
+// From column `from` to column `to` of row `row`; the bytes it takes, sent if `send`.
+int TerminalWriter::Horizontal(int row, int from, int to, bool send) {
+    if (from == to) return 0;
+    int distance = std::abs(to - from);
+    int to_start = to == 0 ? 1 : kNoWay;
+    int back = to < from && back_is_backspace_ ? distance : kNoWay;
+    int by_step = to < from                     ? StepCost(kLeft, distance)
+                  : distance == 1 && right_one_ ? static_cast<int>(std::strlen(right_one_))
+                                                : StepCost(kRight, distance);
+    int over = to > from ? RewriteCost(row, from, to) : kNoWay;
+    int to_column = StepCost(kToColumn, to);
+    int best = std::min({to_start, back, by_step, over, to_column});
+    if (!send || best >= kNoWay) return best;
+    if (best == to_start) {
+        out_ += '\r';
+    } else if (best == back) {
+        out_.append(static_cast<std::size_t>(distance), '\b');
+    } else if (best == over) {
+        for (int column = from; column < to; ++column) out_ += glyphs_[shown_[row].cells[column].byte];
+    } else if (best == by_step) {
+        if (to > from && distance == 1 && right_one_) out_ += right_one_;
+        else out_ += Stepped(to < from ? kLeft : kRight, distance);
+    } else {
+        out_ += Stepped(kToColumn, to);
+    }
+    return best;
+}
+
+// The bytes of the cells from `from` to `to` written again as the terminal
+// shows them, in the colours in force; kNoWay unless each would look the same.
+int TerminalWriter::RewriteCost(int row, int from, int to) const {
+    const ShownRow& shown = shown_[static_cast<std::size_t>(row)];
+    if (attribute_ == kUnknown || !shown.known || to >= columns_ || to - from > kMostRewritten) return kNoWay;
+    bool monochrome = IsMonochrome();
+    const PcCell as_written{' ', attribute_};
+    int cost = 0;
+    for (int column = from; column < to; ++column) {
+        const PcCell& cell = shown.cells[static_cast<std::size_t>(column)];
+        if (cell.attribute != attribute_ && !(cell.byte == ' ' && LooksAlike(cell, as_written, monochrome)))
+            return kNoWay;
+        cost += cell.byte >= 32 && cell.byte < 127 ? 1 : static_cast<int>(std::strlen(glyphs_[cell.byte]));
+    }
+    return cost;
 }
 
 // Sends only what changes between the colours in force and `attribute`.
@@ -464,6 +605,7 @@ void TerminalWriter::SetCursor(CursorShape shape) {
 }
 
 void TerminalWriter::Normal() {
+    WholeScreenRegion();
     Colours(kDeviceColours);
     attribute_ = kUnknown;
     shape_ = -1;

@@ -1,8 +1,8 @@
 // What the terminal is sent to show a PcScreen: the escape sequences of its
 // terminfo entry, kept to what changed since the last update (a scroll of
 // the text window when the terminal can make it, the cells that differ from
-// what it shows, colours and cursor only where they change), gathered and
-// written in one go.
+// what it shows, colours and cursor only where they change, the cursor moved
+// the cheapest way the terminal allows), gathered and written in one go.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,8 @@ class TerminalWriter {
     void Bell() { out_ += '\a'; }
     // From the cursor to the end of its row, in the terminal's own colours.
     void EraseLine();
-    // Normal colours and a visible cursor, as the terminal is given back.
+    // Normal colours, a visible cursor and the whole screen to scroll, as the
+    // terminal is given back.
     void Normal();
     // Writes what is gathered; false (errno set) when the terminal cannot take it.
     bool Flush();
@@ -45,7 +46,8 @@ class TerminalWriter {
     bool Shows(const PcCell* cells, const ShownRow& shown) const;
     int ShiftCost(const PcScreen& screen, int top, int shift, int limit) const;
     int MatchingShift(const PcScreen& screen, int top) const;
-    const std::string& ScrollRegion(int top);
+    void SetScrollRegion(int top);
+    void WholeScreenRegion();
     bool ScrollsByCount(bool up) const;
     const std::string& ScrollByCount(bool up, int count);
     void Scroll(int top, int shift, uint8_t fill);
@@ -53,6 +55,13 @@ class TerminalWriter {
     int ErasedFrom(const PcCell* cells, const ShownRow& shown) const;
     void PutRun(int row, int first, int end, const PcCell* cells);
     void Move(int row, int column);
+    // The ways of moving the cursor one row or column or many, each by a count.
+    enum Step { kUp, kDown, kLeft, kRight, kToRow, kToColumn, kSteps };
+    const std::string& Stepped(Step step, int count);
+    int StepCost(Step step, int count);
+    int Vertical(int from, int to, bool line_start, bool send);
+    int Horizontal(int row, int from, int to, bool send);
+    int RewriteCost(int row, int from, int to) const;
     void Colours(uint8_t attribute);
     void Put(const char* capability);
 
@@ -63,6 +72,9 @@ class TerminalWriter {
     bool erases_in_colour_ = false;  // clearing to the line's end leaves the background colour
     bool can_scroll_ = false;
     bool down_is_line_feed_ = false;            // a line feed moves the cursor down a row
+    bool line_feed_keeps_column_ = false;       // and the terminal driver adds no CR to it
+    bool back_is_backspace_ = false;            // BS moves the cursor one column left
+    int region_top_ = -1;                       // the scroll region's top row (to the bottom); -1: not known
     int cursor_row_ = -1, cursor_column_ = -1;  // -1: not known
     uint8_t attribute_ = 0xff;                  // the colours in force; 0xff: not known
     int shape_ = -1;
@@ -70,8 +82,10 @@ class TerminalWriter {
     std::string glyph_text_;  // the glyphs' UTF-8 (or ASCII), each ending in a NUL
     std::string foreground_[16], background_[8];
     std::string both_[16][8];  // a foreground and a background in one sequence where the terminal allows
-    std::vector<std::string> moves_;        // the cursor address of each cell, made as needed
-    std::string regions_[2];                // the scroll regions from row 0 and from row 1 to the bottom
+    std::vector<std::string> moves_;          // the cursor address of each cell, made as needed
+    std::vector<std::string> regions_;        // the scroll region from each row to the bottom, made as needed
+    std::vector<std::string> steps_[kSteps];  // each step's sequence by its count, made as needed
+    const char *up_one_ = nullptr, *right_one_ = nullptr;  // one row up (never a scroll), one column right
     std::vector<std::string> by_count_[2];  // the scrolls up and down by a count, made as needed
     const char *normal_ = nullptr, *bold_ = nullptr, *reverse_ = nullptr, *erase_line_ = nullptr;
     const char *clear_ = nullptr, *scroll_forward_ = nullptr, *scroll_reverse_ = nullptr;
