@@ -74,6 +74,8 @@ void TerminalWriter::Start(bool utf8, int colours) {
     scroll_forward_ = Capability("ind");
     scroll_reverse_ = Capability("ri");
     can_scroll_ = Capability("csr") && Capability("cup");
+    by_count_known_[0] = Capability("indn") != nullptr;
+    by_count_known_[1] = Capability("rin") != nullptr;
     erases_in_colour_ = Flag("bce");
     down_is_line_feed_ = Capability("cud1") && std::strcmp(Capability("cud1"), "\n") == 0;
     // Curses leaves the driver's CR before each line feed off; a driver that adds it moves to the row's
@@ -86,6 +88,8 @@ void TerminalWriter::Start(bool utf8, int colours) {
     up_one_ = Capability("cuu1");
     if (up_one_ && scroll_reverse_ && std::strcmp(up_one_, scroll_reverse_) == 0) up_one_ = nullptr;
     right_one_ = Capability("cuf1");
+    up_one_length_ = up_one_ ? static_cast<int>(std::strlen(up_one_)) : kNoWay;
+    right_one_length_ = right_one_ ? static_cast<int>(std::strlen(right_one_)) : kNoWay;
     shapes_[static_cast<int>(CursorShape::kHidden)] = Capability("civis");
     shapes_[static_cast<int>(CursorShape::kBlock)] = Capability("cvvis");
     shapes_[static_cast<int>(CursorShape::kNormal)] = Capability("cnorm");
@@ -117,6 +121,8 @@ void TerminalWriter::Resize(int height, int width) {
     moves_.assign(static_cast<std::size_t>(rows_) * kColumns, std::string());
     regions_.assign(static_cast<std::size_t>(rows_), std::string());
     for (std::vector<std::string>& steps : steps_) steps.clear();
+    for (std::vector<int>& costs : step_costs_)
+        costs.assign(static_cast<std::size_t>(std::max(rows_, kColumns)) + 1, -1);
     by_count_[0].clear();
     by_count_[1].clear();
     // A terminal that cannot set a region scrolls the whole screen; another may keep the last one set.
@@ -146,7 +152,7 @@ void TerminalWriter::Clear() {
 namespace {
 
 // What a cell looks like: a blank shows only its background.
-int Look(const PcCell& cell, bool monochrome) {
+inline int Look(const PcCell& cell, bool monochrome) {
     if (cell.attribute == kDeviceColours || cell.byte != ' ') return cell.byte << 8 | cell.attribute;
     int background = cell.attribute >> 4 & 7;
     return ' ' << 8 | (monochrome ? background != 0 : background);
@@ -210,11 +216,15 @@ int Filled(const PcCell* cells) {
 int TerminalWriter::ShiftCost(const PcScreen& screen, int top, int shift, int limit) const {
     // A scroll in the region already set is a few line feeds or one sequence, with a move to its edge.
     int cost = shift == 0 ? 0 : region_top_ == top ? 4 + std::min(std::abs(shift), 6) : 16 + std::abs(shift);
+    // The terminal showed the screen as it was, so after the screen's own scroll the rows it did not change
+    // agree.
+    bool own = shift != 0 && shift == screen.Scrolled();
     for (int row = top; row < rows_ && cost <= limit; ++row) {
         const PcCell* cells = screen.RowCells(row);
         int from = row + shift;
         if (from >= rows_ || from < top) cost += Filled(cells);
         else if (!shown_[from].known) cost += kColumns;
+        else if (own && !screen.RowChanged(row)) continue;  // the scroll brings what it shows
         else cost += Span(cells, shown_[from].cells.data());
     }
     return cost;
@@ -222,11 +232,14 @@ int TerminalWriter::ShiftCost(const PcScreen& screen, int top, int shift, int li
 
 namespace {
 
-uint64_t RowHash(const PcCell* cells) {
+uint64_t RowHash(const PcCell* cells, int first_word = 0) {
     uint64_t hash = 0xcbf29ce484222325ULL;
-    for (int word = 0; word < kWords; ++word) hash = (hash ^ CellWord(cells, word)) * 0x100000001b3ULL;
+    for (int word = first_word; word < kWords; ++word)
+        hash = (hash ^ CellWord(cells, word)) * 0x100000001b3ULL;
     return hash;
 }
+
+constexpr int kTailWord = 8;  // rows alike from this word on differ only near their start
 
 }  // namespace
 
@@ -262,7 +275,30 @@ int TerminalWriter::MatchingShift(const PcScreen& screen, int top) const {
     return best;
 }
 
-bool TerminalWriter::ScrollsByCount(bool up) const { return Capability(up ? "indn" : "rin") != nullptr; }
+// The shift that lines up the most rows of text with rows the terminal
+// shows that end alike (the same words after a different name or number,
+// as in a list of things or a row of a table); 0 if none does.
+int TerminalWriter::AlikeShift(const PcScreen& screen, int top) const {
+    std::vector<uint64_t> shown_tails(static_cast<std::size_t>(rows_), 0);
+    for (int row = top; row < rows_; ++row)
+        if (shown_[row].known && Filled(shown_[row].cells.data()) > kTailWord * kWordCells)
+            shown_tails[static_cast<std::size_t>(row)] = RowHash(shown_[row].cells.data(), kTailWord);
+    std::vector<int> votes(static_cast<std::size_t>(2 * rows_));
+    int best = 0;
+    for (int row = top; row < rows_; ++row) {
+        const PcCell* cells = screen.RowCells(row);
+        if (Filled(cells) <= kTailWord * kWordCells) continue;
+        uint64_t tail = RowHash(cells, kTailWord);
+        for (int from = top; from < rows_; ++from) {
+            if (from == row || shown_tails[static_cast<std::size_t>(from)] != tail) continue;
+            int& vote = votes[static_cast<std::size_t>(from - row + rows_)];
+            if (++vote > votes[static_cast<std::size_t>(best + rows_)]) best = from - row;
+        }
+    }
+    return best;
+}
+
+bool TerminalWriter::ScrollsByCount(bool up) const { return by_count_known_[up ? 0 : 1]; }
 
 // The terminal's one sequence for a scroll of `count` rows, made once.
 const std::string& TerminalWriter::ScrollByCount(bool up, int count) {
@@ -338,10 +374,13 @@ void TerminalWriter::Draw(PcScreen& screen) {
         int cost = ShiftCost(screen, top, 0, shifted);
         if (cost > shifted) shift = count, cost = shifted;
         if (cost > kWorthAnotherShift) {
-            int other = MatchingShift(screen, top);
-            if (other != 0 && other != shift && (other > 0 || scroll_reverse_) &&
-                std::abs(other) < rows_ - top && ShiftCost(screen, top, other, cost) < cost)
-                shift = other;
+            for (int other : {MatchingShift(screen, top), AlikeShift(screen, top)}) {
+                if (other == 0 || other == shift || (other < 0 && !scroll_reverse_) ||
+                    std::abs(other) >= rows_ - top)
+                    continue;
+                int other_cost = ShiftCost(screen, top, other, cost);
+                if (other_cost < cost) shift = other, cost = other_cost;
+            }
         }
     }
     if (shift != 0) Scroll(top, shift, screen.RowCells(shift > 0 ? rows_ - 1 : top)[kColumns - 1].attribute);
@@ -353,32 +392,54 @@ void TerminalWriter::Draw(PcScreen& screen) {
     screen.ForgetChanges();
 }
 
+namespace {
+
+// The first cell from `from` on whose bit is set; kColumns if none.
+int NextCell(const CellMask& mask, int from) {
+    for (int part = from / 64; part < 2; ++part) {
+        int shift = part == from / 64 ? from % 64 : 0;
+        uint64_t bits = mask.bits[part] >> shift << shift;
+        if (bits) return part * 64 + std::countr_zero(bits);
+    }
+    return kColumns;
+}
+
+// Four blanks over four blanks, in colours of the same backgrounds (none the device's own).
+bool BlanksAlike(uint64_t cells, uint64_t shown) {
+    constexpr uint64_t kDeviceBits = 0x8000800080008000ULL, kBackgroundBits = 0x7000700070007000ULL;
+    return (cells & kByteMask) == kBlankBytes && ((cells | shown) & kDeviceBits) == 0 &&
+           ((cells ^ shown) & kBackgroundBits) == 0;
+}
+
+// Bit k set for each of the four cells of a word whose byte differs.
+unsigned LanesOfBytes(uint64_t changed) {
+    uint64_t any = changed & kByteMask;
+    any |= any >> 4;
+    any |= any >> 2;
+    any |= any >> 1;
+    return static_cast<unsigned>((any & 1) | (any >> 15 & 2) | (any >> 30 & 4) | (any >> 45 & 8));
+}
+
+}  // namespace
+
 // The runs of cells that differ from what the row shows; blanks to the
 // row's end cleared in one go where the terminal clears in their colours.
 void TerminalWriter::DrawRow(int row, const PcCell* cells) {
     ShownRow& shown = shown_[row];
     if (Shows(cells, shown)) return;
-    int end = ErasedFrom(cells, shown);
+    int end = ErasedFrom(cells);
     if (!shown.known) {
         PutRun(row, 0, end, cells);
     } else {
-        bool monochrome = IsMonochrome();
-        const PcCell* was = shown.cells.data();
-        for (int column = 0; column < end;) {
-            if (column % kWordCells == 0 && column + kWordCells <= end &&
-                FourCells(cells + column) == FourCells(was + column)) {
-                column += kWordCells;
-                continue;
-            }
-            if (LooksAlike(cells[column], was[column], monochrome)) {
-                ++column;
-                continue;
-            }
+        CellMask differs = Differences(cells, shown.cells.data());
+        if (NextCell(differs, end) >= kColumns) end = kColumns;  // the blanks at its end are there already
+        for (int column = NextCell(differs, 0); column < end;) {
             int last = column;
-            for (int scan = column + 1; scan < end && scan - last <= kSpanGap; ++scan)
-                if (!LooksAlike(cells[scan], was[scan], monochrome)) last = scan;
+            for (int next = NextCell(differs, last + 1); next < end && next - last <= kSpanGap;
+                 next = NextCell(differs, last + 1))
+                last = next;
             PutRun(row, column, last + 1, cells);
-            column = last + 1;
+            column = NextCell(differs, last + 1);
         }
     }
     if (end < kColumns) {
@@ -391,9 +452,34 @@ void TerminalWriter::DrawRow(int row, const PcCell* cells) {
     shown.known = true;
 }
 
+// Which cells look different from those shown, a word of four at a time:
+// where only colours changed, a blank may still look the same.
+CellMask TerminalWriter::Differences(const PcCell* cells, const PcCell* shown) const {
+    bool monochrome = IsMonochrome();
+    CellMask mask;
+    for (int word = 0; word < kWords; ++word) {
+        uint64_t changed = CellWord(cells, word) ^ CellWord(shown, word);
+        if (changed == 0) continue;
+        unsigned lanes = LanesOfBytes(changed);
+        if (lanes == 0 && !monochrome && BlanksAlike(CellWord(cells, word), CellWord(shown, word))) continue;
+        if (changed & ~kByteMask) {
+            for (int lane = 0; lane < kWordCells; ++lane) {
+                int column = word * kWordCells + lane;
+                if (!(lanes >> lane & 1) && cells[column].attribute != shown[column].attribute &&
+                    (cells[column].byte != ' ' ||
+                     Look(cells[column], monochrome) != Look(shown[column], monochrome)))
+                    lanes |= 1u << lane;
+            }
+        }
+        int first = word * kWordCells;
+        mask.bits[first / 64] |= static_cast<uint64_t>(lanes) << (first % 64);
+    }
+    return mask;
+}
+
 // Where the blanks at the row's end begin that are better cleared than
 // written (kColumns: none).
-int TerminalWriter::ErasedFrom(const PcCell* cells, const ShownRow& shown) const {
+int TerminalWriter::ErasedFrom(const PcCell* cells) const {
     uint8_t tail = cells[kColumns - 1].attribute;
     bool erasable = erase_line_ && columns_ >= kColumns && cells[kColumns - 1].byte == ' ' &&
                     (tail == kDeviceColours || (erases_in_colour_ && (!IsMonochrome() || (tail >> 4) == 0)));
@@ -403,12 +489,7 @@ int TerminalWriter::ErasedFrom(const PcCell* cells, const ShownRow& shown) const
     int end = kColumns;
     while (end >= kWordCells && FourCells(cells + end - kWordCells) == FourCells(blanks)) end -= kWordCells;
     while (end > 0 && cells[end - 1].byte == ' ' && cells[end - 1].attribute == tail) --end;
-    if (kColumns - end <= 4 || !shown.known) return kColumns - end <= 4 ? kColumns : end;
-    bool monochrome = IsMonochrome();
-    const PcCell* was = shown.cells.data();
-    for (int column = end; column < kColumns; ++column)
-        if (!LooksAlike(cells[column], was[column], monochrome)) return end;
-    return kColumns;  // the blanks are there already
+    return kColumns - end <= 4 ? kColumns : end;
 }
 
 // Cells in one colour go out as one piece of text.
@@ -442,6 +523,20 @@ void TerminalWriter::PutRun(int row, int first, int end, const PcCell* cells) {
 // over written again as they are).
 void TerminalWriter::Move(int row, int column) {
     if (row == cursor_row_ && column == cursor_column_) return;
+    bool known = cursor_row_ >= 0 && cursor_column_ >= 0 && cursor_column_ < columns_;
+    // The most common moves, to the start of this row or the next, have nothing cheaper.
+    if (known && column == 0 && row == cursor_row_) {
+        out_ += '\r';
+        cursor_column_ = 0;
+        return;
+    }
+    if (known && row == cursor_row_ + 1 && row < rows_ && down_is_line_feed_ && region_top_ >= 0 &&
+        (column == 0 || (column == cursor_column_ && line_feed_keeps_column_))) {
+        out_ += column == 0 && cursor_column_ != 0 ? "\r\n" : "\n";
+        cursor_row_ = row;
+        cursor_column_ = column;
+        return;
+    }
     if (row < 0 || row >= rows_ || column < 0 || column >= kColumns) {
         out_ += Parameterised(Capability("cup"), row, column);
         cursor_row_ = row;
@@ -451,18 +546,27 @@ void TerminalWriter::Move(int row, int column) {
     std::string& address =
         moves_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)];
     if (address.empty()) address = Parameterised(Capability("cup"), row, column);
-    int best = static_cast<int>(address.size()), relative = kNoWay, from_start = kNoWay;
-    if (cursor_row_ >= 0 && cursor_column_ >= 0 && cursor_column_ < columns_) {
-        relative = Vertical(cursor_row_, row, false, false) + Horizontal(row, cursor_column_, column, false);
-        from_start = 1 + Vertical(cursor_row_, row, true, false) + Horizontal(row, 0, column, false);
+    int best = static_cast<int>(address.size());
+    Plan down, along, down_from_start, along_from_start;
+    int relative = kNoWay, from_start = kNoWay;
+    if (known) {
+        down = Vertical(cursor_row_, row, false);
+        along = Horizontal(row, cursor_column_, column);
+        relative = down.cost + along.cost;
+        // Back to the row's start pays only for a move to the left.
+        if (column < cursor_column_ && relative > 2) {
+            down_from_start = Vertical(cursor_row_, row, true);
+            along_from_start = Horizontal(row, 0, column);
+            from_start = 1 + down_from_start.cost + along_from_start.cost;
+        }
     }
     if (relative < best && relative <= from_start) {
-        Vertical(cursor_row_, row, false, true);
-        Horizontal(row, cursor_column_, column, true);
+        SendVertical(cursor_row_, row, down.way);
+        SendHorizontal(row, cursor_column_, column, along.way);
     } else if (from_start < best) {
         out_ += '\r';
-        Vertical(cursor_row_, row, true, true);
-        Horizontal(row, 0, column, true);
+        SendVertical(cursor_row_, row, down_from_start.way);
+        SendHorizontal(row, 0, column, along_from_start.way);
     } else {
         out_ += address;
     }
@@ -481,60 +585,74 @@ const std::string& TerminalWriter::Stepped(Step step, int count) {
     return sequence;
 }
 
-int TerminalWriter::StepCost(Step step, int count) {
+// Its length, kept once known: the moves weigh several of these each.
+int TerminalWriter::FirstStepCost(Step step, int count) {
     const std::string& sequence = Stepped(step, count);
-    return sequence.empty() ? kNoWay : static_cast<int>(sequence.size());
+    int cost = sequence.empty() ? kNoWay : static_cast<int>(sequence.size());
+    step_costs_[step][static_cast<std::size_t>(count)] = cost;
+    return cost;
 }
 
 // From row `from` to row `to` in the same column (or, `line_start`, with
 // the cursor at the row's start, where a line feed that returns the
-// carriage too does no harm); the bytes it takes, sent if `send`. A line
-// feed never scrolls here: every scroll region ends at the screen's bottom.
-int TerminalWriter::Vertical(int from, int to, bool line_start, bool send) {
-    if (from == to) return 0;
+// carriage too does no harm). A line feed never scrolls here: every scroll
+// region ends at the screen's bottom.
+TerminalWriter::Plan TerminalWriter::Vertical(int from, int to, bool line_start) {
+    Plan plan;
+    if (from == to) return plan;
     int rows = std::abs(to - from);
+    plan = {StepCost(kToRow, to), kToLine};
+    int by_step = to > from              ? StepCost(kDown, rows)
+                  : rows == 1 && up_one_ ? up_one_length_
+                                         : StepCost(kUp, rows);
+    if (by_step < plan.cost) plan = {by_step, kStep};
     bool feeds =
         to > from && down_is_line_feed_ && region_top_ >= 0 && (line_start || line_feed_keeps_column_);
-    int by_feeds = feeds ? rows : kNoWay;
-    int by_step = to > from              ? StepCost(kDown, rows)
-                  : rows == 1 && up_one_ ? static_cast<int>(std::strlen(up_one_))
-                                         : StepCost(kUp, rows);
-    int to_row = StepCost(kToRow, to);
-    int best = std::min({by_feeds, by_step, to_row});
-    if (!send || best >= kNoWay) return best;
-    if (best == by_feeds) out_.append(static_cast<std::size_t>(rows), '\n');
-    else if (best == by_step && to < from && rows == 1 && up_one_) out_ += up_one_;
-    else if (best == by_step) out_ += Stepped(to > from ? kDown : kUp, rows);
-    else out_ += Stepped(kToRow, to);
-    return best;
+    if (feeds && rows <= plan.cost) plan = {rows, kFeeds};
+    return plan;
 }
 
-// From column `from` to column `to` of row `row`; the bytes it takes, sent if `send`.
-int TerminalWriter::Horizontal(int row, int from, int to, bool send) {
-    if (from == to) return 0;
+void TerminalWriter::SendVertical(int from, int to, Way way) {
+    int rows = std::abs(to - from);
+    if (way == kFeeds) out_.append(static_cast<std::size_t>(rows), '\n');
+    else if (way == kStep && to < from && rows == 1 && up_one_) out_ += up_one_;
+    else if (way == kStep) out_ += Stepped(to > from ? kDown : kUp, rows);
+    else if (way == kToLine) out_ += Stepped(kToRow, to);
+}
+
+// From column `from` to column `to` of row `row`.
+TerminalWriter::Plan TerminalWriter::Horizontal(int row, int from, int to) {
+    Plan plan;
+    if (from == to) return plan;
+    if (to == 0) return {1, kReturn};
     int distance = std::abs(to - from);
-    int to_start = to == 0 ? 1 : kNoWay;
-    int back = to < from && back_is_backspace_ ? distance : kNoWay;
+    plan = {StepCost(kToColumn, to), kToLine};
     int by_step = to < from                     ? StepCost(kLeft, distance)
-                  : distance == 1 && right_one_ ? static_cast<int>(std::strlen(right_one_))
+                  : distance == 1 && right_one_ ? right_one_length_
                                                 : StepCost(kRight, distance);
-    int over = to > from ? RewriteCost(row, from, to) : kNoWay;
-    int to_column = StepCost(kToColumn, to);
-    int best = std::min({to_start, back, by_step, over, to_column});
-    if (!send || best >= kNoWay) return best;
-    if (best == to_start) {
+    if (by_step < plan.cost) plan = {by_step, kStep};
+    if (to < from && back_is_backspace_ && distance < plan.cost) plan = {distance, kBack};
+    if (to > from && distance < plan.cost) {
+        int over = RewriteCost(row, from, to);
+        if (over < plan.cost) plan = {over, kOver};
+    }
+    return plan;
+}
+
+void TerminalWriter::SendHorizontal(int row, int from, int to, Way way) {
+    int distance = std::abs(to - from);
+    if (way == kReturn) {
         out_ += '\r';
-    } else if (best == back) {
+    } else if (way == kBack) {
         out_.append(static_cast<std::size_t>(distance), '\b');
-    } else if (best == over) {
+    } else if (way == kOver) {
         for (int column = from; column < to; ++column) out_ += glyphs_[shown_[row].cells[column].byte];
-    } else if (best == by_step) {
+    } else if (way == kStep) {
         if (to > from && distance == 1 && right_one_) out_ += right_one_;
         else out_ += Stepped(to < from ? kLeft : kRight, distance);
-    } else {
+    } else if (way == kToLine) {
         out_ += Stepped(kToColumn, to);
     }
-    return best;
 }
 
 // The bytes of the cells from `from` to `to` written again as the terminal

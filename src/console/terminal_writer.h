@@ -13,6 +13,11 @@
 #include "console/console.h"
 #include "console/pc_screen.h"
 
+// One bit for each of a row's cells.
+struct CellMask {
+    uint64_t bits[2] = {};
+};
+
 class TerminalWriter {
   public:
     // Reads the terminal's capabilities (curses has set the terminal up);
@@ -46,21 +51,37 @@ class TerminalWriter {
     bool Shows(const PcCell* cells, const ShownRow& shown) const;
     int ShiftCost(const PcScreen& screen, int top, int shift, int limit) const;
     int MatchingShift(const PcScreen& screen, int top) const;
+    int AlikeShift(const PcScreen& screen, int top) const;
     void SetScrollRegion(int top);
     void WholeScreenRegion();
     bool ScrollsByCount(bool up) const;
     const std::string& ScrollByCount(bool up, int count);
     void Scroll(int top, int shift, uint8_t fill);
     void DrawRow(int row, const PcCell* cells);
-    int ErasedFrom(const PcCell* cells, const ShownRow& shown) const;
+    CellMask Differences(const PcCell* cells, const PcCell* shown) const;
+    int ErasedFrom(const PcCell* cells) const;
     void PutRun(int row, int first, int end, const PcCell* cells);
     void Move(int row, int column);
     // The ways of moving the cursor one row or column or many, each by a count.
     enum Step { kUp, kDown, kLeft, kRight, kToRow, kToColumn, kSteps };
     const std::string& Stepped(Step step, int count);
-    int StepCost(Step step, int count);
-    int Vertical(int from, int to, bool line_start, bool send);
-    int Horizontal(int row, int from, int to, bool send);
+    int StepCost(Step step, int count) {
+        const std::vector<int>& costs = step_costs_[step];
+        if (count < 0 || static_cast<std::size_t>(count) >= costs.size()) return 1 << 20;
+        int cost = costs[static_cast<std::size_t>(count)];
+        return cost >= 0 ? cost : FirstStepCost(step, count);
+    }
+    int FirstStepCost(Step step, int count);
+    // The ways along a row or a column; a move is planned, then sent.
+    enum Way { kStay, kFeeds, kStep, kToLine, kReturn, kBack, kOver };
+    struct Plan {
+        int cost = 0;
+        Way way = kStay;
+    };
+    Plan Vertical(int from, int to, bool line_start);
+    Plan Horizontal(int row, int from, int to);
+    void SendVertical(int from, int to, Way way);
+    void SendHorizontal(int row, int from, int to, Way way);
     int RewriteCost(int row, int from, int to) const;
     void Colours(uint8_t attribute);
     void Put(const char* capability);
@@ -71,6 +92,7 @@ class TerminalWriter {
     int colours_ = 0;
     bool erases_in_colour_ = false;  // clearing to the line's end leaves the background colour
     bool can_scroll_ = false;
+    bool by_count_known_[2] = {};               // the terminal scrolls up, down by a count in one sequence
     bool down_is_line_feed_ = false;            // a line feed moves the cursor down a row
     bool line_feed_keeps_column_ = false;       // and the terminal driver adds no CR to it
     bool back_is_backspace_ = false;            // BS moves the cursor one column left
@@ -85,7 +107,9 @@ class TerminalWriter {
     std::vector<std::string> moves_;          // the cursor address of each cell, made as needed
     std::vector<std::string> regions_;        // the scroll region from each row to the bottom, made as needed
     std::vector<std::string> steps_[kSteps];  // each step's sequence by its count, made as needed
+    std::vector<int> step_costs_[kSteps];     // and its length (-1: not known yet)
     const char *up_one_ = nullptr, *right_one_ = nullptr;  // one row up (never a scroll), one column right
+    int up_one_length_ = 0, right_one_length_ = 0;
     std::vector<std::string> by_count_[2];  // the scrolls up and down by a count, made as needed
     const char *normal_ = nullptr, *bold_ = nullptr, *reverse_ = nullptr, *erase_line_ = nullptr;
     const char *clear_ = nullptr, *scroll_forward_ = nullptr, *scroll_reverse_ = nullptr;
