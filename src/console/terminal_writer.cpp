@@ -413,11 +413,11 @@ bool BlanksAlike(uint64_t cells, uint64_t shown) {
 
 // Bit k set for each of the four cells of a word whose byte differs.
 unsigned LanesOfBytes(uint64_t changed) {
-    uint64_t any = changed & kByteMask;
-    any |= any >> 4;
-    any |= any >> 2;
-    any |= any >> 1;
-    return static_cast<unsigned>((any & 1) | (any >> 15 & 2) | (any >> 30 & 4) | (any >> 45 & 8));
+    constexpr uint64_t kLow7 = 0x007f007f007f007fULL, kHigh = 0x0080008000800080ULL;
+    uint64_t bytes = changed & kByteMask;
+    uint64_t nonzero = (((bytes & kLow7) + kLow7) | bytes) & kHigh;  // bit 7 of each byte that is not 0
+    // The four bits 7, 23, 39 and 55 gathered into bits 45 to 48 by one product.
+    return static_cast<unsigned>(((nonzero >> 7) * 0x0000200040008001ULL) >> 45 & 0xf);
 }
 
 }  // namespace
@@ -433,11 +433,13 @@ void TerminalWriter::DrawRow(int row, const PcCell* cells) {
     } else {
         CellMask differs = Differences(cells, shown.cells.data());
         if (NextCell(differs, end) >= kColumns) end = kColumns;  // the blanks at its end are there already
+        CellMask alike = {{~differs.bits[0], ~differs.bits[1]}};
         for (int column = NextCell(differs, 0); column < end;) {
-            int last = column;
+            // A stretch of differing cells at a time, joined to the next across a short gap.
+            int last = std::min(NextCell(alike, column), end) - 1;
             for (int next = NextCell(differs, last + 1); next < end && next - last <= kSpanGap;
                  next = NextCell(differs, last + 1))
-                last = next;
+                last = std::min(NextCell(alike, next), end) - 1;
             PutRun(row, column, last + 1, cells);
             column = NextCell(differs, last + 1);
         }
@@ -492,6 +494,21 @@ int TerminalWriter::ErasedFrom(const PcCell* cells) const {
     return kColumns - end <= 4 ? kColumns : end;
 }
 
+namespace {
+
+constexpr uint64_t kAttributeLanes = 0x0100010001000100ULL;  // an attribute times this: in all four cells
+constexpr uint64_t kHighBits = 0x0080008000800080ULL;        // bit 7 of each cell's byte
+
+// Four cells in `in_colour` whose bytes are all printable ASCII (32 to 126), sent as they are.
+bool PlainText(uint64_t four, uint64_t in_colour) {
+    uint64_t bytes = four & kByteMask;
+    return (four & ~kByteMask) == in_colour && (bytes & kHighBits) == 0 &&
+           ((bytes + 0x0060006000600060ULL) & kHighBits) == kHighBits &&  // none below 32
+           ((bytes + 0x0001000100010001ULL) & kHighBits) == 0;            // none is 127
+}
+
+}  // namespace
+
 // Cells in one colour go out as one piece of text.
 void TerminalWriter::PutRun(int row, int first, int end, const PcCell* cells) {
     if (row >= rows_ || first >= columns_) return;
@@ -502,6 +519,12 @@ void TerminalWriter::PutRun(int row, int first, int end, const PcCell* cells) {
         uint8_t attribute = cells[column].attribute;
         if (attribute != attribute_) Colours(attribute);
         std::size_t length = 0;
+        const uint64_t in_colour = attribute * kAttributeLanes;
+        for (uint64_t four;
+             column + kWordCells <= end && PlainText(four = FourCells(cells + column), in_colour);
+             column += kWordCells)
+            for (int lane = 0; lane < kWordCells; ++lane)
+                text[length++] = static_cast<char>(four >> (16 * lane));
         for (; column < end && cells[column].attribute == attribute; ++column) {
             unsigned char byte = cells[column].byte;
             if (byte >= 32 && byte < 127) {
