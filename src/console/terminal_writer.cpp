@@ -241,6 +241,13 @@ uint64_t RowHash(const PcCell* cells, int first_word = 0) {
 
 constexpr int kTailWord = 8;  // rows alike from this word on differ only near their start
 
+// Whether a cell from word `first_word` on is not blank.
+bool TextFrom(const PcCell* cells, int first_word) {
+    for (int word = first_word; word < kWords; ++word)
+        if ((CellWord(cells, word) & kByteMask) != kBlankBytes) return true;
+    return false;
+}
+
 }  // namespace
 
 // The shift that lines up the most rows of text on the screen with rows the
@@ -262,7 +269,7 @@ int TerminalWriter::MatchingShift(const PcScreen& screen, int top) const {
     int best = 0;
     for (int row = top; row < rows_; ++row) {
         const PcCell* cells = screen.RowCells(row);
-        if (Filled(cells) == 0) continue;
+        if (!TextFrom(cells, 0)) continue;
         uint64_t hash = RowHash(cells);
         std::size_t slot = hash & (slots - 1);
         while (shown_rows[slot].second >= 0 && shown_rows[slot].first != hash)
@@ -279,18 +286,19 @@ int TerminalWriter::MatchingShift(const PcScreen& screen, int top) const {
 // shows that end alike (the same words after a different name or number,
 // as in a list of things or a row of a table); 0 if none does.
 int TerminalWriter::AlikeShift(const PcScreen& screen, int top) const {
-    std::vector<uint64_t> shown_tails(static_cast<std::size_t>(rows_), 0);
+    // The rows the terminal shows with text that far, and how they end.
+    std::vector<std::pair<uint64_t, int>> shown_tails;
     for (int row = top; row < rows_; ++row)
-        if (shown_[row].known && Filled(shown_[row].cells.data()) > kTailWord * kWordCells)
-            shown_tails[static_cast<std::size_t>(row)] = RowHash(shown_[row].cells.data(), kTailWord);
+        if (shown_[row].known && TextFrom(shown_[row].cells.data(), kTailWord))
+            shown_tails.emplace_back(RowHash(shown_[row].cells.data(), kTailWord), row);
     std::vector<int> votes(static_cast<std::size_t>(2 * rows_));
     int best = 0;
-    for (int row = top; row < rows_; ++row) {
+    for (int row = top; row < rows_ && !shown_tails.empty(); ++row) {
         const PcCell* cells = screen.RowCells(row);
-        if (Filled(cells) <= kTailWord * kWordCells) continue;
+        if (!TextFrom(cells, kTailWord)) continue;
         uint64_t tail = RowHash(cells, kTailWord);
-        for (int from = top; from < rows_; ++from) {
-            if (from == row || shown_tails[static_cast<std::size_t>(from)] != tail) continue;
+        for (const auto& [shown_tail, from] : shown_tails) {
+            if (from == row || shown_tail != tail) continue;
             int& vote = votes[static_cast<std::size_t>(from - row + rows_)];
             if (++vote > votes[static_cast<std::size_t>(best + rows_)]) best = from - row;
         }
@@ -374,7 +382,9 @@ void TerminalWriter::Draw(PcScreen& screen) {
         int cost = ShiftCost(screen, top, 0, shifted);
         if (cost > shifted) shift = count, cost = shifted;
         if (cost > kWorthAnotherShift) {
-            for (int other : {MatchingShift(screen, top), AlikeShift(screen, top)}) {
+            // Rows that match word for word first; rows that end alike only where that leaves much to send.
+            for (int pass = 0; pass < 2 && cost > kWorthAnotherShift; ++pass) {
+                int other = pass == 0 ? MatchingShift(screen, top) : AlikeShift(screen, top);
                 if (other == 0 || other == shift || (other < 0 && !scroll_reverse_) ||
                     std::abs(other) >= rows_ - top)
                     continue;
