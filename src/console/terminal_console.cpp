@@ -14,6 +14,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,28 +23,13 @@
 #include "console/failure.h"
 #include "console/screen_console.h"
 #include "console/screen_lines.h"
+#include "console/terminal_key_reader.h"
 #include "console/terminal_keys.h"
 #include "console/terminal_restore.h"
 #include "console/terminal_type.h"
 #include "console/terminal_writer.h"
 
 namespace {
-
-// Keys as terminals send them outside the keypad mode that terminfo knows.
-struct KeySequence {
-    const char* sequence;
-    int key;
-};
-const KeySequence kExtraKeys[] = {
-    {"\x1b[A", KEY_UP},     {"\x1b[B", KEY_DOWN},    {"\x1b[C", KEY_RIGHT},        {"\x1b[D", KEY_LEFT},
-    {"\x1b[H", KEY_HOME},   {"\x1b[F", KEY_END},     {"\x1b[1~", KEY_HOME},        {"\x1b[4~", KEY_END},
-    {"\x1bOH", KEY_HOME},   {"\x1bOF", KEY_END},     {"\x1b[2~", KEY_IC},          {"\x1b[3~", KEY_DC},
-    {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},  {"\x1b[5;2~", KEY_SPREVIOUS}, {"\x1b[6;2~", KEY_SNEXT},
-    {"\x1bOP", KEY_F(1)},   {"\x1bOQ", KEY_F(2)},    {"\x1bOR", KEY_F(3)},         {"\x1bOS", KEY_F(4)},
-    {"\x1b[11~", KEY_F(1)}, {"\x1b[12~", KEY_F(2)},  {"\x1b[13~", KEY_F(3)},       {"\x1b[14~", KEY_F(4)},
-    {"\x1b[15~", KEY_F(5)}, {"\x1b[17~", KEY_F(6)},  {"\x1b[18~", KEY_F(7)},       {"\x1b[19~", KEY_F(8)},
-    {"\x1b[20~", KEY_F(9)}, {"\x1b[21~", KEY_F(10)},
-};
 
 constexpr std::size_t kKeptLines = 200;         // for the copy shown after the game
 constexpr std::size_t kKeptBatch = 64 * 1024;   // bytes of text between two cuts of the kept lines
@@ -101,6 +87,8 @@ class TerminalConsole : public ScreenConsole {
     std::string finished_;        // the lines just taken from kept_
     std::size_t kept_bytes_ = 0;  // put into kept_ since its lines were last taken
     ScrollbackView scrollback_;
+    FileKeySource input_{STDIN_FILENO};
+    std::unique_ptr<KeyReader> keys_;
 };
 
 // The colours the game can have: 16, 8 (the light ones as bold), or none.
@@ -131,7 +119,9 @@ bool TerminalConsole::Start() {
     scrollok(stdscr, FALSE);
     set_escdelay(100);
     typeahead(-1);  // the program itself draws only when no key is waiting
-    for (const KeySequence& extra : kExtraKeys) define_key(extra.sequence, extra.key);
+    DefineExtraKeys();
+    keys_ = std::make_unique<KeyReader>(input_, CursesKeyBindings(), utf8_, get_escdelay());
+    WatchTerminalResizes();
     refresh();  // curses' own start-up sequences go out before anything drawn
     writer_.Start(utf8_, TerminalColours());
     // Too few rows for the game: the notice, as after a resize, and the game
@@ -179,6 +169,7 @@ void TerminalConsole::SetCursor(CursorShape shape) {
 
 bool TerminalConsole::KeyWaiting() {
     if (!active_) return false;
+    if (keys_ && keys_->HasBufferedBytes()) return true;
     pollfd input{STDIN_FILENO, POLLIN, 0};
     return poll(&input, 1, 0) > 0 && (input.revents & POLLIN);
 }
@@ -187,6 +178,7 @@ bool TerminalConsole::KeyWaiting() {
 // the game goes on drawing where it cannot be seen; once it is large enough
 // again the whole screen comes back as it was.
 void TerminalConsole::OnResize() {
+    ResizeCursesToTerminal();
     refresh();  // curses has its own idea of the new size to draw first
     shown_ = LargeEnough();
     if (shown_) screen_.Resize(LINES, kColumns);
@@ -251,26 +243,24 @@ void TerminalConsole::Suspend() {
 int TerminalConsole::NextWideKey() {
     for (int errors = 0; errors < 100;) {
         if (TakeRepaintRequest()) Repaint();  // back from a stop
-        wint_t key = 0;
-        errno = 0;
-        int kind = wget_wch(stdscr, &key);
-        if (kind == ERR && errno == EINTR) continue;  // a signal, no key
-        if (kind == KEY_CODE_YES) {
-            if (key == KEY_RESIZE) {
+        KeyRead read = keys_->Next();
+        if (read.kind == KeyRead::Kind::kInterrupted) continue;  // a signal, no key
+        if (read.kind == KeyRead::Kind::kCode) {
+            if (read.value == KEY_RESIZE) {
                 OnResize();
                 continue;
             }
-            return static_cast<int>(key) + 0x10000;
+            return read.value + 0x10000;
         }
-        if (kind == OK && key == kRepaintKey) {
+        if (read.kind == KeyRead::Kind::kCharacter && read.value == kRepaintKey) {
             Repaint();
             continue;
         }
-        if (kind == OK && key == kSuspendKey) {
+        if (read.kind == KeyRead::Kind::kCharacter && read.value == kSuspendKey) {
             Suspend();
             continue;
         }
-        if (kind == OK) return static_cast<int>(key);
+        if (read.kind == KeyRead::Kind::kCharacter) return read.value;
         pollfd input{STDIN_FILENO, POLLIN, 0};
         if (poll(&input, 1, 0) < 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL))) return -1;
         ++errors;

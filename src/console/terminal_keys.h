@@ -6,6 +6,9 @@
 
 #include "console/scrollback_view.h"
 
+// Teaches curses the keys as terminals send them outside the keypad mode
+// that terminfo knows (the cursor keys of xterm's normal mode, and others).
+void DefineExtraKeys();
 // The PC scan code of a curses key code, or 0 when the key has none.
 int ScanCodeOfKey(int key);
 // The PC byte of a typed character: Enter 13, Backspace 8, code page 437 for
