@@ -21,10 +21,6 @@
 
 namespace {
 
-// Codes past KEY_MAX are those curses gives the terminfo's extended keys
-// (one for each extended string, KEY_MAX onwards).
-constexpr int kLastExtendedCode = KEY_MAX + 2048;
-
 volatile sig_atomic_t resize_pending = 0;
 
 void OnResizeSignal(int) { resize_pending = 1; }
@@ -46,7 +42,10 @@ long MonotonicMilliseconds() {
 // forms past U+10FFFF included: the C library judges those).
 int WellFormedUtf8(const unsigned char* bytes, std::size_t count, int& character) {
     unsigned char lead = bytes[0];
-    int length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                 : lead >= 0xE0 && lead <= 0xEF ? 3
+                 : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                : 0;
     if (length == 0) return -1;
     unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
     unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
@@ -68,37 +67,29 @@ int ScreenSizeFromEnvironment(const char* name) {
 
 }  // namespace
 
-std::vector<KeyBinding> CursesKeyBindings() {
-    std::vector<KeyBinding> bindings;
-    for (int code = KEY_MIN; code <= kLastExtendedCode; ++code) {
-        for (int n = 0;; ++n) {
-            char* sequence = keybound(code, n);
-            if (!sequence) break;
-            bindings.push_back({sequence, code});
-            std::free(sequence);
-        }
-    }
-    return bindings;
-}
-
 KeyTable::KeyTable(std::vector<KeyBinding> bindings) : bindings_(std::move(bindings)) {
     std::erase_if(bindings_, [](const KeyBinding& binding) { return binding.sequence.empty(); });
     std::sort(bindings_.begin(), bindings_.end(),
               [](const KeyBinding& a, const KeyBinding& b) { return a.sequence < b.sequence; });
-    for (const KeyBinding& binding : bindings_) first_bytes_[static_cast<unsigned char>(binding.sequence[0])] = true;
+    for (const KeyBinding& binding : bindings_)
+        first_bytes_[static_cast<unsigned char>(binding.sequence[0])] = true;
 }
 
 // Sorted, the sequences that start with `bytes` follow it at once.
 KeyTable::Match KeyTable::Find(std::string_view bytes, int& code) const {
-    auto found = std::lower_bound(bindings_.begin(), bindings_.end(), bytes,
-                                  [](const KeyBinding& binding, std::string_view b) { return binding.sequence < b; });
-    if (found == bindings_.end() || !std::string_view(found->sequence).starts_with(bytes)) return Match::kNone;
+    auto found =
+        std::lower_bound(bindings_.begin(), bindings_.end(), bytes,
+                         [](const KeyBinding& binding, std::string_view b) { return binding.sequence < b; });
+    if (found == bindings_.end() || !std::string_view(found->sequence).starts_with(bytes))
+        return Match::kNone;
     if (found->sequence.size() != bytes.size()) return Match::kPrefix;
     code = found->code;
     return Match::kWhole;
 }
 
-long FileKeySource::Read(char* bytes, std::size_t size) { return static_cast<long>(::read(fd_, bytes, size)); }
+long FileKeySource::Read(char* bytes, std::size_t size) {
+    return static_cast<long>(::read(fd_, bytes, size));
+}
 
 // A signal does not shorten the wait; the end of the input is no byte.
 bool FileKeySource::WaitForByte(int milliseconds) {
@@ -184,7 +175,8 @@ KeyRead KeyReader::Next() {
         RawKey raw = NextRaw();
         if (raw.kind == KeyRead::Kind::kCharacter && count == 0 && raw.value < 0x80 && utf8_)
             return {KeyRead::Kind::kCharacter, raw.value};
-        if (raw.kind == KeyRead::Kind::kError || raw.kind == KeyRead::Kind::kInterrupted) return {raw.kind, 0};
+        if (raw.kind == KeyRead::Kind::kError || raw.kind == KeyRead::Kind::kInterrupted)
+            return {raw.kind, 0};
         if (raw.kind == KeyRead::Kind::kCode && count == 0) return {raw.kind, raw.value};
         if (raw.kind == KeyRead::Kind::kCode || count + 1 >= sizeof character_) {
             has_pushed_back_ = true;

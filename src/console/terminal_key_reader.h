@@ -15,10 +15,6 @@ struct KeyBinding {
     int code = 0;
 };
 
-// Every sequence curses has bound for the terminal in use (its terminfo keys
-// and those added with define_key).
-std::vector<KeyBinding> CursesKeyBindings();
-
 // The bound sequences, looked up as curses walks its tree of them: the first
 // whole sequence met wins, even where a longer one starts with it.
 class KeyTable {

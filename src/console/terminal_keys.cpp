@@ -2,6 +2,11 @@
 #include "console/terminal_keys.h"
 
 #include <curses.h>
+#include <term.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "base/cp437.h"
 
@@ -23,10 +28,62 @@ const KeySequence kExtraKeys[] = {
     {"\x1b[20~", KEY_F(9)}, {"\x1b[21~", KEY_F(10)},
 };
 
+// Curses gives the extended keys codes from KEY_MAX on, one for each of
+// terminfo's extended strings.
+int LastPossibleKeyCode() { return KEY_MAX + (cur_term ? cur_term->type.ext_Strings : 0); }
+
+// What curses binds keys from: terminfo's strings named k..., standard and
+// extended, and the extra keys.
+std::vector<std::string> KeyStringsOfTerminal() {
+    std::vector<std::string> strings;
+    for (const KeySequence& extra : kExtraKeys) strings.push_back(extra.sequence);
+    if (!cur_term) return strings;
+    const TERMTYPE& type = cur_term->type;
+    int first_extended = type.num_Strings - type.ext_Strings;
+    for (int n = 0; n < type.num_Strings; ++n) {
+        const char* name = n < first_extended
+                               ? (n < STRCOUNT ? strnames[n] : nullptr)
+                               : type.ext_Names[type.ext_Booleans + type.ext_Numbers + n - first_extended];
+        const char* value = type.Strings[n];
+        if (name && name[0] == 'k' && value && value != reinterpret_cast<const char*>(-1))
+            strings.push_back(value);
+    }
+    return strings;
+}
+
 }  // namespace
 
 void DefineExtraKeys() {
     for (const KeySequence& extra : kExtraKeys) define_key(extra.sequence, extra.key);
+}
+
+// Each of the key strings looked up in curses' tree. A string curses holds
+// as the start of a longer one (-1) may still be a key of its own: only the
+// slow walk over every code finds that.
+std::vector<KeyBinding> CursesKeyBindings() {
+    std::vector<std::string> strings = KeyStringsOfTerminal();
+    std::sort(strings.begin(), strings.end());
+    strings.erase(std::unique(strings.begin(), strings.end()), strings.end());
+    std::vector<KeyBinding> bindings;
+    for (const std::string& sequence : strings) {
+        int code = key_defined(sequence.c_str());
+        if (code < 0) return CursesKeyBindingsOfEveryCode();
+        if (code > 0) bindings.push_back({sequence, code});
+    }
+    return bindings;
+}
+
+std::vector<KeyBinding> CursesKeyBindingsOfEveryCode() {
+    std::vector<KeyBinding> bindings;
+    for (int code = KEY_MIN; code <= LastPossibleKeyCode(); ++code) {
+        for (int n = 0;; ++n) {
+            char* sequence = keybound(code, n);
+            if (!sequence) break;
+            bindings.push_back({sequence, code});
+            std::free(sequence);
+        }
+    }
+    return bindings;
 }
 
 int ScanCodeOfKey(int key) {

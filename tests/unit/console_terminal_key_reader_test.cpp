@@ -8,10 +8,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/terminal_key_reader.h"
@@ -77,7 +80,8 @@ std::string ReadAll(KeyReader& reader, std::size_t most) {
 }
 
 const std::vector<KeyBinding> kSmallTable = {
-    {"\x1b[A", KEY_UP}, {"\x1bOP", KEY_F(1)}, {"\x1b[5;2~", KEY_SPREVIOUS}, {"\x1b[2", KEY_IC}, {"\x1b[2~", KEY_DC},
+    {"\x1b[A", KEY_UP}, {"\x1bOP", KEY_F(1)}, {"\x1b[5;2~", KEY_SPREVIOUS},
+    {"\x1b[2", KEY_IC}, {"\x1b[2~", KEY_DC},
 };
 
 TEST(KeyReader, KeysFromPiecesAndPauses) {
@@ -88,17 +92,21 @@ TEST(KeyReader, KeysFromPiecesAndPauses) {
     } cases[] = {
         {{{"look\r"}}, "c108 c111 c111 c107 c13 "},
         {{{"\xc3\xa9\xe2\x94\x80\xf0\x9f\x98\x80"}}, "c233 c9472 c128512 "},
-        {{{"\xe2"}, {"\x94"}, {"\x80"}}, "c9472 "},                   // a character in pieces
-        {{{"\x1b["}, {"A"}}, up},                                       // a sequence in pieces
-        {{{"\x1b"}, {"[A", true}}, "c27 c91 c65 "},                     // the delay ran out
-        {{{"\x1b", }, {"x", true}}, "c27 c120 "},                       // Escape alone
-        {{{"\x1b[Z\x1b[A"}}, "c27 c91 c90 " + up},                      // a sequence nobody bound
+        {{{"\xe2"}, {"\x94"}, {"\x80"}}, "c9472 "},  // a character in pieces
+        {{{"\x1b["}, {"A"}}, up},                    // a sequence in pieces
+        {{{"\x1b"}, {"[A", true}}, "c27 c91 c65 "},  // the delay ran out
+        {{{
+              "\x1b",
+          },
+          {"x", true}},
+         "c27 c120 "},                              // Escape alone
+        {{{"\x1b[Z\x1b[A"}}, "c27 c91 c90 " + up},  // a sequence nobody bound
         {{{"\x1b[5;2~\x1bOP"}}, "k" + std::to_string(KEY_SPREVIOUS) + " k" + std::to_string(KEY_F(1)) + " "},
-        {{{"\x1b[2~"}}, "k" + std::to_string(KEY_IC) + " c126 "},       // the shorter sequence wins
-        {{{"\xc3\x1b[A"}}, "E " + up},                                  // a key breaks off a character
-        {{{"\xc3"}, {"a"}, {"\x1b[A"}}, "E " + up},                     // so does an invalid byte's read on
-        {{{"\x1b["}}, "c27 c91 "},                                      // nothing more comes
-        {{{std::string(150, '\xff') + "\x1b[A"}}, "E E " + up},         // wget_wch keeps at most 144 bytes
+        {{{"\x1b[2~"}}, "k" + std::to_string(KEY_IC) + " c126 "},  // the shorter sequence wins
+        {{{"\xc3\x1b[A"}}, "E " + up},                             // a key breaks off a character
+        {{{"\xc3"}, {"a"}, {"\x1b[A"}}, "E " + up},                // so does an invalid byte's read on
+        {{{"\x1b["}}, "c27 c91 "},                                 // nothing more comes
+        {{{std::string(150, '\xff') + "\x1b[A"}}, "E E " + up},    // wget_wch keeps at most 144 bytes
     };
     for (Case& c : cases) {
         std::string shown;
@@ -196,13 +204,45 @@ BothReads ReadBoth(const char* term, bool utf8, const std::string& bytes) {
     return both;
 }
 
+std::vector<std::pair<std::string, int>> Sorted(const std::vector<KeyBinding>& bindings) {
+    std::vector<std::pair<std::string, int>> sorted;
+    for (const KeyBinding& binding : bindings) sorted.emplace_back(binding.sequence, binding.code);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// The quick lookup of the terminal's key strings finds what curses gives
+// for every key code it could have, and nothing else.
+TEST(KeyReader, TheKeysCursesBoundAreFoundQuickly) {
+    const char* terms[] = {
+        "xterm",         "xterm-256color",        "linux", "screen", "screen-256color", "vt100",
+        "tmux-256color", "rxvt-unicode-256color", "ansi",  "vt220"};
+    for (const char* term : terms) {
+        CursesScreen screen(term, PipeOf(""));
+        ASSERT_TRUE(screen.Started()) << term;
+        std::vector<KeyBinding> every;
+        for (int code = KEY_MIN; code <= KEY_MAX + 2048; ++code) {
+            for (int n = 0;; ++n) {
+                char* sequence = keybound(code, n);
+                if (!sequence) break;
+                every.push_back({sequence, code});
+                std::free(sequence);
+            }
+        }
+        EXPECT_EQ(Sorted(CursesKeyBindings()), Sorted(every)) << term;
+        EXPECT_EQ(Sorted(CursesKeyBindingsOfEveryCode()), Sorted(every)) << term;
+    }
+}
+
 // The pieces random sessions are made of: the terminal's every key, the
 // start of some, characters of every UTF-8 length, bytes that make none.
 constexpr std::size_t kPlainTokens = 22;  // the first of Tokens(), before the terminal's keys
 std::vector<std::string> Tokens(const char* term) {
-    std::vector<std::string> tokens = {"a", "Z", " ", "\r", "\n", "\x7f", "\x08", "\x1b", "\x1b", "\x1bx",
-                                       "\x1b[", "\x1bO", "\xc3\xa9", "\xe2\x94\x80", "\xf0\x9f\x98\x80",
-                                       "\xc3", "\xe2\x94", "\x80", "\xff", "\xed\xa0\x80", "\xc0\xaf", "\0"};
+    std::vector<std::string> tokens = {"a",        "Z",        " ",        "\r",           "\n",
+                                       "\x7f",     "\x08",     "\x1b",     "\x1b",         "\x1bx",
+                                       "\x1b[",    "\x1bO",    "\xc3\xa9", "\xe2\x94\x80", "\xf0\x9f\x98\x80",
+                                       "\xc3",     "\xe2\x94", "\x80",     "\xff",         "\xed\xa0\x80",
+                                       "\xc0\xaf", "\0"};
     tokens.back().assign(1, '\0');
     int input = PipeOf("");
     CursesScreen screen(term, input);
