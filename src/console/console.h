@@ -128,7 +128,18 @@ class GameTextLines {
     void WriteLine(std::string_view text);       // as GameWriteLine(text)
     void WriteThenBlank(std::string_view text);  // as GameWrite(text), then GameBlankLine()
     void HandOn();                               // before anything else writes or waits
+    // A text kept in the screen's form: whether the lines go to the screen
+    // alone, so that such a text may stand for the operations; the form of
+    // WriteLine(text) or WriteThenBlank(text) appended to `shown` (false, and
+    // nothing appended, for a line that is not gathered); and such a text
+    // handed on with the lines.
+    static bool ScreenOnly();
+    static bool AppendShownLine(std::string& shown, std::string_view text);
+    static bool AppendShownThenBlank(std::string& shown, std::string_view text);
+    void WriteShown(std::string_view shown) { Append(shown); }
+
   private:
+    static std::string_view ShownPart(std::string_view text, std::string_view line_end);
     void Show(std::string_view text, std::string_view line_end);
     void Append(std::string_view text);
     char shown_[2048];

@@ -82,7 +82,7 @@ void GameEcho(std::string_view text) { WriteOperation(text, true); }
 
 // Gathered only where it is one chunk that goes to the screen alone.
 void GameTextLines::WriteLine(std::string_view text) {
-    if (text.size() + 2 > kBufferSize || console.transcript_on || TranscriptTakesText()) {
+    if (text.size() + 2 > kBufferSize || !ScreenOnly()) {
         HandOn();
         return GameWriteLine(text);
     }
@@ -90,7 +90,7 @@ void GameTextLines::WriteLine(std::string_view text) {
 }
 
 void GameTextLines::WriteThenBlank(std::string_view text) {
-    if (text.size() > kBufferSize || console.transcript_on || TranscriptTakesText()) {
+    if (text.size() > kBufferSize || !ScreenOnly()) {
         HandOn();
         GameWrite(text);
         return GameBlankLine();
@@ -99,10 +99,29 @@ void GameTextLines::WriteThenBlank(std::string_view text) {
     Append("\r\n");
 }
 
+bool GameTextLines::ScreenOnly() { return !console.transcript_on && !TranscriptTakesText(); }
+
+bool GameTextLines::AppendShownLine(std::string& shown, std::string_view text) {
+    if (text.size() + 2 > kBufferSize) return false;
+    shown.append(ShownPart(text, "\r\n")).append("\r\n");
+    return true;
+}
+
+bool GameTextLines::AppendShownThenBlank(std::string& shown, std::string_view text) {
+    if (text.size() > kBufferSize) return false;
+    shown.append(ShownPart(text, {})).append("\r\n");
+    return true;
+}
+
+// What the screen shows of a chunk (not echo) of the text before `line_end`.
+std::string_view GameTextLines::ShownPart(std::string_view text, std::string_view line_end) {
+    if (text == " " && line_end == "\r\n") return {};  // a blank line
+    return text.starts_with(" \r\n") ? text.substr(1) : text;
+}
+
 // What the screen shows of a chunk (not echo) of the text and then `line_end`.
 void GameTextLines::Show(std::string_view text, std::string_view line_end) {
-    if (text == " " && line_end == "\r\n") return Append(line_end);  // a blank line
-    Append(text.starts_with(" \r\n") ? text.substr(1) : text);
+    Append(ShownPart(text, line_end));
     Append(line_end);
 }
 

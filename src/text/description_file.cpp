@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -32,6 +34,21 @@ constexpr long kMostBlocks = 256;
 // neither indexed nor kept known to hold no placeholder.
 constexpr long kMostIndexedRecords = 65536;
 
+// The kept texts: a place for each first record by a hash of its number,
+// enough for the room descriptions of the largest game; each a text that
+// fits a screenful, so at most some 440 KB and mostly far less.
+constexpr std::size_t kKeptTexts = 256;
+
+std::size_t KeptPlaceOf(long first) {
+    return static_cast<std::size_t>((static_cast<uint32_t>(first) * 2654435761u) >> 24) % kKeptTexts;
+}
+
+struct KeptText {
+    long first = -1;
+    long count = 0;
+    std::string shown;
+};
+
 struct DescriptionCache {
     std::string path;  // for the report of a read error
     long slot_count = 0;
@@ -41,6 +58,7 @@ struct DescriptionCache {
     std::vector<long> records_in;       // the records read into each slot
     long next_slot = 0;                 // the slot the next read takes, round the cache
     std::vector<uint64_t> known_plain;  // a bit for every indexed record
+    std::vector<KeptText> kept;         // kKeptTexts places, made at the first keep
 };
 
 DescriptionCache cache;
@@ -135,6 +153,21 @@ bool DescriptionLineKnownPlain(long record) {
 void MarkDescriptionLinePlain(long record) {
     auto n = static_cast<std::size_t>(record);
     if (n / 64 < cache.known_plain.size()) cache.known_plain[n / 64] |= uint64_t{1} << (n % 64);
+}
+
+const std::string* KeptPlainText(long first, long count) {
+    if (cache.kept.empty()) return nullptr;
+    const KeptText& kept = cache.kept[KeptPlaceOf(first)];
+    return kept.first == first && kept.count == count ? &kept.shown : nullptr;
+}
+
+void KeepPlainText(long first, long count, std::string shown) {
+    if (cache.kept.empty()) cache.kept.resize(kKeptTexts);
+    KeptText& kept = cache.kept[KeptPlaceOf(first)];
+    kept.first = first;
+    kept.count = count;
+    kept.shown = std::move(shown);
+    kept.shown.shrink_to_fit();
 }
 
 bool OpenDescriptionFile(const std::string& path) {

@@ -3,7 +3,10 @@
 #include "text/text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "parser/parser.h"
@@ -26,10 +29,7 @@ bool IsLitLightAtHand(ObjectNumber n) {
 
 void WriteRoomName(const RoomRecord& room) { GameWriteLine("<< " + room.name + " >>"); }
 
-void ListRoom() {
-    ListContents(world.current_room, 1);
-    ListCreatures(world.current_room);
-}
+void ListRoom();
 
 }  // namespace
 
@@ -78,45 +78,140 @@ void DescribeRoom(const ParsedCommand& command) {
 
 namespace {
 
-void ListContentsOf(const ContentsLists& lists, ObjectNumber location, int depth, GameTextLines& lines) {
+// A listing's lines in the screen's form, one after another, and where each ends.
+struct ShownListing {
+    std::string shown;
+    std::vector<uint32_t> ends;
+    bool whole = true;  // every line was gathered as it stands
+};
+
+// Kept from one listing to the next for its storage, by the listing being
+// written (one written while another waits at a pause has its own).
+ShownListing kept_listing;
+bool kept_listing_taken = false;
+
+// Calls line(text, true) for each line of the listing of the things at `location`
+// and, through the open ones, inside them, in the order they are shown.
+template <typename LineOut>
+void WalkListing(const ContentsLists& lists, ObjectNumber location, int depth, std::string& text,
+                 LineOut& line) {
     if (ContentsCount(location) < 1 || depth > kMaxDepth) return;
-    const Word holder_name = depth > 1 ? ObjectName(location) : Word();
-    std::string line;
+    // " (in the NAME)" after each thing inside a noun, made once for the holder.
+    constexpr std::string_view kIn = " (in the ";
+    char holder_text[kIn.size() + Word::capacity + 1];
+    std::string_view holder;
+    if (depth > 1) {
+        kIn.copy(holder_text, kIn.size());
+        std::size_t size = kIn.size() + CopyObjectName(location, holder_text + kIn.size());
+        holder_text[size++] = ')';
+        holder = std::string_view(holder_text, size);
+    }
     for (ObjectNumber n = lists.First(location); n != 0; n = lists.Next(n)) {
         const NounRecord& thing = Noun(n);
-        PauseIfPageFull(lines);
-        line.assign(2 * static_cast<std::size_t>(depth), ' ');
-        line += thing.short_description.view();
+        text.assign(2 * static_cast<std::size_t>(depth), ' ');
+        text += thing.short_description.view();
         if (depth == 1 && thing.position != "none")
-            line.append(" (").append(thing.position.view()).append(")");
-        if (depth > 1) line.append(" (in the ").append(holder_name.view()).append(")");
-        // The closing blank and line end are a write of their own: the paper
-        // keeps the blank, the screen shows the line end (as for a blank line).
-        lines.WriteThenBlank(line);
-        CountLine();
-        if (thing.is_open) ListContentsOf(lists, n, depth + 1, lines);
+            text.append(" (").append(thing.position.view()).append(")");
+        text += holder;
+        line(text, true);
+        if (thing.is_open) WalkListing(lists, n, depth + 1, text, line);
     }
 }
 
-}  // namespace
-
-// Nothing moves while a listing is written, so one pass over the nouns serves all of it.
-void ListContents(ObjectNumber location, int depth) {
-    if (ContentsCount(location) < 1 || depth > kMaxDepth) return;
-    GameTextLines lines;
-    ListContentsOf(ContentsLists(location), location, depth, lines);
-}
-
-void ListCreatures(ObjectNumber location) {
-    GameTextLines lines;
-    std::string line;
+// Calls line(text, false) for each creature at `location`, by rising number.
+template <typename LineOut>
+void WalkCreatures(ObjectNumber location, std::string& text, LineOut& line) {
     auto list = [&](ObjectNumber c) {
-        PauseIfPageFull(lines);
-        line.assign("  ").append(Creature(c).short_description.view());
-        lines.WriteLine(line);
-        CountLine();
+        text.assign("  ").append(Creature(c).short_description.view());
+        line(text, false);
     };
     if (IsRoomNumber(location)) return CreaturesInRoom(location).ForEachUpTo(LastCreature(), list);
     for (int c = kFirstCreature; c <= LastCreature(); ++c)
         if (world.creatures[c - kFirstCreature].location == location) list(static_cast<ObjectNumber>(c));
 }
+
+// The lines handed on a screenful at a time, each piece whole, with the
+// pause where writing them one by one would have made it.
+void WriteShownListing(const ShownListing& listing, GameTextLines& lines) {
+    std::size_t line = 0;
+    std::size_t from = 0;
+    while (line < listing.ends.size()) {
+        PauseIfPageFull(lines);
+        std::size_t last = std::min(listing.ends.size(), line + static_cast<std::size_t>(LinesBeforePause()));
+        std::size_t to = listing.ends[last - 1];
+        lines.WriteShown(std::string_view(listing.shown).substr(from, to - from));
+        console.pager.Count(static_cast<int>(last - line));
+        line = last;
+        from = to;
+    }
+}
+
+// A listing that goes to the screen alone is gathered whole in the
+// screen's form and handed on in pieces; one with a line too long to
+// gather, or one the paper takes too, goes a line at a time. A line ends
+// with a blank of its own (then_blank, a thing) or not (a creature).
+template <typename Walk>
+void WriteListing(Walk walk) {
+    GameTextLines lines;
+    std::string text;
+    if (GameTextLines::ScreenOnly()) {
+        ShownListing own;
+        ShownListing& listing = kept_listing_taken ? own : kept_listing;
+        kept_listing_taken = true;
+        listing.shown.clear();
+        listing.ends.clear();
+        listing.whole = true;
+        auto gather = [&listing](std::string_view line, bool then_blank) {
+            listing.whole =
+                listing.whole && (then_blank ? GameTextLines::AppendShownThenBlank(listing.shown, line)
+                                             : GameTextLines::AppendShownLine(listing.shown, line));
+            listing.ends.push_back(static_cast<uint32_t>(listing.shown.size()));
+        };
+        walk(text, gather);
+        bool whole = listing.whole;
+        if (whole) WriteShownListing(listing, lines);
+        if (&listing == &kept_listing) kept_listing_taken = false;
+        if (whole) return;
+    }
+    auto write = [&lines](std::string_view line, bool then_blank) {
+        PauseIfPageFull(lines);
+        // The closing blank and line end are a write of their own: the paper
+        // keeps the blank, the screen shows the line end (as for a blank line).
+        if (then_blank) lines.WriteThenBlank(line);
+        else lines.WriteLine(line);
+        CountLine();
+    };
+    walk(text, write);
+}
+
+// The things at `location` and inside the open ones. Nothing moves while a
+// listing is written, so one pass over the nouns serves all of it.
+template <typename LineOut>
+void WalkContents(ObjectNumber location, int depth, std::string& text, LineOut& line) {
+    if (ContentsCount(location) < 1 || depth > kMaxDepth) return;
+    const ContentsLists lists(location);
+    WalkListing(lists, location, depth, text, line);
+}
+
+}  // namespace
+
+void ListContents(ObjectNumber location, int depth) {
+    if (ContentsCount(location) < 1 || depth > kMaxDepth) return;
+    WriteListing([&](std::string& text, auto& line) { WalkContents(location, depth, text, line); });
+}
+
+void ListCreatures(ObjectNumber location) {
+    WriteListing([&](std::string& text, auto& line) { WalkCreatures(location, text, line); });
+}
+
+namespace {
+
+// What a description ends with: the things in the room, then its creatures.
+void ListRoom() {
+    WriteListing([](std::string& text, auto& line) {
+        WalkContents(world.current_room, 1, text, line);
+        WalkCreatures(world.current_room, text, line);
+    });
+}
+
+}  // namespace

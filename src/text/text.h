@@ -17,6 +17,8 @@ class GameTextLines;
 
 // ---- Text helpers ----
 Word ObjectName(int number);
+// ObjectName(number) copied to `out` (room for Word::capacity characters); its length.
+std::size_t CopyObjectName(int number, char* out);
 Word AdjectiveOf(int number);
 
 // ---- Description file ----
@@ -35,6 +37,9 @@ DescriptionRef DescriptionRefOf(std::string_view kind, int number);
 struct ParsedCommand;
 // The text of `kind` for `number`; its placeholders show the command's words.
 void Describe(std::string_view kind, int number, const ParsedCommand& command);
+// How many lines may still be written before the screenful pause; after
+// PauseIfPageFull, at least one.
+int LinesBeforePause();
 void PauseIfPageFull();
 // The same for a text gathered in `lines`, handed on before the pause.
 void PauseIfPageFull(GameTextLines& lines);
