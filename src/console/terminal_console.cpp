@@ -244,7 +244,8 @@ int TerminalConsole::NextWideKey() {
     for (int errors = 0; errors < 100;) {
         if (TakeRepaintRequest()) Repaint();  // back from a stop
         KeyRead read = keys_->Next();
-        if (read.kind == KeyRead::Kind::kInterrupted) continue;  // a signal, no key
+        // A signal, or bytes that make no character: no key, and no error either.
+        if (read.kind == KeyRead::Kind::kInterrupted || read.kind == KeyRead::Kind::kNotACharacter) continue;
         if (read.kind == KeyRead::Kind::kCode) {
             if (read.value == KEY_RESIZE) {
                 OnResize();

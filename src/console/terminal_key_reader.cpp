@@ -185,12 +185,25 @@ KeyRead KeyReader::Next() {
         }
         character_[count++] = static_cast<char>(raw.value);
         int character = 0;
-        if (DecodeCharacter(count, character) >= 0) return {KeyRead::Kind::kCharacter, character};
+        int length = DecodeCharacter(count, character);
+        if (length >= 0) return {KeyRead::Kind::kCharacter, character};
+        if (length == kNeverACharacter) return DropBrokenCharacter(count, raw);
     }
 }
 
-// The length of the character the gathered bytes make, or -1 while they
-// make none (unfinished or not a character: wget_wch reads on in both).
+// Bytes that can start no character are dropped, so that the keys typed
+// after them still come (wget_wch gathered up to 144 bytes and lost them
+// all); the last byte read starts afresh, as it may begin a character.
+KeyRead KeyReader::DropBrokenCharacter(std::size_t count, const RawKey& last) {
+    if (count > 1) {
+        has_pushed_back_ = true;
+        pushed_back_ = last;
+    }
+    return {KeyRead::Kind::kNotACharacter, 0};
+}
+
+// The length of the character the gathered bytes make, -1 while they are
+// its unfinished start, or kNeverACharacter when no byte can follow to make one.
 int KeyReader::DecodeCharacter(std::size_t count, int& character) const {
     const auto* bytes = reinterpret_cast<const unsigned char*>(character_);
     if (utf8_) {
@@ -205,7 +218,8 @@ int KeyReader::DecodeCharacter(std::size_t count, int& character) const {
     std::mbstate_t state{};
     wchar_t wide = 0;
     std::size_t length = std::mbrtowc(&wide, character_, count, &state);
-    if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2)) return -1;
+    if (length == static_cast<std::size_t>(-1)) return kNeverACharacter;
+    if (length == static_cast<std::size_t>(-2)) return -1;
     character = static_cast<int>(wide);
     return static_cast<int>(length);
 }

@@ -53,11 +53,12 @@ class FileKeySource : public KeySource {
     int fd_;
 };
 
-// What one read of a key gives, as wget_wch gives it: a character, a curses
-// key code (KEY_RESIZE after a SIGWINCH), an error (the end of the input, a
-// byte sequence that makes no character) or a signal that interrupted it.
+// What one read of a key gives, much as wget_wch gives it: a character, a
+// curses key code (KEY_RESIZE after a SIGWINCH), an error (the end of the
+// input, a key code that broke off a character), a signal that interrupted
+// it, or bytes that make no character (dropped).
 struct KeyRead {
-    enum class Kind { kCharacter, kCode, kError, kInterrupted };
+    enum class Kind { kCharacter, kCode, kError, kInterrupted, kNotACharacter };
     Kind kind = Kind::kError;
     int value = 0;
 };
@@ -80,7 +81,9 @@ class KeyReader {
     RawKey NextRaw();
     RawKey MatchSequence();
     bool FillBuffer(KeyRead::Kind& failure);
+    static constexpr int kNeverACharacter = -2;
     int DecodeCharacter(std::size_t count, int& character) const;
+    KeyRead DropBrokenCharacter(std::size_t count, const RawKey& last);
 
     KeySource& source_;
     KeyTable table_;

@@ -65,6 +65,8 @@ std::string Describe(const KeyRead& read) {
             return "E";
         case KeyRead::Kind::kInterrupted:
             return "I";
+        case KeyRead::Kind::kNotACharacter:
+            return "N";
     }
     return "?";
 }
@@ -83,6 +85,12 @@ const std::vector<KeyBinding> kSmallTable = {
     {"\x1b[A", KEY_UP}, {"\x1bOP", KEY_F(1)}, {"\x1b[5;2~", KEY_SPREVIOUS},
     {"\x1b[2", KEY_IC}, {"\x1b[2~", KEY_DC},
 };
+
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    while (times-- > 0) repeated += text;
+    return repeated;
+}
 
 TEST(KeyReader, KeysFromPiecesAndPauses) {
     const std::string up = "k" + std::to_string(KEY_UP) + " ";
@@ -104,9 +112,13 @@ TEST(KeyReader, KeysFromPiecesAndPauses) {
         {{{"\x1b[5;2~\x1bOP"}}, "k" + std::to_string(KEY_SPREVIOUS) + " k" + std::to_string(KEY_F(1)) + " "},
         {{{"\x1b[2~"}}, "k" + std::to_string(KEY_IC) + " c126 "},  // the shorter sequence wins
         {{{"\xc3\x1b[A"}}, "E " + up},                             // a key breaks off a character
-        {{{"\xc3"}, {"a"}, {"\x1b[A"}}, "E " + up},                // so does an invalid byte's read on
         {{{"\x1b["}}, "c27 c91 "},                                 // nothing more comes
-        {{{std::string(150, '\xff') + "\x1b[A"}}, "E E " + up},    // wget_wch keeps at most 144 bytes
+        // Bytes that make no character are dropped and what follows still comes.
+        {{{"\xc3"}, {"a"}, {"\x1b[A"}}, "N c97 " + up},
+        {{{"\xff\xfeok"}}, "N N c111 c107 "},
+        {{{"\xe2\x94\xc3\xa9"}}, "N c233 "},
+        {{{"\x80\xed\xa0\x80z"}}, "N N N N c122 "},
+        {{{std::string(150, '\xff') + "\x1b[A"}}, Repeated("N ", 150) + up},
     };
     for (Case& c : cases) {
         std::string shown;
@@ -235,15 +247,16 @@ TEST(KeyReader, TheKeysCursesBoundAreFoundQuickly) {
 }
 
 // The pieces random sessions are made of: the terminal's every key, the
-// start of some, characters of every UTF-8 length, bytes that make none.
-constexpr std::size_t kPlainTokens = 22;  // the first of Tokens(), before the terminal's keys
-std::vector<std::string> Tokens(const char* term) {
-    std::vector<std::string> tokens = {"a",        "Z",        " ",        "\r",           "\n",
-                                       "\x7f",     "\x08",     "\x1b",     "\x1b",         "\x1bx",
-                                       "\x1b[",    "\x1bO",    "\xc3\xa9", "\xe2\x94\x80", "\xf0\x9f\x98\x80",
-                                       "\xc3",     "\xe2\x94", "\x80",     "\xff",         "\xed\xa0\x80",
-                                       "\xc0\xaf", "\0"};
+// start of some, characters of every UTF-8 length. Bytes that make no
+// character are left out: wget_wch loses the keys after them, we drop only them.
+constexpr std::size_t kPlainTokens = 16;  // the first of Tokens(), before the terminal's keys
+std::vector<std::string> Tokens(const char* term, bool utf8) {
+    std::vector<std::string> tokens = {"a",     "Z",     " ",        "\r",           "\n",
+                                       "\x7f",  "\x08",  "\x1b",     "\x1b",         "\x1bx",
+                                       "\x1b[", "\x1bO", "\xc3\xa9", "\xe2\x94\x80", "\xf0\x9f\x98\x80",
+                                       "\0"};
     tokens.back().assign(1, '\0');
+    if (!utf8) tokens.resize(12), tokens.resize(kPlainTokens, "q");  // ASCII only
     int input = PipeOf("");
     CursesScreen screen(term, input);
     for (const KeyBinding& binding : CursesKeyBindings()) {
@@ -274,7 +287,7 @@ TEST(KeyReader, SameKeysAsCursesForTheSameBytes) {
     for (const Locale& locale : locales) {
         ASSERT_TRUE(std::setlocale(LC_ALL, locale.name)) << locale.name;
         for (const char* term : terms) {
-            std::vector<std::string> tokens = Tokens(term);
+            std::vector<std::string> tokens = Tokens(term, locale.utf8);
             // Every key of the terminal once, then random sessions.
             std::string every;
             for (std::size_t i = kPlainTokens; i < tokens.size(); i += 2) every += tokens[i] + "x";
