@@ -5,6 +5,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/letter_case.h"
@@ -42,13 +43,15 @@ bool IsWordCharacter(char c) {
     return c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-Word FirstWord(std::string_view line) {
+std::string_view FirstWordSpan(std::string_view line) {
     std::size_t i = 0;
     while (i < line.size() && !IsWordCharacter(line[i])) ++i;
     std::size_t start = i;
     while (i < line.size() && IsWordCharacter(line[i])) ++i;
-    return Word(line.substr(start, i - start));
+    return line.substr(start, std::min(i - start, Word::capacity));
 }
+
+Word FirstWord(std::string_view line) { return Word(FirstWordSpan(line)); }
 
 Line RestAfterFirstWord(std::string_view line) {
     Word word = FirstWord(line);

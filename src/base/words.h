@@ -14,12 +14,13 @@ std::string_view Trimmed(std::string_view text, std::string_view blanks = " ");
 void UpperTrim(Line& line);
 template <std::size_t N>
 void LowerCase(FixedString<N>& text) {
-    std::string s = text.str();
-    LowerCase(s);
-    text = s;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
 }
 int16_t FirstNumber(std::string_view line);
 Word FirstWord(std::string_view line);
+// The same word as a part of the line, cut as FirstWord cuts it.
+std::string_view FirstWordSpan(std::string_view line);
 Line RestAfterFirstWord(std::string_view line);
 void ReplaceAll(std::string_view pattern, std::string_view replacement, Line& text, bool lower_case);
 // Whether `text` holds the character `a` or the character `b` anywhere.

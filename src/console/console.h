@@ -49,6 +49,12 @@ class ConsoleDevice {
     // Whether a key is already waiting, so that ReadKey will not wait; a device
     // that cannot tell says no.
     virtual bool KeyWaiting() { return false; }
+    // The keys already waiting that ReadKey would return as they are, each a
+    // printable ASCII character, for a reader that takes a run of them at
+    // once; a device that cannot tell has none. SkipCharacters takes the first
+    // `count` of them as that many ReadKey calls would.
+    virtual std::string_view WaitingCharacters() { return {}; }
+    virtual void SkipCharacters(std::size_t) {}
     // A command line has been read to its end (for the recorded sessions).
     virtual void LineFinished() {}
     // The device that shows and reads, behind any that only passes them on.

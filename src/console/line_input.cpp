@@ -44,17 +44,26 @@ bool KeyWaiting() { return !console.input_ended && console.device && console.dev
 // after them.
 class TypedEcho {
   public:
+    static constexpr std::size_t kCapacity = 80;
     void Add(char shown) {
         keys_[size_++] = shown;
         if (size_ == sizeof keys_ || !KeyWaiting()) Flush();
     }
+    // Keys that were waiting one behind the other: as many Adds, of which
+    // only the last can fill the echo or find no key waiting after it.
+    void AddRun(std::string_view shown) {
+        shown.copy(keys_ + size_, shown.size());
+        size_ += shown.size();
+        if (size_ == sizeof keys_ || !KeyWaiting()) Flush();
+    }
+    std::size_t Room() const { return sizeof keys_ - size_; }
     void Flush() {
         if (size_ > 0) GameEcho(std::string_view(keys_, size_));
         size_ = 0;
     }
 
   private:
-    char keys_[80];
+    char keys_[kCapacity];
     std::size_t size_ = 0;
 };
 
@@ -76,6 +85,29 @@ bool TakeCommandKey(int scan_code, Line& line) {
     }
     GameWrite(command);
     return false;
+}
+
+// The keys TakeKey does more with than echo them and add them to the line.
+bool IsKeyOfItsOwn(char c) { return c == '?' || c == '-' || c == '+'; }
+
+// The typed characters already waiting that TakeKey would only echo and add
+// to the line, taken as one run: a key at a time costs several calls through
+// the devices for each. False when none were waiting.
+bool TakeWaitingCharacters(Line& line, TypedEcho& echo) {
+    if (console.input_ended || !console.device) return false;
+    std::string_view waiting = console.device->WaitingCharacters();
+    std::size_t count = 0;
+    while (count < waiting.size() && count < echo.Room() && !IsKeyOfItsOwn(waiting[count])) ++count;
+    if (count == 0) return false;
+    console.device->SkipCharacters(count);
+    char typed[TypedEcho::kCapacity], shown[TypedEcho::kCapacity];
+    for (std::size_t i = 0; i < count; ++i) {
+        typed[i] = Upper(waiting[i]);
+        shown[i] = console.echo_upper_case ? typed[i] : waiting[i];
+    }
+    echo.AddRun(std::string_view(shown, count));
+    line += std::string_view(typed, count);  // beyond 80 characters shown but not kept
+    return true;
 }
 
 // One key of a command line: true when it finished the line.
@@ -185,6 +217,7 @@ Line ReadLine(LineAids* aids) {
     Line line;
     TypedEcho echo;
     for (bool finished = false; !finished;) {
+        if (TakeWaitingCharacters(line, echo) && aids) aids->after_tab = false;
         int c = NextKey();
         if ((c == 27 && console.command_keys_enabled) || c < 0) echo.Flush();
         if (c == 27 && console.command_keys_enabled) {

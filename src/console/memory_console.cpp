@@ -16,6 +16,8 @@ class MemoryStream : public StreamConsole {
         if (next_ >= keys_.size()) return -1;
         return static_cast<unsigned char>(keys_[next_++]);
     }
+    std::string_view WaitingBytes() const override { return std::string_view(keys_).substr(next_); }
+    void SkipBytes(std::size_t count) override { next_ += count; }
 
   private:
     std::string keys_;

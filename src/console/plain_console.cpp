@@ -51,6 +51,12 @@ class PlainConsole : public StreamConsole {
         next_ = 1;
         return static_cast<unsigned char>(buffer_[0]);
     }
+    std::string_view WaitingBytes() const override { return std::string_view(buffer_).substr(next_); }
+    // As NextByte would do for each of them: what is finished goes out first.
+    void SkipBytes(std::size_t count) override {
+        Flush(false);
+        next_ += count;
+    }
 
   private:
     // The unfinished line stays back (unless `pending`) so that echoed typing

@@ -17,4 +17,17 @@ int StreamConsole::ReadKey() {
     }
 }
 
+std::string_view StreamConsole::WaitingCharacters() {
+    std::string_view bytes = WaitingBytes();
+    std::size_t printable = 0;
+    while (printable < bytes.size() && bytes[printable] >= ' ' && bytes[printable] <= '~') ++printable;
+    return bytes.substr(0, printable);
+}
+
+void StreamConsole::SkipCharacters(std::size_t count) {
+    if (count == 0) return;
+    SkipBytes(count);
+    after_cr_ = false;
+}
+
 bool StreamConsole::ReadLine(std::string& line) { return ReadEditedLine(*this, line); }

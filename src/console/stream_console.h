@@ -15,6 +15,8 @@ class StreamConsole : public ConsoleDevice {
     }
     int ReadKey() override;
     bool KeyWaiting() override { return ByteWaiting(); }
+    std::string_view WaitingCharacters() override;
+    void SkipCharacters(std::size_t count) override;
     bool ReadLine(std::string& line) override;
     void SelectWindow(Window) override {}
     void ClearWindow() override {}
@@ -34,6 +36,9 @@ class StreamConsole : public ConsoleDevice {
     virtual int NextByte() = 0;
     // Whether NextByte has a byte without waiting.
     virtual bool ByteWaiting() const = 0;
+    // The bytes NextByte has without waiting, and taking the first `count` of them.
+    virtual std::string_view WaitingBytes() const = 0;
+    virtual void SkipBytes(std::size_t count) = 0;
 
     ScreenLines lines_;
     bool echoes_ = true;

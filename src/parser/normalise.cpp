@@ -119,32 +119,48 @@ void ApplyPhraseRows(WordList& words, Word& typed_verb) {
 }
 
 // The game's own synonyms (the highest verb position that lists the word
-// wins), then the room's verb, which wins over them.
-void ApplyGameSynonyms(WordList& words, Word& typed_verb) {
+// wins), then the room's verb, which wins over them. True when the word was
+// replaced; `facts` are those of the word as it came.
+bool ApplyGameSynonyms(WordList& words, Word& typed_verb, VerbFacts& facts) {
     Word& first = words.words[0];
     const RoomRecord& room = Room(world.current_room);
-    int listing = VerbFactsOf(first.view()).highest_listing;
+    facts = VerbFactsOf(first.view());
     bool room_lists = OccursIn(first.view(), room.local_synonyms.view());
-    if (listing == 0 && !room_lists) return;
+    if (facts.highest_listing == 0 && !room_lists) return false;
     typed_verb = first;
-    first = room_lists ? room.local_verb : world.verb_names[listing];
+    first = room_lists ? room.local_verb : world.verb_names[facts.highest_listing];
+    return true;
+}
+
+// The verb facts of the first word as the normalisation leaves it, looked up
+// again only when a synonym or CHANGE_LOCATION replaced it.
+VerbFacts NormaliseFirstWord(WordList& words, Word& typed_verb) {
+    VerbFacts facts;
+    ExpandAbbreviation(words.words[0]);
+    ApplyPhraseRows(words, typed_verb);
+    bool replaced = ApplyGameSynonyms(words, typed_verb, facts);
+    if (words.words[0] == "CHANGE_LOCATION") {
+        words.words[0] = "CHANGE_LOCATIONS";
+        replaced = true;
+    }
+    return replaced ? VerbFactsOf(words.words[0].view()) : facts;
 }
 
 }  // namespace
 
-bool NormaliseVerb(WordList& words, const Word& previous_verb, Word& typed_verb) {
+VerbWord NormaliseVerbWord(WordList& words, const Word& previous_verb, Word& typed_verb) {
     typed_verb = " ";
-    if (words.count >= 1) {
-        ExpandAbbreviation(words.words[0]);
-        ApplyPhraseRows(words, typed_verb);
-        ApplyGameSynonyms(words, typed_verb);
-        if (words.words[0] == "CHANGE_LOCATION") words.words[0] = "CHANGE_LOCATIONS";
-    }
-    bool is_verb = IsVerbWord(words.at(1).view());
-    if (!is_verb) typed_verb = previous_verb;
-    else if (typed_verb == " ") typed_verb = words.at(1);
+    VerbFacts facts = words.count >= 1 ? NormaliseFirstWord(words, typed_verb) : VerbFactsOf("");
+    const Word& first = words.at(1);
+    VerbWord found{facts.number >= 0 || first == "VERB", !first.empty() && facts.direction};
+    if (!found.is_verb) typed_verb = previous_verb;
+    else if (typed_verb == " ") typed_verb = first;
     LowerCase(typed_verb);
-    return is_verb;
+    return found;
+}
+
+bool NormaliseVerb(WordList& words, const Word& previous_verb, Word& typed_verb) {
+    return NormaliseVerbWord(words, previous_verb, typed_verb).is_verb;
 }
 
 bool IsVerbWord(std::string_view word) { return VerbFactsOf(word).number >= 0 || word == "VERB"; }

@@ -77,6 +77,13 @@ void CleanInput(Line& line);
 Addressee FindAddressedCreature(Line& line);
 // Sets typed_verb; previous_verb stands in for a first word that is no verb.
 bool NormaliseVerb(WordList& words, const Word& previous_verb, Word& typed_verb);
+// What the normalised first word is, as IsVerbWord and IsDirectionWord would
+// answer, from one look at the verb table where no synonym replaced it.
+struct VerbWord {
+    bool is_verb = false;
+    bool direction = false;
+};
+VerbWord NormaliseVerbWord(WordList& words, const Word& previous_verb, Word& typed_verb);
 bool IsVerbWord(std::string_view word);
 WordList SplitWords(std::string_view text);
 Word StripAdjective(WordList& words, int k);

@@ -49,8 +49,8 @@ bool IsPronoun(const Word& word) { return word == "HER" || word == "HIM" || word
 
 // Word 1 is a verb: verb, verb noun, verb noun preposition object, or verb
 // preposition noun.
-void AnalyseVerbSentence(ParsedCommand& c, WordList& words) {
-    if (IsDirectionWord(words.at(1).view()) || words.count == 1) return;
+void AnalyseVerbSentence(ParsedCommand& c, WordList& words, bool direction) {
+    if (direction || words.count == 1) return;
     c.noun_adjective = StripAdjective(words, 2);
     if (IsNounOrCreatureWord(words.at(2).view())) {
         if (words.count <= 2) return;
@@ -206,7 +206,8 @@ ParsedCommand ParseSentence(std::string_view text, const LineContext& line) {
         return c;
     }
     WordList words = SplitCommand(c, text);
-    if (NormaliseVerb(words, line.previous_verb, c.typed_verb)) AnalyseVerbSentence(c, words);
+    const VerbWord verb = NormaliseVerbWord(words, line.previous_verb, c.typed_verb);
+    if (verb.is_verb) AnalyseVerbSentence(c, words, verb.direction);
     else if (line.split) ContinuePreviousCommand(c, line, words);
     else Fail(c, "I don't understand " + words.at(1) + " as a verb.");
 

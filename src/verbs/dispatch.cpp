@@ -8,14 +8,35 @@
 
 VerbsState verbs;
 
+namespace {
+
+// "door" or "doors" in any case, compared without making the lower-case copy.
+bool IsDoorWord(std::string_view word) {
+    if (word.size() != 4 && !(word.size() == 5 && (word[4] == 's' || word[4] == 'S'))) return false;
+    constexpr std::string_view kDoor = "door";
+    for (std::size_t i = 0; i < kDoor.size(); ++i)
+        if (word[i] != kDoor[i] && word[i] != kDoor[i] - 'a' + 'A') return false;
+    return true;
+}
+
+void ReportNotHere(const Word& word, ObjectNumber n) {
+    Word lower = word;
+    LowerCase(lower);
+    std::string message = "What ";
+    message.reserve(64);
+    message.append(lower.view()).append("?  There ").append(IsAre(n)).append(" no ");
+    message.append(lower.view()).append(" here.");
+    GameWriteLine(message);
+}
+
+}  // namespace
+
 void CheckThingsPresent(Turn& turn) {
     for (const Word* word : {&turn.command.noun_word, &turn.command.object_word}) {
         ObjectNumber n = ResolveNoun(*word, turn.command);
-        if (n == 0) continue;
-        Word lower = LowerCased(*word);
-        if (lower == "door" || lower == "doors") continue;
+        if (n == 0 || IsDoorWord(word->view())) continue;
         if (!IsPresent(n)) {
-            GameWriteLine("What " + lower + "?  There " + IsAre(n) + " no " + lower + " here.");
+            ReportNotHere(*word, n);
             turn.outcome.command_pending = false;
             return;
         }

@@ -5,12 +5,41 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
+#include <random>
 #include <string>
 
 #include "console/console.h"
 #include "world/world.h"
 
 namespace {
+
+// The same device handing its keys over one at a time, as a device that
+// cannot tell which keys wait does.
+class KeyAtATime : public ConsoleDevice {
+  public:
+    explicit KeyAtATime(std::unique_ptr<ConsoleDevice> inner) : inner_(std::move(inner)) {}
+    void Write(std::string_view text) override { inner_->Write(text); }
+    void WriteEcho(std::string_view text) override { inner_->WriteEcho(text); }
+    int ReadKey() override { return inner_->ReadKey(); }
+    bool KeyWaiting() override { return inner_->KeyWaiting(); }
+    bool ReadLine(std::string& line) override { return inner_->ReadLine(line); }
+    void SelectWindow(Window window) override { inner_->SelectWindow(window); }
+    void ClearWindow() override { inner_->ClearWindow(); }
+    void MoveTo(int column, int row) override { inner_->MoveTo(column, row); }
+    int Column() override { return inner_->Column(); }
+    int Row() override { return inner_->Row(); }
+    void SetColours(int foreground, int background) override { inner_->SetColours(foreground, background); }
+    void SetCursor(CursorShape shape) override { inner_->SetCursor(shape); }
+    bool IsMonochrome() override { return inner_->IsMonochrome(); }
+    void Delay(int milliseconds) override { inner_->Delay(milliseconds); }
+    void Tone(int frequency, int milliseconds) override { inner_->Tone(frequency, milliseconds); }
+    void Restore() override { inner_->Restore(); }
+    ConsoleDevice& Innermost() override { return inner_->Innermost(); }
+
+  private:
+    std::unique_ptr<ConsoleDevice> inner_;
+};
 
 struct KeyCase {
     const char* keys;
@@ -110,6 +139,32 @@ TEST_F(LineInputTest, EndOfInputEndsTheLineAndEveryLaterRead) {
     WaitForReturn();
     EXPECT_EQ(TakeMemoryOutput(),
               "What Now? LOOK\nSure? \n\n                    -- Hit <RETURN> to continue --\n\n");
+}
+
+// Keys waiting in a run are taken together: the lines read and everything
+// shown are those of the same keys taken one at a time.
+TEST_F(LineInputTest, WaitingKeysReadAsOneAtATime) {
+    const std::string alphabet = "abcdefgh ijklmnop qrstuvwxyz AZ09.,'?-+\b\x7f\r\n\x1b;H";
+    std::mt19937 rng(25);
+    auto play = [](const std::string& keys, bool one_at_a_time, bool command_keys, bool upper) {
+        InstallMemoryConsole(keys);
+        if (one_at_a_time) console.device = std::make_unique<KeyAtATime>(std::move(console.device));
+        console.command_keys_enabled = command_keys;
+        console.echo_upper_case = upper;
+        std::string lines;
+        for (int read = 0; read < 200 && !console.input_ended; ++read) {
+            GameWrite("What Now? ");
+            lines += ReadCommandLine().str() + "|";
+        }
+        return lines + TakeMemoryOutput();
+    };
+    for (int session = 0; session < 300; ++session) {
+        std::string keys(rng() % 200, ' ');
+        for (char& key : keys) key = alphabet[rng() % alphabet.size()];
+        bool command_keys = rng() % 2 == 0, upper = rng() % 2 == 0;
+        EXPECT_EQ(play(keys, false, command_keys, upper), play(keys, true, command_keys, upper))
+            << "keys: " << keys;
+    }
 }
 
 TEST_F(LineInputTest, TypingAheadShowsAndPrintsAsTypedKeyByKey) {

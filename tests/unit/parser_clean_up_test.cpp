@@ -1,6 +1,8 @@
 // Line clean-up and the creature a line is addressed to.
+#include <random>
 #include <string>
 
+#include "base/words.h"
 #include "parser_world.h"
 
 namespace parser_test {
@@ -71,6 +73,29 @@ TEST_F(ParserWorld, AddressedCreatureAmongOtherWords) {
     Line line = "BOB, SING";
     CleanInput(line);
     EXPECT_EQ(FindAddressedCreature(line).name_number, 0) << "a synonym list that lost the name";
+}
+
+// Every rewrite applied in turn, as the clean-up did before it first looked
+// whether a line needs any.
+Line RewrittenInTurn(Line line) {
+    const char* kRewrites[][2] = {{",", " AND "},         {";", " AND "},          {"  ", " "},
+                                  {" AND AND ", " AND "}, {" AND THEN ", " AND "}, {" IN TO ", " INTO "},
+                                  {" NEAR BY ", " BY "},  {" NEXT TO ", " NEAR "}};
+    for (const auto& rewrite : kRewrites) ReplaceAll(rewrite[0], rewrite[1], line, false);
+    return line;
+}
+
+TEST_F(ParserWorld, CleanInputAsEveryRewriteInTurn) {
+    const char* kPieces[] = {" ",  "  ",   ",",  ";",    "AND", "THEN", "IN",
+                             "TO", "NEAR", "BY", "NEXT", "GET", "A"};
+    std::mt19937 rng(25);
+    for (int i = 0; i < 1000; ++i) {
+        std::string typed;
+        for (unsigned n = rng() % 12; n-- > 0;) typed += kPieces[rng() % std::size(kPieces)];
+        Line line = typed;
+        CleanInput(line);
+        EXPECT_EQ(line.str(), RewrittenInTurn(typed).str()) << "typed: " << typed;
+    }
 }
 
 TEST_F(ParserWorld, EightyCommasAreCutNotOverrun) {

@@ -1,4 +1,5 @@
 // Verb normalisation: abbreviations, two-word verbs, everyday, game and room synonyms.
+#include <random>
 #include <string>
 
 #include "parser_world.h"
@@ -69,6 +70,30 @@ TEST_F(ParserWorld, NormaliseVerb) {
         EXPECT_EQ(Joined(words, " "), c.words) << "typed: " << c.typed;
         EXPECT_EQ(typed_verb.str(), c.typed_verb) << "typed: " << c.typed;
         EXPECT_EQ(is_verb, c.is_verb) << "typed: " << c.typed;
+    }
+}
+
+// The verb and direction facts the normalisation hands on are those the
+// verb table gives the word it leaves, over random commands of verbs, their
+// synonyms and forms, directions and other words.
+TEST_F(ParserWorld, NormalisedVerbWordAsTheTableSays) {
+    fixture::VerbSynonyms(56, " JUMP HOP LEAP NORTH ");
+    Room(kRoom).local_verb = "DUMMY_VERB3";
+    Room(kRoom).local_synonyms = " CLIMB LEAP ";
+    const char* kWords[] = {"N",   "NORTH", "NW", "U",     "LOOK",
+                            "AT",  "PICK",  "UP", "TAKE",  "OFF",
+                            "HOP", "LEAP",  "X",  "LAMP",  "CHANGE_LOCATION",
+                            "GO",  "IN",    "EX", "CLIMB", "VERB",
+                            "PUT", "DOWN"};
+    std::mt19937 rng(25);
+    for (int i = 0; i < 500; ++i) {
+        std::string typed;
+        for (unsigned n = rng() % 4; n-- > 0;) typed += std::string(kWords[rng() % std::size(kWords)]) + " ";
+        WordList words = SplitWords(typed);
+        Word typed_verb;
+        VerbWord verb = NormaliseVerbWord(words, " ", typed_verb);
+        EXPECT_EQ(verb.is_verb, IsVerbWord(words.at(1).view())) << "typed: " << typed;
+        EXPECT_EQ(verb.direction, IsDirectionWord(words.at(1).view())) << "typed: " << typed;
     }
 }
 
