@@ -16,6 +16,9 @@
 
 enum class Window { kFull, kText };
 enum class CursorShape { kHidden, kBlock, kNormal };
+// What a device shows: a stream of lines, a screen of cells, or neither (one
+// that passes everything on to another, whose kind its Innermost tells).
+enum class DeviceKind { kOther, kStream, kScreen };
 
 // What the program needs of a screen and keyboard. Text is in the PC
 // character set (code page 437); the device maps it for the terminal.
@@ -59,6 +62,7 @@ class ConsoleDevice {
     virtual void LineFinished() {}
     // The device that shows and reads, behind any that only passes them on.
     virtual ConsoleDevice& Innermost() { return *this; }
+    virtual DeviceKind Kind() const { return DeviceKind::kOther; }
     // The rows of the window selected, on a device that has windows; 0 for a stream.
     virtual int WindowRows() { return 0; }
 };

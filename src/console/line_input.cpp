@@ -242,7 +242,7 @@ Line ReadLine(LineAids* aids) {
     return line;
 }
 
-bool ShowsScreen() { return console.device && dynamic_cast<ScreenConsole*>(&console.device->Innermost()); }
+bool ShowsScreen() { return console.device && console.device->Innermost().Kind() == DeviceKind::kScreen; }
 
 }  // namespace
 

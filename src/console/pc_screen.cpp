@@ -3,7 +3,65 @@
 #include "console/pc_screen.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "console/screen_lines.h"
+
+// The cells are filled sixteen bytes at a time as pairs of byte and attribute.
+static_assert(sizeof(PcCell) == 2 && offsetof(PcCell, byte) == 0 && offsetof(PcCell, attribute) == 1);
+
+namespace {
+
+// `count` cells of the bytes at `bytes`, all in `attribute`: sixteen bytes
+// a step, the last step going back over cells already filled rather than
+// past the end; a run of fewer than eight one by one.
+void FillCells(PcCell* cells, const char* bytes, std::size_t count, uint8_t attribute) {
+#if defined(__SSE2__)
+    const __m128i colours = _mm_set1_epi8(static_cast<char>(attribute));
+    auto sixteen = [&](std::size_t at) {
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + at), _mm_unpacklo_epi8(text, colours));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + at + 8), _mm_unpackhi_epi8(text, colours));
+    };
+    auto eight = [&](std::size_t at) {
+        const __m128i text = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + at), _mm_unpacklo_epi8(text, colours));
+    };
+    if (count >= 16) {
+        for (std::size_t at = 0; at + 16 < count; at += 16) sixteen(at);
+        return sixteen(count - 16);
+    }
+    if (count >= 8) {
+        eight(0);
+        return eight(count - 8);
+    }
+#endif
+    for (std::size_t i = 0; i < count; ++i) cells[i] = {static_cast<uint8_t>(bytes[i]), attribute};
+}
+
+// `count` blank cells in `attribute`, eight a step.
+void FillBlanks(PcCell* cells, std::size_t count, uint8_t attribute) {
+#if defined(__SSE2__)
+    const __m128i blanks = _mm_set1_epi16(static_cast<short>(attribute << 8 | ' '));
+    for (; count >= 8; count -= 8, cells += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells), blanks);
+#endif
+    std::fill_n(cells, count, PcCell{' ', attribute});
+}
+
+// The items from `first` on move up by one, and the first of them goes last.
+template <typename Item>
+void MoveUpByOne(std::vector<Item>& items, std::size_t first) {
+    const Item moved = items[first];
+    std::memmove(&items[first], &items[first + 1], (items.size() - first - 1) * sizeof(Item));
+    items.back() = moved;
+}
+
+}  // namespace
 
 PcScreen::PcScreen(int rows, int width, uint8_t colours) : attribute_(colours) { Resize(rows, width); }
 
@@ -24,7 +82,9 @@ int PcScreen::Write(std::string_view text) {
                 x_ = 0;
                 break;
             default:
-                i += PutRun(text.substr(i)) - 1;
+                // A typed key's echo is one byte: no run to look for.
+                if (i + 1 == text.size()) Put(static_cast<uint8_t>(text[i]));
+                else i += PutRun(text.substr(i)) - 1;
         }
     }
     return bells;
@@ -38,14 +98,11 @@ std::size_t PcScreen::PutRun(std::string_view text) {
         Put(static_cast<uint8_t>(text[0]));
         return 1;
     }
-    std::size_t room = std::min(text.size(), static_cast<std::size_t>(width_ - x_)), length = 0;
-    int row = top_ + y_;
-    PcCell* cell = Cell(row, x_);
-    for (; length < room; ++length) {
-        auto byte = static_cast<uint8_t>(text[length]);
-        if (byte <= '\r' && (byte == '\a' || byte == '\b' || byte == '\n' || byte == '\r')) break;
-        cell[length] = {byte, attribute_};
-    }
+    bool plain = false;
+    const std::size_t room = std::min(text.size(), static_cast<std::size_t>(width_ - x_));
+    const std::size_t length = JoiningRun(text.substr(0, room), plain);
+    const int row = top_ + y_;
+    FillCells(Cell(row, x_), text.data(), length, attribute_);
     MarkChanged(row);
     x_ += static_cast<int>(length);
     if (x_ >= width_ && !drawing_status_) {
@@ -90,8 +147,8 @@ void PcScreen::ScrollWindow() {
     int last = rows_ - 1;
     if (top_ >= last) return BlankRow(last);
     if (keep_scrolled_out_ > 0) KeepRowScrolledOut(top_);
-    std::rotate(order_.begin() + top_, order_.begin() + top_ + 1, order_.end());
-    std::rotate(changed_.begin() + top_, changed_.begin() + top_ + 1, changed_.end());
+    MoveUpByOne(order_, static_cast<std::size_t>(top_));
+    MoveUpByOne(changed_, static_cast<std::size_t>(top_));
     BlankRow(last);
     if (scrolls_counted_ && scrolled_ > 0 && scroll_top_ != top_) scrolls_counted_ = false;
     if (!scrolls_counted_) return MarkAllChanged();
@@ -140,7 +197,7 @@ void PcScreen::SetRowCells(int row, const PcCell* cells) {
 }
 
 void PcScreen::BlankRow(int row) {
-    std::fill_n(Cell(row, 0), kColumns, PcCell{' ', attribute_});
+    FillBlanks(Cell(row, 0), kColumns, attribute_);
     MarkChanged(row);
 }
 

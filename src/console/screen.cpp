@@ -1,9 +1,12 @@
 // Screen layout: the windows, the three colour pairs, the cursor shapes, the
 // status line, and the timed waits.
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 
 #include "console/console.h"
-#include "console/stream_console.h"
+#include "console/screen_lines.h"
 
 namespace {
 
@@ -64,28 +67,78 @@ void RestoreCursor() { Cursor(CursorShape::kNormal); }
 bool StatusLineShows(std::string_view room_name) {
     ConsoleDevice* device = Device();
     if (!device) return false;
-    if (dynamic_cast<StreamConsole*>(device))
+    if (device->Kind() == DeviceKind::kStream)
         return console.status_lines && room_name != console.announced_room;
     return true;
 }
+
+namespace {
+
+// 50 blanks, "SCORE:" in columns 51-56, 9 blanks, "MOVE:" in columns 66-70, 10 blanks.
+constexpr std::string_view kStatusTemplate =
+    "                                                  SCORE:         MOVE:          ";
+static_assert(kStatusTemplate.size() == 80 && kStatusTemplate.find_first_not_of(' ') == 50 &&
+              kStatusTemplate.substr(50, 6) == "SCORE:" && kStatusTemplate.substr(56, 9) == "         " &&
+              kStatusTemplate.substr(65, 5) == "MOVE:" && kStatusTemplate.substr(70) == "          ");
+
+// A number in decimal, with no leading blanks or zeros.
+class Decimal {
+  public:
+    explicit Decimal(int number)
+        : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, number).ptr -
+                                         digits_)) {}
+    std::string_view View() const { return {digits_, size_}; }
+
+  private:
+    char digits_[12];
+    std::size_t size_;
+};
+
+// The status row as the steps of the status line leave it: the template,
+// then over it the name from column 2, the score from column 58 and the
+// moves from column 72, each cut at column 80. For a name without the bytes
+// that move the cursor or ring (CR, LF, BS, BEL), whose steps stay on the row.
+std::array<char, 80> StatusRow(std::string_view room_name, int score, int moves) {
+    std::array<char, 80> row{};
+    kStatusTemplate.copy(row.data(), row.size());
+    auto put = [&row](std::size_t column, std::string_view text) {
+        text.copy(row.data() + column - 1, std::min(text.size(), row.size() - (column - 1)));
+    };
+    put(2, room_name);
+    put(58, Decimal(score).View());
+    put(72, Decimal(moves).View());
+    return row;
+}
+
+bool MovesTheCursor(std::string_view text) {
+    bool plain = false;
+    return JoiningRun(text, plain) != text.size();
+}
+
+}  // namespace
 
 // Straight to the screen, never to the printer.
 void DrawStatusLine(std::string_view room_name, int score, int moves) {
     ConsoleDevice* device = Device();
     if (!device) return;
-    if (dynamic_cast<StreamConsole*>(&device->Innermost())) return AnnounceStatus(room_name, score, moves);
+    if (device->Innermost().Kind() == DeviceKind::kStream) return AnnounceStatus(room_name, score, moves);
     int column = device->Column();
     int row = device->Row();
     UseFullScreen();
     device->MoveTo(1, 1);
     StatusColours();
-    device->Write(std::string(50, ' ') + "SCORE:" + std::string(9, ' ') + "MOVE:" + std::string(10, ' '));
-    device->MoveTo(2, 1);
-    device->Write(room_name);
-    device->MoveTo(58, 1);
-    device->Write(std::to_string(score));
-    device->MoveTo(72, 1);
-    device->Write(std::to_string(moves));
+    if (MovesTheCursor(room_name)) {
+        device->Write(kStatusTemplate);
+        device->MoveTo(2, 1);
+        device->Write(room_name);
+        device->MoveTo(58, 1);
+        device->Write(Decimal(score).View());
+        device->MoveTo(72, 1);
+        device->Write(Decimal(moves).View());
+    } else {
+        const std::array<char, 80> status_row = StatusRow(room_name, score, moves);
+        device->Write(std::string_view(status_row.data(), status_row.size()));
+    }
     UseTextWindow();
     device->MoveTo(column, row);
     TextColours();

@@ -24,6 +24,7 @@ class ScreenConsole : public ConsoleDevice {
     int Row() override { return screen_.Row(); }
     void SetColours(int foreground, int background) override { screen_.SetColours(foreground, background); }
     int WindowRows() override { return screen_.WindowRows(); }
+    DeviceKind Kind() const final { return DeviceKind::kScreen; }
 
     const PcScreen& Screen() const { return screen_; }
 

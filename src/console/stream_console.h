@@ -28,6 +28,7 @@ class StreamConsole : public ConsoleDevice {
     bool IsMonochrome() override { return monochrome_; }
     void Delay(int) override {}
     void Tone(int, int) override {}
+    DeviceKind Kind() const final { return DeviceKind::kStream; }
 
     bool monochrome_ = false;
 

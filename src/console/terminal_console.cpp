@@ -21,8 +21,8 @@
 #include "base/cp437.h"
 #include "console/console.h"
 #include "console/failure.h"
+#include "console/kept_text.h"
 #include "console/screen_console.h"
-#include "console/screen_lines.h"
 #include "console/terminal_key_reader.h"
 #include "console/terminal_keys.h"
 #include "console/terminal_restore.h"
@@ -32,7 +32,6 @@
 namespace {
 
 constexpr std::size_t kKeptLines = 200;         // for the copy shown after the game
-constexpr std::size_t kKeptBatch = 64 * 1024;   // bytes of text between two cuts of the kept lines
 constexpr std::size_t kScrollbackLines = 1000;  // the older lines Shift+Page Up shows
 constexpr int kColumns = 80;
 constexpr int kLeastColumns = 80, kLeastRows = 24;  // below this the window shows a notice
@@ -65,7 +64,6 @@ class TerminalConsole : public ScreenConsole {
     void ShowCursor();
     void Flush();
     int NextWideKey();
-    void KeepFinishedLines();
     void WriteKeptLines();
     void OnResize();
     void Repaint();
@@ -82,10 +80,7 @@ class TerminalConsole : public ScreenConsole {
     // While the window is too small (not shown_) only the screen is kept, and
     // the keys typed are dropped: nobody can see what they would do.
     bool shown_ = true;
-    ScreenLines kept_;
-    std::string kept_lines_;      // finished lines, each ending in a line end
-    std::string finished_;        // the lines just taken from kept_
-    std::size_t kept_bytes_ = 0;  // put into kept_ since its lines were last taken
+    KeptText kept_{kKeptLines};
     ScrollbackView scrollback_;
     FileKeySource input_{STDIN_FILENO};
     std::unique_ptr<KeyReader> keys_;
@@ -103,7 +98,6 @@ bool TerminalConsole::Start() {
     // The game's box lines and accents as the player's locale can show them.
     std::setlocale(LC_ALL, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    kept_.UseAscii(!utf8_);
     SaveTerminalForSignals();
     if (!newterm(nullptr, stdout, stdin)) return false;
     active_ = true;
@@ -134,33 +128,10 @@ bool TerminalConsole::Start() {
     return true;
 }
 
-// The finished lines are gathered a few screenfuls at a time and cut to
-// the last kKeptLines, not taken and split at every write.
-void TerminalConsole::Shown(std::string_view text) {
-    kept_.Put(text);
-    kept_bytes_ += text.size();
-    if (kept_bytes_ >= kKeptBatch) KeepFinishedLines();
-}
+// The text is kept as written and rendered only for the copy after the game.
+void TerminalConsole::Shown(std::string_view text) { kept_.Put(text); }
 
-void TerminalConsole::KeepFinishedLines() {
-    kept_bytes_ = 0;
-    kept_.TakeInto(finished_, false);
-    kept_lines_ += finished_;
-    // Back to the end of the line before the last kKeptLines, if there is one.
-    std::size_t cut = kept_lines_.size();
-    for (std::size_t lines = 0; lines <= kKeptLines; ++lines) {
-        if (cut == 0) return;
-        cut = kept_lines_.rfind('\n', cut - 1);
-        if (cut == std::string::npos) return;
-    }
-    kept_lines_.erase(0, cut + 1);
-}
-
-void TerminalConsole::Cleared() {
-    kept_.Clear();
-    kept_lines_.clear();
-    kept_bytes_ = 0;
-}
+void TerminalConsole::Cleared() { kept_.Clear(); }
 
 void TerminalConsole::SetCursor(CursorShape shape) {
     if (!active_) return;
@@ -353,25 +324,25 @@ void TerminalConsole::GiveBack(bool report_failure) {
 }
 
 void TerminalConsole::WriteKeptLines() {
-    KeepFinishedLines();
-    std::string last = kept_.Take(true);
+    KeptLines kept = kept_.Last(kKeptLines, !utf8_);
+    const std::string& lines = kept.finished;
     std::size_t room = static_cast<std::size_t>(std::max(1, LINES - 1));
-    if (!last.empty()) room = room > 1 ? room - 1 : 0;
+    if (!kept.pending.empty()) room = room > 1 ? room - 1 : 0;
     room = std::min(room, kKeptLines);
     // The start of the last `room` lines, each of which ends in a line end.
-    std::size_t first = kept_lines_.size();
-    for (std::size_t lines = 0; lines < room && first > 0; ++lines) {
-        std::size_t end = first > 1 ? kept_lines_.rfind('\n', first - 2) : std::string::npos;
+    std::size_t first = lines.size();
+    for (std::size_t count = 0; count < room && first > 0; ++count) {
+        std::size_t end = first > 1 ? lines.rfind('\n', first - 2) : std::string::npos;
         first = end == std::string::npos ? 0 : end + 1;
     }
-    for (std::size_t start = first; start < kept_lines_.size();) {
-        std::size_t end = kept_lines_.find('\n', start);
-        std::fputs(kept_lines_.substr(start, end - start).c_str(), stdout);
+    for (std::size_t start = first; start < lines.size();) {
+        std::size_t end = lines.find('\n', start);
+        std::fputs(lines.substr(start, end - start).c_str(), stdout);
         std::fputc('\n', stdout);
         start = end + 1;
     }
-    if (!last.empty()) {
-        std::fputs(last.c_str(), stdout);
+    if (!kept.pending.empty()) {
+        std::fputs(kept.pending.c_str(), stdout);
         std::fputc('\n', stdout);
     }
     std::fflush(stdout);

@@ -9,6 +9,7 @@
 #include "text/text.h"
 #include "world/change_marks.h"
 #include "world/creature_index.h"
+#include "world/thing_places.h"
 #include "world/world.h"
 
 namespace {
@@ -53,29 +54,34 @@ void AddNamings(std::vector<std::string>& words, const Record& record) {
 namespace {
 
 // What the things' walk last saw: while the room, its light and every thing
-// stay as they were, it would see nothing new.
+// stay as they were, it would see nothing new, and the room is as lit as it
+// was (its light is the room's own number and the things' places and lamps).
 struct SeenStamp {
     ObjectNumber room = 0;
-    bool lit = false;
+    int16_t room_light = 0;
     uint64_t thing_writes = 0;
     bool taken = false;
     bool operator==(const SeenStamp&) const = default;
 };
 SeenStamp last_stamp;
+bool last_lit = false;
 
 }  // namespace
 
 void NoteSeenThings() {
-    const bool lit = RoomIsLit();
-    const SeenStamp stamp{world.current_room, lit, change_marks.thing_writes, true};
+    const SeenStamp stamp{world.current_room, Room(world.current_room).light, change_marks.thing_writes,
+                          true};
     if (stamp != last_stamp) {
         last_stamp = stamp;
-        for (int n = kFirstNoun; n <= LastNoun(); ++n) {
-            ObjectNumber holder = ObjectLocation(static_cast<ObjectNumber>(n));
-            if (holder == kCarried || holder == kWorn || (lit && holder == world.current_room)) seen.set(n);
+        last_lit = RoomIsLit();
+        std::span<const ObjectNumber> places = ThingPlaces();
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            ObjectNumber holder = places[k];
+            if (holder == kCarried || holder == kWorn || (last_lit && holder == world.current_room))
+                seen.set(kFirstNoun + k);
         }
     }
-    if (lit)
+    if (last_lit)
         CreaturesInRoom(world.current_room).ForEachUpTo(LastCreature(), [](ObjectNumber n) { seen.set(n); });
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "world/change_marks.h"
+#include "world/thing_places.h"
 #include "world/world.h"
 
 namespace {
@@ -53,14 +54,17 @@ int16_t RoomsPart() {
 
 // In the treasure room, or within reach (carried, worn or here). A game
 // without a treasure room does not score the things that are nowhere.
+bool NounScores(ObjectNumber at) {
+    bool in_treasure_room = at == world.treasure_room && world.treasure_room != kNowhere;
+    return in_treasure_room || at == kCarried || at == kWorn || at == world.current_room;
+}
+
+bool CreatureScores(ObjectNumber at) { return at == kCarried || at == kWorn || at == world.current_room; }
+
 int16_t NounsPart() {
     int16_t part = 0;
-    for (int n = kFirstNoun; n <= world.max_noun; ++n) {
-        ObjectNumber at = ObjectLocation(static_cast<ObjectNumber>(n));
-        bool in_treasure_room = at == world.treasure_room && world.treasure_room != kNowhere;
-        if (in_treasure_room || at == kCarried || at == kWorn || at == world.current_room)
-            part = Add16(part, Noun(n).points);
-    }
+    for (int n = kFirstNoun; n <= world.max_noun; ++n)
+        if (NounScores(ObjectLocation(static_cast<ObjectNumber>(n)))) part = Add16(part, Noun(n).points);
     return part;
 }
 
@@ -80,6 +84,10 @@ struct ScoreParts {
     ObjectNumber current_room = 0, treasure_room = 0;
     int max_room = 0, max_noun = 0, max_creature = 0;
     std::array<int16_t, kRoomCapacity + 1> room_points{};  // what each room adds to `rooms`
+    // Where each creature is (ObjectLocation, as ThingPlaces for the
+    // things): walked again only when a thing or creature was written, so
+    // that a step into another room costs one look at each.
+    std::array<ObjectNumber, kCreatureCapacity - kFirstCreature + 1> creature_at{};
 };
 
 ScoreParts parts;
@@ -101,6 +109,28 @@ void CountRooms(bool all) {
     });
 }
 
+std::size_t CreatureSlot(int c) { return static_cast<std::size_t>(c - kFirstCreature); }
+
+void FindCreatures() {
+    for (int c = kFirstCreature; c <= world.max_creature; ++c)
+        parts.creature_at[CreatureSlot(c)] = ObjectLocation(static_cast<ObjectNumber>(c));
+}
+
+int16_t NounsPartOfPlaces() {
+    std::span<const ObjectNumber> at = ThingPlaces();
+    int16_t part = 0;
+    for (std::size_t k = 0; k < at.size(); ++k)
+        if (NounScores(at[k])) part = Add16(part, Noun(kFirstNoun + static_cast<int>(k)).points);
+    return part;
+}
+
+int16_t CreaturesPartOfPlaces() {
+    int16_t part = 0;
+    for (int c = kFirstCreature; c <= world.max_creature; ++c)
+        if (CreatureScores(parts.creature_at[CreatureSlot(c)])) part = Add16(part, Creature(c).points);
+    return part;
+}
+
 [[noreturn]] void ReportStaleScore(int16_t kept, int16_t walked) {
     std::fprintf(stderr,
                  "score marks: the score kept from the marks is %d, every record gives %d; a write "
@@ -117,7 +147,8 @@ int16_t ComputeScore() {
 }
 
 // Where a thing is follows its holders, so a written thing may move every
-// thing and creature inside it: those parts are worked out again whole.
+// thing and creature inside it: where they are is worked out again whole.
+// A step into another room moves none of them.
 int16_t UpdatedScore() {
     if (world.max_room > kRoomCapacity || world.max_noun > kNounCapacity ||
         world.max_creature > kCreatureCapacity) {
@@ -126,12 +157,14 @@ int16_t UpdatedScore() {
     }
     bool counts_moved = !parts.known || parts.max_room != world.max_room ||
                         parts.max_noun != world.max_noun || parts.max_creature != world.max_creature;
+    bool things_moved = counts_moved || AnyScoreMark(kFirstNoun, kNounCapacity);
+    bool creatures_moved = things_moved || AnyScoreMark(kFirstCreature, kCreatureCapacity);
     bool here_moved = counts_moved || parts.current_room != world.current_room;
-    bool nouns_moved =
-        here_moved || parts.treasure_room != world.treasure_room || AnyScoreMark(kFirstNoun, kNounCapacity);
     CountRooms(counts_moved);
-    if (nouns_moved) parts.nouns = NounsPart();
-    if (nouns_moved || AnyScoreMark(kFirstCreature, kCreatureCapacity)) parts.creatures = CreaturesPart();
+    if (creatures_moved) FindCreatures();
+    if (things_moved || here_moved || parts.treasure_room != world.treasure_room)
+        parts.nouns = NounsPartOfPlaces();
+    if (creatures_moved || here_moved) parts.creatures = CreaturesPartOfPlaces();
     TakeScoreMarks();
     parts.known = true;
     parts.current_room = world.current_room;

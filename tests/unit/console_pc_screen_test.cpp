@@ -3,6 +3,7 @@
 // a device drawing only them must follow to the same cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -165,6 +166,74 @@ TEST(PcScreen, DrawingOnlyTheChangesGivesTheSameCells) {
             for (int steps = static_cast<int>(random() % 40); steps > 0; --steps) RandomStep(screen, random);
             copy.Follow(screen);
             ASSERT_TRUE(copy.Matches(screen)) << "seed " << seed << ", draw " << draw;
+        }
+    }
+}
+
+// Text of every kind of byte: plain letters in runs of any length, the PC's
+// glyphs, and the controls among them.
+std::string RandomText(std::mt19937& random) {
+    static const char kControls[] = {'\a', '\b', '\n', '\r', '\x01', '\x1b', '\x7f'};
+    std::string text;
+    for (int pieces = static_cast<int>(random() % 6); pieces >= 0; --pieces) {
+        switch (random() % 4) {
+            case 0:
+                text += kControls[random() % std::size(kControls)];
+                break;
+            case 1:
+                text += static_cast<char>(128 + random() % 128);
+                break;
+            default:
+                for (int n = static_cast<int>(random() % 120); n > 0; --n)
+                    text += static_cast<char>(32 + random() % 95);
+        }
+    }
+    return text;
+}
+
+// Text written as one run lands in the same cells, with the cursor and the
+// bells the same, as the same bytes written one at a time.
+TEST(PcScreen, TextWrittenWholeIsTextWrittenByteByByte) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 random(seed);
+        const int rows = static_cast<int>(2 + random() % 26), width = static_cast<int>(1 + random() % 80);
+        PcScreen whole(rows, width), bytes(rows, width);
+        for (int step = 0; step < 60; ++step) {
+            std::string text = RandomText(random);
+            switch (random() % 6) {
+                case 0: {
+                    Window window = random() % 3 == 0 ? Window::kFull : Window::kText;
+                    whole.SelectWindow(window);
+                    bytes.SelectWindow(window);
+                    break;
+                }
+                case 1: {
+                    int column = static_cast<int>(random() % 82), row = static_cast<int>(random() % 27);
+                    whole.MoveTo(column, row);
+                    bytes.MoveTo(column, row);
+                    break;
+                }
+                case 2: {
+                    int foreground = static_cast<int>(random() % 16),
+                        background = static_cast<int>(random() % 8);
+                    whole.SetColours(foreground, background);
+                    bytes.SetColours(foreground, background);
+                    break;
+                }
+                default: {
+                    int bells = 0;
+                    for (char byte : text) bells += bytes.Write(std::string_view(&byte, 1));
+                    ASSERT_EQ(whole.Write(text), bells) << "seed " << seed << ", step " << step;
+                }
+            }
+            for (int row = 0; row < rows; ++row)
+                ASSERT_TRUE(std::equal(whole.RowCells(row), whole.RowCells(row) + PcScreen::kColumns,
+                                       bytes.RowCells(row)))
+                    << "seed " << seed << ", step " << step << ", row " << row;
+            ASSERT_EQ(whole.CursorScreenRow(), bytes.CursorScreenRow())
+                << "seed " << seed << ", step " << step;
+            ASSERT_EQ(whole.CursorScreenColumn(), bytes.CursorScreenColumn())
+                << "seed " << seed << ", step " << step;
         }
     }
 }

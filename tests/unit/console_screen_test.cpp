@@ -2,9 +2,11 @@
 // line gives, where the status line goes, and what reaches the printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "console/console.h"
@@ -32,7 +34,7 @@ std::ostream& operator<<(std::ostream& out, const Settings& s) {
 // A screen of 80 by 25 cells with the two windows, to see where things go.
 class GridScreen : public ScreenConsole {
   public:
-    GridScreen() : ScreenConsole(PcScreen(25)) {}
+    explicit GridScreen(int width = 80) : ScreenConsole(PcScreen(25, width)) {}
     void SetCursor(CursorShape) override {}
     bool IsMonochrome() override { return false; }
     void Delay(int) override {}
@@ -149,6 +151,52 @@ TEST_F(ScreenTest, StatusLinePlacesNameScoreAndMovesAndNeverPrints) {
     printed << in.rdbuf();
     EXPECT_EQ(printed.str(), "What Now?\n");
     std::filesystem::remove(paper);
+}
+
+// The status line drawn on a screen is the template, the name, the score and
+// the moves each written where it goes, as the steps of the status line say:
+// for names of every byte, numbers of every width and screens of every width.
+TEST_F(ScreenTest, StatusLineIsItsStepsWrittenOneByOne) {
+    std::mt19937 random(7);
+    for (int run = 0; run < 400; ++run) {
+        const int width = static_cast<int>(1 + random() % 80);
+        auto screen = std::make_unique<GridScreen>(width);
+        GridScreen* grid = screen.get();
+        InstallConsole(std::move(screen));
+        PcScreen steps(25, width);
+        std::string before(random() % 200, 'x'), name;
+        for (std::size_t n = random() % 31; n > 0; --n)
+            name +=
+                random() % 8 == 0 ? "\r\n\b\a\x01\xb3"[random() % 6] : static_cast<char>('A' + random() % 26);
+        const int numbers[] = {
+            0, 7, -5, 12345, -32768, 2147483647, -2147483647 - 1, static_cast<int>(random())};
+        const int score = numbers[random() % 8], moves = numbers[random() % 8];
+        UseTextWindow();
+        console.device->Write(before);
+        steps.SelectWindow(Window::kText);
+        steps.Write(before);
+        const int column = steps.Column(), row = steps.Row();
+
+        DrawStatusLine(name, score, moves);
+        steps.SelectWindow(Window::kFull);
+        steps.MoveTo(1, 1);
+        steps.SetColours(console.status_colour, console.status_background);
+        steps.Write(std::string(50, ' ') + "SCORE:" + std::string(9, ' ') + "MOVE:" + std::string(10, ' '));
+        steps.MoveTo(2, 1);
+        steps.Write(name);
+        steps.MoveTo(58, 1);
+        steps.Write(std::to_string(score));
+        steps.MoveTo(72, 1);
+        steps.Write(std::to_string(moves));
+        steps.SelectWindow(Window::kText);
+        steps.MoveTo(column, row);
+
+        for (int r = 0; r < 25; ++r)
+            ASSERT_TRUE(std::equal(steps.RowCells(r), steps.RowCells(r) + 80, grid->Screen().RowCells(r)))
+                << "run " << run << ", row " << r + 1 << ", name " << name;
+        ASSERT_EQ(grid->Screen().CursorScreenRow(), steps.CursorScreenRow()) << "run " << run;
+        ASSERT_EQ(grid->Screen().CursorScreenColumn(), steps.CursorScreenColumn()) << "run " << run;
+    }
 }
 
 TEST_F(ScreenTest, CentredLines) {
