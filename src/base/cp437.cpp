@@ -178,7 +178,57 @@ std::size_t PlainRunByGroups(std::string_view text) {
     }
 }
 
+#if defined(__SSE2__)
+// A bit for each byte of `v` that is plain, in one comparison: plain bytes are
+// the only ones that land below -33 once 96 is added (as signed bytes).
+unsigned PlainBitsOf(__m128i v) {
+    __m128i moved = _mm_add_epi8(v, _mm_set1_epi8(96));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(moved, _mm_set1_epi8(-33))));
+}
+#endif
+
+// Copies the plain bytes from `at` in `in` to `to` in `out`, moving both on
+// to the first byte that is not plain (or the end).
+void CopyPlainRun(std::string_view in, std::size_t& at, char* out, std::size_t& to) {
+#if defined(__SSE2__)
+    // Sixteen bytes stored a step while they are tested; `to` never passes
+    // `at`, so the store stays within the room the caller gave.
+    for (; at + 16 <= in.size(); at += 16, to += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.data() + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + to), v);
+        unsigned plain = PlainBitsOf(v);
+        if (plain != 0xFFFF) {
+            std::size_t run = static_cast<std::size_t>(std::countr_one(plain));
+            at += run;
+            to += run;
+            return;
+        }
+    }
+    // The last few bytes of a text (and the short texts: a prompt, a line end)
+    // one by one, which costs less than finding the run and then copying it.
+    while (at < in.size() && IsPlainAscii(in[at])) out[to++] = in[at++];
+#else
+    std::size_t run = PlainAsciiRun(in.substr(at));
+    if (run > 0) std::memcpy(out + to, in.data() + at, run);
+    at += run;
+    to += run;
+#endif
+}
+
 }  // namespace
+
+PlainLines CopyPlainLines(std::string_view text, char* out) {
+    PlainLines lines;
+    std::size_t at = 0, to = 0;
+    for (;;) {
+        CopyPlainRun(text, at, out, to);
+        if (at == text.size()) return lines;
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+        else if (text[at] != '\n') return lines;
+        out[to++] = '\n';
+        lines = {++at, to};
+    }
+}
 
 std::size_t PlainAsciiRun(std::string_view text) {
     if (text.size() >= 32) return PlainRunByGroups<32, FirstNonPlainOf32>(text);

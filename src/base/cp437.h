@@ -12,6 +12,15 @@ int Cp437OfUnicode(char32_t character);
 // The length of the run of plain ASCII (32..126) that `text` begins with, which
 // every character set shows alike; game text is nearly all such runs.
 std::size_t PlainAsciiRun(std::string_view text);
+// How much of a text `CopyPlainLines` took, and how much it wrote.
+struct PlainLines {
+    std::size_t taken = 0, written = 0;
+};
+// The whole lines of plain ASCII that `text` begins with, each ended by CR LF
+// or LF, copied to `out` with LF line ends in one pass over the bytes; `out`
+// has room for the whole of `text`, and bytes past what is written may be
+// written there too.
+PlainLines CopyPlainLines(std::string_view text, char* out);
 // PC text as UTF-8, every byte by its glyph (callers handle the control codes).
 std::string Utf8FromCp437(std::string_view text);
 void AppendUtf8FromCp437(std::string& out, std::string_view text);

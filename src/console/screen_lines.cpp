@@ -1,13 +1,13 @@
 // What a screen shows, as UTF-8 lines.
 #include "console/screen_lines.h"
 
-#include <utility>
-
 #include "base/cp437.h"
 
-void ScreenLines::RenderInto(std::string& out, std::string_view pc_text) const {
-    if (ascii_) AppendAsciiFromCp437(out, pc_text);
-    else AppendUtf8FromCp437(out, pc_text);
+void ScreenLines::RenderInto(ByteBuffer& out, std::string_view pc_text) {
+    rendered_.clear();
+    if (ascii_) AppendAsciiFromCp437(rendered_, pc_text);
+    else AppendUtf8FromCp437(rendered_, pc_text);
+    out.Append(rendered_);
 }
 
 namespace {
@@ -28,26 +28,30 @@ std::size_t JoiningRun(std::string_view text, bool& plain) {
 }
 
 // The most common write, whole lines of plain text with their CR LF, takes a
-// short way; everything else goes by runs between the line controls.
+// short way; whatever follows them goes by runs between the line controls.
 void ScreenLines::PutText(std::string_view text) {
-    if (line_.empty() && AppendWholePlainLines(done_, text)) return;
-    PutRuns(text);
+    if (line_.empty()) {
+        // Room for all of the text: a plain line never grows on its way through.
+        PlainLines plain = CopyPlainLines(text, done_.Room(text.size()));
+        done_.Grow(plain.written);
+        text.remove_prefix(plain.taken);
+    }
+    if (!text.empty()) PutRuns(text);
+}
+
+std::size_t AppendPlainLines(std::string& lines, std::string_view text) {
+    const std::size_t kept = lines.size();
+    lines.resize(kept + text.size());
+    PlainLines plain = CopyPlainLines(text, lines.data() + kept);
+    lines.resize(kept + plain.written);
+    return plain.taken;
 }
 
 bool AppendWholePlainLines(std::string& lines, std::string_view text) {
-    if (!text.ends_with("\r\n")) return false;
     const std::size_t kept = lines.size();
-    while (!text.empty()) {
-        std::size_t run = PlainAsciiRun(text);
-        if (run + 2 > text.size() || text[run] != '\r' || text[run + 1] != '\n') {
-            lines.resize(kept);
-            return false;
-        }
-        lines.append(text.data(), run);
-        lines += '\n';
-        text.remove_prefix(run + 2);
-    }
-    return true;
+    if (AppendPlainLines(lines, text) == text.size()) return true;
+    lines.resize(kept);
+    return false;
 }
 
 void ScreenLines::PutRuns(std::string_view text) {
@@ -92,9 +96,9 @@ void ScreenLines::Join(std::string_view run, bool plain) {
 }
 
 // The unfinished line not yet handed out; plain ASCII as it stands.
-void ScreenLines::RenderLineInto(std::string& out) const {
+void ScreenLines::RenderLineInto(ByteBuffer& out) {
     std::string_view rest = std::string_view(line_).substr(given_);
-    if (line_is_plain_) out.append(rest);
+    if (line_is_plain_) out.Append(rest);
     else RenderInto(out, rest);
 }
 
@@ -102,7 +106,7 @@ void ScreenLines::RenderLineInto(std::string& out) const {
 // line that is all in `rest` goes there without a copy in between.
 void ScreenLines::EndLine(std::string_view rest, bool rest_is_plain) {
     if (line_.empty()) {
-        if (rest_is_plain) done_.append(rest);
+        if (rest_is_plain) done_.Append(rest);
         else RenderInto(done_, rest);
     } else {
         Join(rest, rest_is_plain);
@@ -110,17 +114,17 @@ void ScreenLines::EndLine(std::string_view rest, bool rest_is_plain) {
         line_.clear();
         line_is_plain_ = true;
     }
-    done_ += '\n';
+    done_.Append('\n');
     given_ = 0;
 }
 
 void ScreenLines::TakeInto(std::string& out, bool pending) {
-    out.clear();
-    std::swap(out, done_);
     if (pending) {
-        RenderLineInto(out);
+        RenderLineInto(done_);
         given_ = line_.size();
     }
+    out.assign(done_.View());
+    done_.Clear();
 }
 
 std::string ScreenLines::Take(bool pending) {
@@ -132,7 +136,7 @@ std::string ScreenLines::Take(bool pending) {
 std::string ScreenLines::Pending() const { return Utf8FromCp437(std::string_view(line_).substr(given_)); }
 
 void ScreenLines::Clear() {
-    done_.clear();
+    done_.Clear();
     line_.clear();
     given_ = 0;
     line_is_plain_ = true;

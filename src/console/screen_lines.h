@@ -6,14 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "console/byte_buffer.h"
+
 // The length of the run of characters that only join a line (all but CR, LF,
 // BS and BEL) which `text` begins with; `plain` tells whether all of them are
 // plain ASCII, which every rendering shows as it is.
 std::size_t JoiningRun(std::string_view text, bool& plain);
 
-// Whole lines of plain ASCII each with its CR LF, the most common write, go
-// to `lines` with their line ends in one step; false (and nothing appended)
-// for any other text.
+// The whole lines of plain ASCII that `text` begins with, each ended by CR LF
+// or LF, go to `lines` with "\n" for their line ends, in one pass over the
+// bytes; the number of bytes of `text` they took.
+std::size_t AppendPlainLines(std::string& lines, std::string_view text);
+// The same when `text` is all such lines, the most common write; false (and
+// nothing appended) for any other text.
 bool AppendWholePlainLines(std::string& lines, std::string_view text);
 
 class ScreenLines {
@@ -34,7 +39,7 @@ class ScreenLines {
     std::string Take(bool pending);
     // The same into `out` (emptied first), whose storage the lines then reuse.
     void TakeInto(std::string& out, bool pending);
-    bool HasFinished() const { return !done_.empty(); }
+    bool HasFinished() const { return !done_.Empty(); }
     bool HasPending() const { return line_.size() > given_; }
     // The unfinished line not yet handed out, leaving it open to Backspace.
     std::string Pending() const;
@@ -45,14 +50,15 @@ class ScreenLines {
     void UseAscii(bool ascii) { ascii_ = ascii; }
 
   private:
-    void RenderInto(std::string& out, std::string_view pc_text) const;
+    void RenderInto(ByteBuffer& out, std::string_view pc_text);
     void PutText(std::string_view text);
     void PutRuns(std::string_view text);
     void EndLine(std::string_view rest, bool rest_is_plain);
     void Join(std::string_view run, bool plain);
-    void RenderLineInto(std::string& out) const;
+    void RenderLineInto(ByteBuffer& out);
 
-    std::string done_;           // finished lines, UTF-8, each ending "\n"
+    ByteBuffer done_;            // finished lines, UTF-8, each ending "\n"
+    std::string rendered_;       // a piece of PC text once rendered, its storage kept
     std::string line_;           // the unfinished line, PC bytes
     std::size_t given_ = 0;      // bytes of line_ already handed out
     bool line_is_plain_ = true;  // no byte of line_ needs converting

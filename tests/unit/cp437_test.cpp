@@ -1,5 +1,5 @@
-// Code page 437 to UTF-8 and ASCII: runs of plain ASCII are copied whole, so
-// every other byte must be found wherever it sits in a run.
+// Code page 437 to UTF-8 and ASCII: runs of plain ASCII are found (and
+// copied) whole, so every other byte must be found wherever it sits in a run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +33,12 @@ TEST(Cp437, EveryNonPlainByteIsFoundAtEveryPlaceOfARun) {
                 SCOPED_TRACE("length " + std::to_string(length) + ", byte " +
                              std::to_string(static_cast<unsigned char>(c)) + " at " + std::to_string(at));
                 EXPECT_EQ(PlainAsciiRun(text), plain);
+                // Cut into lines there, the plain part is taken whole.
+                std::string line = text.substr(0, plain) + "\r\n" + text.substr(plain),
+                            copy(line.size(), '\0');
+                PlainLines copied = CopyPlainLines(line, copy.data());
+                EXPECT_EQ(copied.taken, plain + 2);
+                EXPECT_EQ(copy.substr(0, copied.written), text.substr(0, plain) + "\n");
                 EXPECT_EQ(Utf8FromCp437(text), Utf8ByteByByte(text));
                 EXPECT_EQ(AsciiFromCp437(text), AsciiByteByByte(text));
             }
