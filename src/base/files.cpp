@@ -107,29 +107,12 @@ bool TextFileReader::ReadLine(std::string& line) {
     return read;
 }
 
-bool TextFileReader::ReadLine(std::string_view& line) {
+// A line not whole in the buffer, or none left.
+bool TextFileReader::ReadLineBeyondBuffer(std::string_view& line) {
     line = {};
     if (fd_ < 0 || ended_) return false;
-    if (TakeLineInBuffer(line)) return true;
     if (!GatherLine(gathered_)) return false;
     line = gathered_;
-    return true;
-}
-
-// The common case, read where it lies: a whole line before the buffer's end,
-// with no Ctrl-Z, and short enough.
-bool TextFileReader::TakeLineInBuffer(std::string_view& line) {
-    const char* start = buffer_.get() + next_;
-    std::size_t left = std::min(end_, mark_) - next_;
-    const char* line_end = next_ < end_ ? static_cast<const char*>(std::memchr(start, '\n', left)) : nullptr;
-    if (!line_end) return false;
-    std::size_t length = static_cast<std::size_t>(line_end - start);
-    if (length > kMostLineBytes || (!dos_ && std::memchr(start, 0, length))) return false;
-    next_ += length + 1;
-    if (length > 0 && start[length - 1] == '\r') --length;
-    line = std::string_view(start, length);
-    line_cut_ = false;
-    ++line_number_;
     return true;
 }
 

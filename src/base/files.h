@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,8 +54,10 @@ class TextFileReader {
     int descriptor() const { return fd_; }
     // False at the end of the file (or at a Ctrl-Z, or at a fault).
     bool ReadLine(std::string& line);
-    // The same, the line a view that stays valid until the next read.
-    bool ReadLine(std::string_view& line);
+    // The same, the line a view that stays valid until the next read. Inline
+    // for the common line, whole in the buffer: a game's main file has
+    // thousands of short ones.
+    bool ReadLine(std::string_view& line) { return TakeLineInBuffer(line) || ReadLineBeyondBuffer(line); }
     int line_number() const { return line_number_; }
     // Whether the line last read was longer than kMostLineBytes, and so cut.
     bool line_cut() const { return line_cut_; }
@@ -64,7 +67,24 @@ class TextFileReader {
 
   private:
     bool Fill();
-    bool TakeLineInBuffer(std::string_view& line);
+    // The common case, read where it lies: a whole line before the buffer's
+    // end, with no Ctrl-Z, and short enough.
+    bool TakeLineInBuffer(std::string_view& line) {
+        if (next_ >= end_ || ended_) return false;
+        const char* start = buffer_.get() + next_;
+        const std::size_t left = (end_ < mark_ ? end_ : mark_) - next_;
+        const char* line_end = static_cast<const char*>(std::memchr(start, '\n', left));
+        if (!line_end) return false;
+        std::size_t length = static_cast<std::size_t>(line_end - start);
+        if (length > kMostLineBytes || (!dos_ && std::memchr(start, 0, length))) return false;
+        next_ += length + 1;
+        if (length > 0 && start[length - 1] == '\r') --length;
+        line = std::string_view(start, length);
+        line_cut_ = false;
+        ++line_number_;
+        return true;
+    }
+    bool ReadLineBeyondBuffer(std::string_view& line);
     bool GatherLine(std::string& line);
     bool TakePlainPiece(const char* piece, std::size_t size);
 

@@ -15,8 +15,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-DecimalVerdict ParseDecimal(std::string_view text, DecimalForm form, long long low, long long high,
-                            long long& value) {
+DecimalVerdict ParseDecimalFully(std::string_view text, DecimalForm form, long long low, long long high,
+                                 long long& value) {
     std::size_t at = form.blanks_before ? SkipBlanks(text, 0) : 0;
     bool negative = false;
     if (form.sign && at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';

@@ -28,8 +28,31 @@ enum class DecimalVerdict { kNumber, kNotNumber, kOutOfRange };
 
 // Reads the decimal number `text` holds in `form` into `value`, when it lies
 // within low..high (kOutOfRange, however many digits, when it does not).
-DecimalVerdict ParseDecimal(std::string_view text, DecimalForm form, long long low, long long high,
-                            long long& value);
+DecimalVerdict ParseDecimalFully(std::string_view text, DecimalForm form, long long low, long long high,
+                                 long long& value);
+
+// The same; a number of at most five digits that ends the text or is
+// followed by what the form ignores (the main file's thousands of lines) is
+// read here at once, anything else by ParseDecimalFully.
+inline DecimalVerdict ParseDecimal(std::string_view text, DecimalForm form, long long low, long long high,
+                                   long long& value) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    if (form.blanks_before)
+        while (at != end && *at == ' ') ++at;
+    const bool negative = form.sign && at != end && *at == '-';
+    if (form.sign && at != end && (*at == '-' || *at == '+')) ++at;
+    long long magnitude = 0;
+    const char* const digits = at;
+    while (at != end && at - digits < 5 && *at >= '0' && *at <= '9')
+        magnitude = magnitude * 10 + (*at++ - '0');
+    const bool ends_here = at == end || (form.rest_ignored && (*at < '0' || *at > '9'));
+    if (at == digits || !ends_here) return ParseDecimalFully(text, form, low, high, value);
+    const long long signed_value = negative ? -magnitude : magnitude;
+    if (signed_value < low || signed_value > high) return DecimalVerdict::kOutOfRange;
+    value = signed_value;
+    return DecimalVerdict::kNumber;
+}
 // The same, true only for a number within the range.
 inline bool ParseDecimalIn(std::string_view text, DecimalForm form, long long low, long long high,
                            long long& value) {

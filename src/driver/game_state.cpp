@@ -238,11 +238,11 @@ void WalkRandom(Io& io) {
     io.Block(RandomGenerator(), kRandomTable);
     io.Block(RandomGenerator(), kRandomPosition);
 }
-constexpr std::size_t kRandomBytes = kRandomTable.size + kRandomPosition.size;
 
 // What changes with every line (the turn count, the line, the parsed
-// command, the parser's memory): an update writes it whole rather than
-// comparing it.
+// command, the parser's memory): it ends the snapshot packed, after the
+// fixed part and a word that holds the fixed part's size, and an update
+// writes it whole rather than comparing it.
 template <typename Io>
 void WalkLinePart(Io& io) {
     WalkTurnGlobals(io);
@@ -250,7 +250,8 @@ void WalkLinePart(Io& io) {
     WalkTurnLoop(io);
 }
 
-std::size_t LinePartBytes() {
+// The most bytes the packed line part takes: every text full.
+std::size_t MostLinePartBytes() {
     static const std::size_t bytes = [] {
         SnapshotCounter counter;
         WalkLinePart(counter);
@@ -260,31 +261,55 @@ std::size_t LinePartBytes() {
 }
 
 template <typename Io>
-void WalkAllButRecords(Io& io) {
+void WalkFixedButRecords(Io& io) {
     WalkGlobals(io);
     WalkPassages(io);
     WalkRandom(io);
-    WalkLinePart(io);
 }
 
 template <typename Io>
-void WalkGameState(Io& io) {
+void WalkFixedPart(Io& io) {
     WalkRecords(io);
-    WalkAllButRecords(io);
+    WalkFixedButRecords(io);
 }
 
-// The parts after the records brought up to date: the globals and passages compared, the
-// random generator only when it was drawn from, the line part's old bytes
-// kept in the delta as they are and the new written over them.
-void UpdateAllButRecords(SnapshotUpdater& updater, bool random_drawn) {
+using FixedPartSize = uint32_t;
+
+// Where the packed line part begins: past the fixed part and its size.
+std::size_t LinePartAt(const RecordsLayout& layout) {
+    SnapshotCounter counter{layout.size};
+    WalkFixedButRecords(counter);
+    return counter.size + sizeof(FixedPartSize);
+}
+
+// Whether `snapshot` is one of this game's, its fixed part laid out as the state's is.
+bool LaidOutAsTheState(const Snapshot& snapshot, std::size_t line_part_at) {
+    if (snapshot.size() < line_part_at) return false;
+    FixedPartSize fixed;
+    std::memcpy(&fixed, snapshot.data() + line_part_at - sizeof fixed, sizeof fixed);
+    return fixed == line_part_at - sizeof fixed;
+}
+
+// Writes the line part packed over everything from `line_part_at` on: in
+// room for the most it can take, which is then cut to what it took.
+void WriteLinePart(Snapshot& snapshot, std::size_t line_part_at) {
+    snapshot.resize(line_part_at + MostLinePartBytes());
+    PackedWriter writer{snapshot.data() + line_part_at};
+    WalkLinePart(writer);
+    snapshot.resize(static_cast<std::size_t>(writer.out - snapshot.data()));
+}
+
+// The fixed parts after the records brought up to date: the globals and
+// passages compared, the random generator only when it was drawn from; then
+// the line part's old bytes kept in the delta as they are and the new
+// written in their place (no comparison: they change with every line).
+void UpdateAllButRecords(SnapshotUpdater& updater, Snapshot& snapshot, std::size_t line_part_at,
+                         bool random_drawn) {
     WalkGlobals(updater);
     WalkPassages(updater);
     if (random_drawn) WalkRandom(updater);
-    else updater.at += kRandomBytes;
-    updater.back.Keep(updater.at, LinePartBytes());
-    SnapshotWriter writer{updater.at};
-    WalkLinePart(writer);
-    updater.at = writer.out;
+    updater.back.Keep(snapshot.data() + line_part_at, snapshot.size() - line_part_at);
+    WriteLinePart(snapshot, line_part_at);
 }
 
 [[noreturn]] void ReportUnmarked(const char* kind, int n, const char* part) {
@@ -334,7 +359,7 @@ void CheckMarkedUpdate(const Snapshot& before, const Snapshot& updated, Snapshot
     full_back.Start(full.data(), full.size());
     SnapshotUpdater updater{full.data(), full_back};
     WalkRecords(updater);
-    UpdateAllButRecords(updater, true);
+    UpdateAllButRecords(updater, full, LinePartAt(RecordsLayout{}), true);
     if (full != updated || full_back.Finish() != back.Finish()) ReportUnmarkedRecord(updated);
 }
 
@@ -354,18 +379,20 @@ void ResetProgram() {
 }
 
 void TakeSnapshot(Snapshot& into) {
-    SnapshotCounter counter;
-    WalkGameState(counter);
-    into.resize(counter.size);
+    const std::size_t line_part_at = LinePartAt(RecordsLayout{});
+    into.reserve(line_part_at + MostLinePartBytes());  // so that no update makes it grow
+    into.resize(line_part_at);
     SnapshotWriter writer{into.data()};
-    WalkGameState(writer);
+    WalkFixedPart(writer);
+    const FixedPartSize fixed = static_cast<FixedPartSize>(line_part_at - sizeof fixed);
+    writer.Plain(fixed);
+    WriteLinePart(into, line_part_at);
 }
 
 void UpdateSnapshot(Snapshot& snapshot, SnapshotDeltaWriter& back) {
     const RecordsLayout layout;
-    SnapshotCounter counter{layout.size};
-    WalkAllButRecords(counter);
-    if (snapshot.size() != counter.size) {  // none yet, or another game's: written whole
+    const std::size_t line_part_at = LinePartAt(layout);
+    if (!LaidOutAsTheState(snapshot, line_part_at)) {  // none yet, or another game's: written whole
         Snapshot older = snapshot;
         TakeSnapshot(snapshot);
         back.Between(snapshot, older);
@@ -377,7 +404,7 @@ void UpdateSnapshot(Snapshot& snapshot, SnapshotDeltaWriter& back) {
     back.Start(snapshot.data(), snapshot.size());
     SnapshotUpdater updater{snapshot.data(), back};
     WalkMarkedRecords(updater, layout);  // the records unmarked are as the snapshot has them
-    UpdateAllButRecords(updater, change_marks.random_drawn);
+    UpdateAllButRecords(updater, snapshot, line_part_at, change_marks.random_drawn);
     ClearChangeMarks();
     if (check) CheckMarkedUpdate(before, snapshot, back);
 }
@@ -390,6 +417,8 @@ Snapshot TakeSnapshot() {
 
 void RestoreSnapshot(const Snapshot& bytes) {
     SnapshotReader reader{bytes};
-    WalkGameState(reader);
+    WalkFixedPart(reader);
+    PackedReader packed{bytes, reader.at + sizeof(FixedPartSize)};
+    WalkLinePart(packed);
     MarkEveryRecordChanged();
 }

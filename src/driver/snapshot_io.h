@@ -2,6 +2,7 @@
 // written whole, brought up to date in place, read back.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -68,6 +69,46 @@ struct SnapshotWriter {
     void Block(const Record& record, FieldBlock block) {
         std::memcpy(out, reinterpret_cast<const uint8_t*>(&record) + block.offset, block.size);
         out += block.size;
+    }
+};
+
+// Copies `n` bytes: up to 16 of them by two stores at each end that
+// overlap, as SameBytes compares them (no library call for the short words
+// of most texts), more by memcpy.
+inline void CopyShort(uint8_t* to, const char* from, std::size_t n) {
+    auto ends = [&](auto width) {
+        decltype(width) head, tail;  // both loaded before either is stored
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
+    };
+    if (n > 16) std::memcpy(to, from, n);
+    else if (n >= 8) ends(uint64_t{});
+    else if (n >= 4) ends(uint32_t{});
+    else if (n >= 2) ends(uint16_t{});
+    else if (n == 1) to[0] = static_cast<uint8_t>(from[0]);
+}
+
+// The part of a snapshot that changes with every line (the line, the
+// parsed command) lies at its end packed: a text as its length and its
+// letters only. A turn writes it whole, and the delta keeps its old bytes
+// whole, so a short line costs a few bytes there rather than the capacity.
+struct PackedWriter {
+    uint8_t* out;
+    template <typename T>
+    void Plain(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        std::memcpy(out, &value, sizeof value);
+        out += sizeof value;
+    }
+    template <std::size_t N>
+    void Text(const FixedString<N>& text) {
+        static_assert(N < 256);
+        const std::size_t length = text.size();
+        out[0] = static_cast<uint8_t>(length);
+        CopyShort(out + 1, text.view().data(), length);
+        out += 1 + length;
     }
 };
 
@@ -174,5 +215,25 @@ struct SnapshotReader {
         if (at + block.size > bytes.size()) return;
         std::memcpy(reinterpret_cast<uint8_t*>(&record) + block.offset, bytes.data() + at, block.size);
         at += block.size;
+    }
+};
+
+// Reads the packed part back; a damaged one leaves what it cannot read as it was.
+struct PackedReader {
+    const Snapshot& bytes;
+    std::size_t at = 0;
+    template <typename T>
+    void Plain(T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (at + sizeof value > bytes.size()) return;
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+        at += sizeof value;
+    }
+    template <std::size_t N>
+    void Text(FixedString<N>& text) {
+        if (at >= bytes.size() || at + 1 + bytes[at] > bytes.size()) return;
+        std::size_t length = bytes[at];
+        text = std::string_view(reinterpret_cast<const char*>(bytes.data() + at + 1), std::min(length, N));
+        at += 1 + length;
     }
 };

@@ -6,10 +6,6 @@
 #include <cstring>
 #include <variant>
 
-int16_t DecodeInt16(const uint8_t* bytes) {
-    return static_cast<int16_t>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
-}
-
 void EncodeInt16(int16_t value, uint8_t* bytes) {
     auto u = static_cast<uint16_t>(value);
     bytes[0] = static_cast<uint8_t>(u & 0xFF);

@@ -129,7 +129,10 @@ void EncodeCommand(const CommandRecord& command, uint8_t* bytes);
 // A string[N] field: length byte, then N bytes; a length above N is cut to N.
 std::string DecodeString(const uint8_t* bytes, std::size_t capacity);
 void EncodeString(std::string_view text, std::size_t capacity, uint8_t* bytes);
-int16_t DecodeInt16(const uint8_t* bytes);
+// Inline: a command record alone holds some hundred of them.
+inline int16_t DecodeInt16(const uint8_t* bytes) {
+    return static_cast<int16_t>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
+}
 void EncodeInt16(int16_t value, uint8_t* bytes);
 
 // First record line and number of lines of a text in the description file.

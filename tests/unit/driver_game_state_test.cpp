@@ -2,6 +2,10 @@
 // changes, and the random numbers go on as they did.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "console/console.h"
 #include "driver/driver.h"
 #include "fixture.h"
@@ -200,6 +204,52 @@ TEST(GameState, AnUpdateFromTheChangeMarksIsTheFullComparisons) {
         EXPECT_EQ(newest, TakeSnapshot()) << c.what;
         ExpectLeadsBack(newest, back.Finish(), older, c.what);
     }
+}
+
+// Random play over many lines, each text of the line part given a random
+// length (empty, short, full, cut): every level the history keeps, pushed by
+// updating the newest snapshot in place, comes back as a new snapshot of
+// that moment would have it, and restores to that state.
+TEST(GameState, RandomLinesUndoneGiveBackEveryStateExactly) {
+    std::mt19937 rng(2026);
+    auto text = [&rng](std::size_t capacity) {
+        std::string t(std::uniform_int_distribution<std::size_t>(0, capacity + 3)(rng), 'A');
+        for (char& c : t) c = static_cast<char>('A' + rng() % 26);
+        return t;
+    };
+    auto play_a_line = [&] {
+        driver.input_line = text(80);
+        driver.previous_line = text(80);
+        driver.current_command = text(80);
+        parser.command.verb_word = text(22);
+        parser.command.noun_word = text(22);
+        parser.command.object_word = rng() % 3 ? "" : text(22);
+        parser.last_noun_word = text(22);
+        driver.addressee.name_word = rng() % 4 ? "" : text(22);
+        world.turn_count = static_cast<int16_t>(world.turn_count + 1);
+        if (rng() % 3 == 0) MoveThing(static_cast<ObjectNumber>(200 + rng() % 2), rng() % 2 ? kCarried : 3);
+        if (rng() % 4 == 0) {
+            Noun(201).position = text(22);
+            MarkRecordChanged(201);
+        }
+        if (rng() % 5 == 0) RandomBelow(6);
+        if (rng() % 5 == 0) world.flags[rng() % 256] = true;
+    };
+    SmallWorld();
+    SnapshotStack history(40);
+    std::vector<Snapshot> states;
+    for (int line = 0; line < 60; ++line) {
+        play_a_line();
+        states.push_back(TakeSnapshot());
+        history.PushUpdate(UpdateSnapshot, "LINE");
+    }
+    for (std::size_t k = states.size(); k-- > states.size() - history.levels();) {
+        const UndoLevel level = history.Pop();
+        ASSERT_EQ(level.snapshot, states[k]) << "level " << k;
+        RestoreSnapshot(level.snapshot);
+        ASSERT_EQ(TakeSnapshot(), states[k]) << "restored " << k;
+    }
+    EXPECT_TRUE(history.empty());
 }
 
 TEST(GameStateDeathTest, AWriteWithoutItsMarkStopsTheUpdateNamingTheRecord) {
