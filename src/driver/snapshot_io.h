@@ -218,17 +218,9 @@ struct SnapshotReader {
     }
 };
 
-// Reads the packed part back; a damaged one leaves what it cannot read as it was.
-struct PackedReader {
-    const Snapshot& bytes;
-    std::size_t at = 0;
-    template <typename T>
-    void Plain(T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        if (at + sizeof value > bytes.size()) return;
-        std::memcpy(&value, bytes.data() + at, sizeof value);
-        at += sizeof value;
-    }
+// Reads the packed part back, its texts as long as they are; a damaged one
+// leaves what it cannot read as it was.
+struct PackedReader : SnapshotReader {
     template <std::size_t N>
     void Text(FixedString<N>& text) {
         if (at >= bytes.size() || at + 1 + bytes[at] > bytes.size()) return;
