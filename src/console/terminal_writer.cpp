@@ -181,15 +181,6 @@ uint64_t CellWord(const PcCell* cells, int word) {
     return value;
 }
 
-// The cells from the first to the last that differ, to the nearest 4.
-int Span(const PcCell* cells, const PcCell* shown) {
-    if (std::memcmp(cells, shown, sizeof(PcCell) * kColumns) == 0) return 0;
-    int first = 0, last = kWords - 1;
-    while (first <= last && CellWord(cells, first) == CellWord(shown, first)) ++first;
-    while (last >= first && CellWord(cells, last) == CellWord(shown, last)) --last;
-    return (last - first + 1) * kWordCells;
-}
-
 // The cells' bytes of a word, each in the low byte of its 16 bits.
 constexpr uint64_t kByteMask = 0x00ff00ff00ff00ffULL, kBlankBytes = 0x0020002000200020ULL;
 
@@ -197,15 +188,6 @@ uint64_t FourCells(const PcCell* cells) {
     uint64_t value;
     std::memcpy(&value, cells, sizeof value);
     return value;
-}
-
-// The cells up to the last that is not blank.
-int Filled(const PcCell* cells) {
-    int end = kColumns;
-    while (end >= kWordCells && (FourCells(cells + end - kWordCells) & kByteMask) == kBlankBytes)
-        end -= kWordCells;
-    while (end > 0 && cells[end - 1].byte == ' ') --end;
-    return end;
 }
 
 }  // namespace
@@ -222,10 +204,10 @@ int TerminalWriter::ShiftCost(const PcScreen& screen, int top, int shift, int li
     for (int row = top; row < rows_ && cost <= limit; ++row) {
         const PcCell* cells = screen.RowCells(row);
         int from = row + shift;
-        if (from >= rows_ || from < top) cost += Filled(cells);
+        if (from >= rows_ || from < top) cost += FilledCells(cells);
         else if (!shown_[from].known) cost += kColumns;
         else if (own && !screen.RowChanged(row)) continue;  // the scroll brings what it shows
-        else cost += Span(cells, shown_[from].cells.data());
+        else cost += DifferingSpan(cells, shown_[from].cells.data());
     }
     return cost;
 }
@@ -406,28 +388,13 @@ namespace {
 
 // The first cell from `from` on whose bit is set; kColumns if none.
 int NextCell(const CellMask& mask, int from) {
-    for (int part = from / 64; part < 2; ++part) {
-        int shift = part == from / 64 ? from % 64 : 0;
-        uint64_t bits = mask.bits[part] >> shift << shift;
-        if (bits) return part * 64 + std::countr_zero(bits);
+    if (from < 64) {
+        if (uint64_t bits = mask.bits[0] >> from << from) return std::countr_zero(bits);
+        from = 64;
     }
+    if (uint64_t bits = from < 128 ? mask.bits[1] >> (from - 64) << (from - 64) : 0)
+        return 64 + std::countr_zero(bits);
     return kColumns;
-}
-
-// Four blanks over four blanks, in colours of the same backgrounds (none the device's own).
-bool BlanksAlike(uint64_t cells, uint64_t shown) {
-    constexpr uint64_t kDeviceBits = 0x8000800080008000ULL, kBackgroundBits = 0x7000700070007000ULL;
-    return (cells & kByteMask) == kBlankBytes && ((cells | shown) & kDeviceBits) == 0 &&
-           ((cells ^ shown) & kBackgroundBits) == 0;
-}
-
-// Bit k set for each of the four cells of a word whose byte differs.
-unsigned LanesOfBytes(uint64_t changed) {
-    constexpr uint64_t kLow7 = 0x007f007f007f007fULL, kHigh = 0x0080008000800080ULL;
-    uint64_t bytes = changed & kByteMask;
-    uint64_t nonzero = (((bytes & kLow7) + kLow7) | bytes) & kHigh;  // bit 7 of each byte that is not 0
-    // The four bits 7, 23, 39 and 55 gathered into bits 45 to 48 by one product.
-    return static_cast<unsigned>(((nonzero >> 7) * 0x0000200040008001ULL) >> 45 & 0xf);
 }
 
 }  // namespace
@@ -441,7 +408,7 @@ void TerminalWriter::DrawRow(int row, const PcCell* cells) {
     if (!shown.known) {
         PutRun(row, 0, end, cells);
     } else {
-        CellMask differs = Differences(cells, shown.cells.data());
+        CellMask differs = VisibleDifferences(cells, shown.cells.data(), IsMonochrome());
         if (NextCell(differs, end) >= kColumns) end = kColumns;  // the blanks at its end are there already
         CellMask alike = {{~differs.bits[0], ~differs.bits[1]}};
         for (int column = NextCell(differs, 0); column < end;) {
@@ -462,31 +429,6 @@ void TerminalWriter::DrawRow(int row, const PcCell* cells) {
     // Every cell now looks as on the screen (a blank's unseen foreground aside).
     std::copy(cells, cells + kColumns, shown.cells.begin());
     shown.known = true;
-}
-
-// Which cells look different from those shown, a word of four at a time:
-// where only colours changed, a blank may still look the same.
-CellMask TerminalWriter::Differences(const PcCell* cells, const PcCell* shown) const {
-    bool monochrome = IsMonochrome();
-    CellMask mask;
-    for (int word = 0; word < kWords; ++word) {
-        uint64_t changed = CellWord(cells, word) ^ CellWord(shown, word);
-        if (changed == 0) continue;
-        unsigned lanes = LanesOfBytes(changed);
-        if (lanes == 0 && !monochrome && BlanksAlike(CellWord(cells, word), CellWord(shown, word))) continue;
-        if (changed & ~kByteMask) {
-            for (int lane = 0; lane < kWordCells; ++lane) {
-                int column = word * kWordCells + lane;
-                if (!(lanes >> lane & 1) && cells[column].attribute != shown[column].attribute &&
-                    (cells[column].byte != ' ' ||
-                     Look(cells[column], monochrome) != Look(shown[column], monochrome)))
-                    lanes |= 1u << lane;
-            }
-        }
-        int first = word * kWordCells;
-        mask.bits[first / 64] |= static_cast<uint64_t>(lanes) << (first % 64);
-    }
-    return mask;
 }
 
 // Where the blanks at the row's end begin that are better cleared than
@@ -528,7 +470,10 @@ void TerminalWriter::PutRun(int row, int first, int end, const PcCell* cells) {
     for (int column = first; column < end;) {
         uint8_t attribute = cells[column].attribute;
         if (attribute != attribute_) Colours(attribute);
-        std::size_t length = 0;
+        // Eight cells of plain text a step, then four, then one by one.
+        std::size_t length =
+            CopyPlainCells(cells + column, static_cast<std::size_t>(end - column), attribute, text);
+        column += static_cast<int>(length);
         const uint64_t in_colour = attribute * kAttributeLanes;
         for (uint64_t four;
              column + kWordCells <= end && PlainText(four = FourCells(cells + column), in_colour);

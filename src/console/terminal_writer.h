@@ -12,11 +12,7 @@
 
 #include "console/console.h"
 #include "console/pc_screen.h"
-
-// One bit for each of a row's cells.
-struct CellMask {
-    uint64_t bits[2] = {};
-};
+#include "console/row_differences.h"
 
 class TerminalWriter {
   public:
@@ -58,7 +54,6 @@ class TerminalWriter {
     const std::string& ScrollByCount(bool up, int count);
     void Scroll(int top, int shift, uint8_t fill);
     void DrawRow(int row, const PcCell* cells);
-    CellMask Differences(const PcCell* cells, const PcCell* shown) const;
     int ErasedFrom(const PcCell* cells) const;
     void PutRun(int row, int first, int end, const PcCell* cells);
     void Move(int row, int column);
