@@ -3,11 +3,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+// The text lives inline with its length and a NUL after it: copying one is a
+// plain copy of its bytes, and none is ever allocated. The bytes past the NUL
+// are not part of the text (never compare or store a FixedString's bytes whole).
 template <std::size_t N>
 class FixedString {
+    static_assert(N < 256, "the length is kept in one byte");
+
   public:
     static constexpr std::size_t capacity = N;
 
@@ -38,40 +44,55 @@ class FixedString {
         return *this;
     }
 
-    void assign(std::string_view text) { text_.assign(text.substr(0, N)); }
+    void assign(std::string_view text) {
+        std::size_t length = text.size() < N ? text.size() : N;
+        // memmove: the text may be a view of this very string.
+        if (length) std::memmove(text_, text.data(), length);
+        SetSize(length);
+    }
 
     FixedString& operator+=(std::string_view text) {
-        if (text_.size() < N) text_.append(text.substr(0, N - text_.size()));
+        std::size_t room = N - size_;
+        std::size_t length = text.size() < room ? text.size() : room;
+        if (length) std::memmove(text_ + size_, text.data(), length);
+        SetSize(size_ + length);
         return *this;
     }
     FixedString& operator+=(char c) {
-        if (text_.size() < N) text_.push_back(c);
+        if (size_ < N) {
+            text_[size_] = c;
+            SetSize(size_ + 1u);
+        }
         return *this;
     }
 
-    const std::string& str() const { return text_; }
-    std::string_view view() const { return text_; }
-    operator const std::string&() const { return text_; }
-    operator std::string_view() const { return text_; }
-    const char* c_str() const { return text_.c_str(); }
+    std::string_view view() const { return std::string_view(text_, size_); }
+    operator std::string_view() const { return view(); }
+    const char* c_str() const { return text_; }
 
-    std::size_t size() const { return text_.size(); }
-    std::size_t length() const { return text_.size(); }
-    bool empty() const { return text_.empty(); }
+    std::size_t size() const { return size_; }
+    std::size_t length() const { return size_; }
+    bool empty() const { return size_ == 0; }
     char operator[](std::size_t i) const { return text_[i]; }
     char& operator[](std::size_t i) { return text_[i]; }
-    void clear() { text_.clear(); }
+    void clear() { SetSize(0); }
     // Keeps the first `length` characters (all of them when there are fewer).
     void truncate(std::size_t length) {
-        if (length < text_.size()) text_.resize(length);
+        if (length < size_) SetSize(length);
     }
 
-    friend bool operator==(const FixedString& a, const FixedString& b) { return a.text_ == b.text_; }
+    friend bool operator==(const FixedString& a, const FixedString& b) { return a.view() == b.view(); }
     friend bool operator==(const FixedString& a, std::string_view b) { return a.view() == b; }
     friend bool operator==(const FixedString& a, const char* b) { return a.view() == std::string_view(b); }
 
   private:
-    std::string text_;
+    void SetSize(std::size_t length) {
+        size_ = static_cast<unsigned char>(length);
+        text_[length] = '\0';
+    }
+
+    char text_[N + 1] = {};
+    unsigned char size_ = 0;
 };
 
 using Word = FixedString<22>;      // words, names, adjectives
@@ -81,17 +102,21 @@ using Line = FixedString<80>;      // lines, descriptions, synonym lists
 // Concatenation gives a plain string; the receiving fixed string cuts it.
 template <std::size_t N>
 std::string operator+(const FixedString<N>& a, std::string_view b) {
-    return a.str() + std::string(b);
+    std::string joined(a.view());
+    joined += b;
+    return joined;
 }
 template <std::size_t N>
 std::string operator+(std::string_view a, const FixedString<N>& b) {
-    return std::string(a) + b.str();
+    std::string joined(a);
+    joined += b.view();
+    return joined;
 }
 template <std::size_t N>
 std::string operator+(const char* a, const FixedString<N>& b) {
-    return std::string(a) + b.str();
+    return std::string_view(a) + b;
 }
 template <std::size_t N, std::size_t M>
 std::string operator+(const FixedString<N>& a, const FixedString<M>& b) {
-    return a.str() + b.str();
+    return a + b.view();
 }

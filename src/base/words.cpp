@@ -65,7 +65,7 @@ void ReplaceAll(std::string_view pattern, std::string_view replacement, Line& te
     std::string with(replacement.substr(0, Word::capacity));
     if (lower_case) LowerCase(with);
     constexpr std::size_t kWorkingCapacity = 255;
-    std::string working = text.str();
+    std::string working(text.view());
     // A replacement that holds the pattern would be found again for ever: then
     // each occurrence is replaced once, from left to right.
     bool single_pass = with.find(pattern) != std::string::npos;

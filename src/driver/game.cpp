@@ -39,7 +39,7 @@ void OpenGameText() {
 // so that a replay can be given the same ones.
 std::string RecordingFirstLine() {
     const Options& o = driver.options;
-    std::string line = "# taleplay " TALEPLAY_VERSION " recording of " + world.game_identity.str() + ":";
+    std::string line = "# taleplay " TALEPLAY_VERSION " recording of " + world.game_identity + ":";
     for (const std::string& word : o.option_words)
         if (!word.starts_with("--seed=") && !word.starts_with("--record=") && !word.starts_with("--replay="))
             line += " " + word;
@@ -58,7 +58,7 @@ constexpr long long kMostGameFileBytes = 16LL << 20;
 
 std::string GameFileTooLarge() {
     for (const char* extension : {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$"}) {
-        std::string name = driver.base_name.str() + extension;
+        std::string name = driver.base_name + extension;
         std::string found = FindFileIgnoringCase(name);
         struct stat info {};
         if (found.empty() || stat(found.c_str(), &info) != 0 || info.st_size <= kMostGameFileBytes) continue;
@@ -74,7 +74,7 @@ std::string GameFileTooLarge() {
 // damaged game ends the program with its one-line fault.
 void LoadGame() {
     std::string fault = GameFileTooLarge();
-    if (fault.empty()) fault = LoadGameFiles(driver.base_name.str());
+    if (fault.empty()) fault = LoadGameFiles(std::string(driver.base_name.view()));
     if (!fault.empty()) FatalError(fault, 1);
     // Only a game that loaded empties the files it is recorded in.
     StartSessionFiles(RecordingFirstLine());

@@ -48,9 +48,8 @@ void ShowPlayerMap() {
 }
 
 void SayStatus() {
-    std::string line = Room(world.current_room).name.str() + ". Score " + std::to_string(ComputeScore()) +
-                       " of " + std::to_string(PossibleScore()) + ". Moves " +
-                       std::to_string(world.turn_count) + ".";
+    std::string line = Room(world.current_room).name + ". Score " + std::to_string(ComputeScore()) + " of " +
+                       std::to_string(PossibleScore()) + ". Moves " + std::to_string(world.turn_count) + ".";
     // The life in play and those the resurrections still give.
     if (world.max_lives > 0)
         line += " Lives left " + std::to_string(std::max(1, world.max_lives - world.lives_used + 2)) + ".";

@@ -21,7 +21,7 @@ constexpr const char* kDistributor[] = {
     "Harrowfield, OR 97355",
 };
 
-std::string FileOfGame(const char* extension) { return driver.base_name.str() + extension; }
+std::string FileOfGame(const char* extension) { return driver.base_name + extension; }
 
 // Reads the title file's lines up to "END OF FILE" and shows them centred.
 void ShowTitle() {

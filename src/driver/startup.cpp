@@ -76,7 +76,7 @@ void NameGameFiles(std::string_view base) {
     Line name = base;
     UpperTrim(name);
     driver.base_name = name;
-    const std::string& b = driver.base_name.str();
+    const std::string b(driver.base_name.view());
     world.game_identity = b + ".DAT";
     driver.title_file_name = b + ".TTL";
     driver.description_file_name = b + ".D$$";
@@ -87,7 +87,7 @@ void NameGameFiles(std::string_view base) {
 // that two games of one base name keep their saves apart.
 std::string GameKey() {
     char* here = realpath(".", nullptr);
-    std::string identity = (here ? here : CurrentDirectory()) + "/" + driver.base_name.str();
+    std::string identity = (here ? here : CurrentDirectory()) + "/" + driver.base_name;
     std::free(here);
     uint32_t hash = 2166136261u;  // FNV-1a
     for (unsigned char c : identity) hash = (hash ^ c) * 16777619u;
@@ -101,7 +101,7 @@ std::string GameKey() {
 // ~/.local/share; "" when there is none. `earlier` is BASE without the key,
 // where earlier versions kept them.
 std::string DataDirectoryOfGame(std::string& earlier) {
-    const std::string& base = driver.base_name.str();
+    const std::string base(driver.base_name.view());
     if (base.empty() || base == "." || base == "..") return "";  // would name the data directory itself
     const char* data = std::getenv("XDG_DATA_HOME");
     std::string home = data && data[0] == '/' ? data : "";
@@ -213,7 +213,7 @@ bool FindTheGame(std::string& path, StartupResult& refused) {
 // --record and --transcript must not write over one of the game's own files.
 StartupResult RefuseSessionFileOfGame() {
     for (const char* extension : kGameExtensions) {
-        std::string found = FindFileIgnoringCase(driver.base_name.str() + extension);
+        std::string found = FindFileIgnoringCase(driver.base_name + extension);
         std::string given = found.empty() ? "" : WrittenSessionFileAt(found);
         if (given.empty()) continue;
         std::string line = "taleplay: " + given + ": one of the game's own files";
@@ -225,7 +225,7 @@ StartupResult RefuseSessionFileOfGame() {
 
 // talebuild's journal beside the game: its files may be a mix of two builds.
 bool BuildInterrupted() {
-    TextFileReader journal(driver.base_name.str() + kBuildJournalExtension);
+    TextFileReader journal(driver.base_name + kBuildJournalExtension);
     std::string first;
     return journal.is_open() && journal.ReadLine(first) && first == kBuildJournalMark;
 }
@@ -237,7 +237,7 @@ StartupResult GameFilesMissing() {
     GameWriteLine("(i.e., First \"TALEMAKE BRAMBLE\")");
     GameWriteLine("TALEPLAY program terminated.");
     // Standard error names the first file that is missing or cannot be read.
-    const std::string& b = driver.base_name.str();
+    const std::string b(driver.base_name.view());
     for (const char* extension : {".DA1", ".DA2", ".D$$"}) {
         if (FileExists(b + extension)) continue;
         std::string found = FindFileIgnoringCase(b + extension);
@@ -265,7 +265,7 @@ std::string GameBaseName(std::string path) {
         base.erase(dot);
     Line name = base;
     UpperTrim(name);
-    return name.str();
+    return std::string(name.view());
 }
 
 void WriteUsage() {
@@ -309,7 +309,7 @@ StartupResult ProcessCommandLine() {
     NameGameFiles(base);
 
     // File names are formed in full; only the identity is cut to 22.
-    const std::string& b = driver.base_name.str();
+    const std::string b(driver.base_name.view());
     ChooseSavePlace();
     if (console.printer_path.empty()) {
         const std::string& place = save_place.directory;

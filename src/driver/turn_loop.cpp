@@ -40,7 +40,7 @@ TurnOutcome TakeTurn(ParsedCommand& p) {
 
 // Splits the next command off the line at " THEN " or " AND ", whichever comes first.
 void SplitNextCommand() {
-    std::string line = driver.input_line.str();
+    std::string line(driver.input_line.view());
     std::size_t t = line.find(" THEN ");
     std::size_t a = line.find(" AND ");
     if (t == std::string::npos && a == std::string::npos) {

@@ -15,9 +15,10 @@ bool IsRoomOf(const GameFileContents& game, int n) {
 std::vector<MapRoom> RoomsOf(const GameFileContents& game, int first,
                              const std::function<bool(int)>& on_map) {
     std::vector<MapRoom> rooms;
-    if (IsRoomOf(game, first) && on_map(first)) rooms.push_back({first, game.rooms[first].name.str(), false});
+    if (IsRoomOf(game, first) && on_map(first))
+        rooms.push_back({first, std::string(game.rooms[first].name.view()), false});
     for (int n = kFirstRoom; IsRoomOf(game, n); ++n)
-        if (n != first && on_map(n)) rooms.push_back({n, game.rooms[n].name.str(), false});
+        if (n != first && on_map(n)) rooms.push_back({n, std::string(game.rooms[n].name.view()), false});
     return rooms;
 }
 

@@ -39,7 +39,7 @@ void PoseQuestion(int16_t question) {
     for (char c : answer.view())
         if (c != ' ') bare.push_back(c);
     answer = " " + bare + " ";
-    std::string question_text = text.str();
+    std::string question_text(text.view());
     text = question_text.substr(std::min(question_text.find_first_not_of(' '), question_text.size()));
     GameWrite(text);
     Line reply = "   " + ReadCommandLine() + "   ";

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Quoted(const Word& word) { return "\"" + word.str() + "\""; }
+std::string Quoted(const Word& word) { return "\"" + word + "\""; }
 
 std::string Number(int value) { return std::to_string(value); }
 
@@ -23,8 +23,8 @@ void TraceCallHead(const Word& verb, const Word& noun, const Word& object, int b
 
 void TraceConsidering(int p, const CommandRecord& command) {
     GameBlankLine();
-    GameWriteLine("Considering CMD #" + Number(p) + " " + command.verb.str() + " " + command.noun.str() +
-                  " " + command.object.str());
+    GameWriteLine("Considering CMD #" + Number(p) + " " + command.verb + " " + command.noun + " " +
+                  command.object);
 }
 
 void TraceToken(bool negated, int16_t slot, int arguments, int16_t a, int16_t b) {
@@ -39,6 +39,6 @@ void TraceOr() { GameWriteLine("OR"); }
 
 void TraceRedirect(const Word& verb, const Word& noun, const Word& object, int block, int16_t start,
                    int16_t end) {
-    GameWriteLine("Re-Directing to " + verb.str() + " " + noun.str() + " " + object.str());
+    GameWriteLine("Re-Directing to " + verb + " " + noun + " " + object);
     GameWriteLine("Verb# = " + Number(block) + "  Start = " + Number(start) + "  End = " + Number(end));
 }

@@ -41,7 +41,7 @@ void FillNumbers(Line& line, std::string_view tag, const std::array<int16_t, 26>
             from = p + 1;
             continue;
         }
-        std::string text = line.str();
+        std::string text(line.view());
         text.erase(after, digits);
         line = text;
         ReplaceAll(std::string(tag) + "#", std::to_string(values[index]), line, false);

@@ -20,7 +20,7 @@ void OpenOne(Turn& turn, const Word& noun, const Word& preposition, const Word& 
     ObjectNumber m = ResolveNoun(object.view(), turn.command);
     std::string word = LowerCased(noun.view());
     std::string tool = LowerCased(object.view());
-    std::string adj = AdjectiveOf(n).str();
+    std::string adj(AdjectiveOf(n).view());
     NounRecord& thing = Noun(n);
     if (!preposition.empty() && preposition != "WITH") {
         GameWriteLine("I'm not sure what you mean by that.");

@@ -20,7 +20,7 @@ struct LockWords {
 LockWords LockWordsOf(Turn& turn, const Word& noun, const Word& object) {
     ObjectNumber n = ResolveNoun(noun.view(), turn.command);
     ObjectNumber m = ResolveNoun(object.view(), turn.command);
-    return {n, m, LowerCased(noun.view()), LowerCased(object.view()), AdjectiveOf(n).str()};
+    return {n, m, LowerCased(noun.view()), LowerCased(object.view()), std::string(AdjectiveOf(n).view())};
 }
 
 // The refusals LOCK and UNLOCK share before their own: the room's door, no tool

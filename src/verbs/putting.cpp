@@ -62,7 +62,7 @@ void PutInto(const PutWords& w) {
 
 // The target lies in an open container within reach: the thing goes in beside it.
 void PlaceInContainer(const PutWords& w, ObjectNumber c) {
-    std::string container = ObjectName(c).str();
+    std::string container(ObjectName(c).view());
     int sizes = int{Noun(w.n).size} + Noun(w.t).size;
     if (sizes >= Noun(c).size || WouldContain(w.n, c)) {
         GameWriteLine("The " + w.thing + " won't fit in the " + container + " " + w.prep + " the " +
@@ -114,7 +114,7 @@ void PutThing(Turn& turn, const Word& noun, const Word& preposition, const Word&
                LowerCased(noun.view()),
                LowerCased(object.view()),
                LowerCased(preposition.view()),
-               turn.command.typed_verb.str(),
+               std::string(turn.command.typed_verb.view()),
                LowerCased(turn.command.verb_word.view())};
     if (!IsPresent(w.n)) {
         GameWriteLine("Sorry, but there " + IsAre(w.n) + " no " + w.thing + " here.");

@@ -21,7 +21,8 @@ struct Naming {
 };
 
 Naming NamingOf(Turn& turn, const Word& noun, ObjectNumber n) {
-    return {LowerCased(noun.view()), AdjectiveOf(n).str(), turn.command.typed_verb.str()};
+    return {LowerCased(noun.view()), std::string(AdjectiveOf(n).view()),
+            std::string(turn.command.typed_verb.view())};
 }
 
 // A creature answers GET and WEAR by slipping away or glaring; nothing moves.

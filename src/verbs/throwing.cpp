@@ -124,7 +124,7 @@ void ThrowThing(Turn& turn, const Word& noun, const Word& preposition, const Wor
         return;
     }
     Throw t{ResolveNoun(noun, turn.command), LowerCased(noun), LowerCased(object), LowerCased(preposition),
-            turn.command.typed_verb.str()};
+            std::string(turn.command.typed_verb.view())};
     if (IsCreatureWord(object)) {
         ObjectNumber c = ResolveCreature(object, turn.command);
         if (!PlayerHas(t.thing)) {

@@ -78,7 +78,7 @@ TEST_F(LineInputTest, Keys) {
     };
     for (const KeyCase& c : cases) {
         Line line = Read(c.keys, c.command_keys);
-        EXPECT_EQ(line.str(), c.line) << "keys: " << c.keys;
+        EXPECT_EQ(line.view(), c.line) << "keys: " << c.keys;
         EXPECT_EQ(TakeMemoryOutput(), c.shown) << "keys: " << c.keys;
     }
 }
@@ -86,14 +86,14 @@ TEST_F(LineInputTest, Keys) {
 TEST_F(LineInputTest, EchoAsTypedWithSlashL) {
     console.echo_upper_case = false;
     Line line = Read("Get Lamp\n", true);
-    EXPECT_EQ(line.str(), "GET LAMP");
+    EXPECT_EQ(line.view(), "GET LAMP");
     EXPECT_EQ(TakeMemoryOutput(), "What Now? Get Lamp\n");
 }
 
 TEST_F(LineInputTest, EightyFirstCharacterShownNotKept) {
     std::string typed(81, 'a');
     Line line = Read(typed + "\n", true);
-    EXPECT_EQ(line.str(), std::string(80, 'A'));
+    EXPECT_EQ(line.view(), std::string(80, 'A'));
     EXPECT_EQ(TakeMemoryOutput(), "What Now? " + std::string(81, 'A') + "\n");
 }
 
@@ -103,7 +103,7 @@ TEST_F(LineInputTest, QuestionMarkShowsKeyScreenAndGivesLook) {
     SetAfterKeyScreen([] { ++follow_ups; });
     Line line = Read("get?\n", false);
     SetAfterKeyScreen(nullptr);
-    EXPECT_EQ(line.str(), "LOOK");
+    EXPECT_EQ(line.view(), "LOOK");
     EXPECT_EQ(follow_ups, 1);  // once the screen is read, the caller describes the room afresh
     std::string shown = TakeMemoryOutput();
     EXPECT_EQ(shown.substr(0, 30), "What Now? GETEXPLAIN KEYS\n\n\nYo") << shown;
@@ -120,7 +120,7 @@ TEST_F(LineInputTest, WaitForReturnEchoesTheLine) {
     GameWrite("text");
     WaitForReturn();
     EXPECT_EQ(TakeMemoryOutput(), "text\n                    -- Hit <RETURN> to continue --anything\n\n");
-    EXPECT_EQ(ReadCommandLine().str(), "NEXT") << "type-ahead is kept";
+    EXPECT_EQ(ReadCommandLine().view(), "NEXT") << "type-ahead is kept";
 }
 
 TEST_F(LineInputTest, WaitForReturnShowsALongLineInFull) {
@@ -132,10 +132,10 @@ TEST_F(LineInputTest, WaitForReturnShowsALongLineInFull) {
 
 TEST_F(LineInputTest, EndOfInputEndsTheLineAndEveryLaterRead) {
     Line line = Read("look", true);
-    EXPECT_EQ(line.str(), "LOOK");
+    EXPECT_EQ(line.view(), "LOOK");
     EXPECT_TRUE(console.input_ended);
     GameWrite("Sure? ");
-    EXPECT_EQ(ReadCommandLine().str(), "");
+    EXPECT_EQ(ReadCommandLine().view(), "");
     WaitForReturn();
     EXPECT_EQ(TakeMemoryOutput(),
               "What Now? LOOK\nSure? \n\n                    -- Hit <RETURN> to continue --\n\n");
@@ -154,7 +154,7 @@ TEST_F(LineInputTest, WaitingKeysReadAsOneAtATime) {
         std::string lines;
         for (int read = 0; read < 200 && !console.input_ended; ++read) {
             GameWrite("What Now? ");
-            lines += ReadCommandLine().str() + "|";
+            lines += ReadCommandLine() + "|";
         }
         return lines + TakeMemoryOutput();
     };
@@ -176,9 +176,9 @@ TEST_F(LineInputTest, TypingAheadShowsAndPrintsAsTypedKeyByKey) {
     InstallMemoryConsole("loox\bk at\x7f\x7f\x7fnorth-x y\n");
     StartTranscript();
     GameWrite("What Now? ");
-    EXPECT_EQ(ReadCommandLine().str(), "UP");
+    EXPECT_EQ(ReadCommandLine().view(), "UP");
     GameWrite("What Now? ");
-    EXPECT_EQ(ReadCommandLine().str(), "X Y");
+    EXPECT_EQ(ReadCommandLine().view(), "X Y");
     StopTranscript();
     EXPECT_EQ(TakeMemoryOutput(), "What Now? LOOKNORTHUP\nWhat Now? X Y\n");
     std::FILE* file = std::fopen(paper.c_str(), "rb");

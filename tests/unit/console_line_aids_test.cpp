@@ -69,7 +69,7 @@ class LineAidsTest : public ::testing::Test {
         while (!console.input_ended) {
             GameWrite("What Now? ");
             Line line = ReadMainCommandLine("What Now? ", kWords);
-            if (!(console.input_ended && line.empty())) lines.push_back(line.str());
+            if (!(console.input_ended && line.empty())) lines.push_back(std::string(line.view()));
         }
         return lines;
     }
@@ -78,20 +78,20 @@ class LineAidsTest : public ::testing::Test {
 TEST(LineHistory, KeepsTheNewestLinesAndStepsThroughThem) {
     LineHistory history;
     EXPECT_EQ(history.Older(), nullptr);
-    EXPECT_EQ(history.Newer().str(), "");
+    EXPECT_EQ(history.Newer().view(), "");
     for (int n = 0; n < 130; ++n) history.Add(Line(std::to_string(n)));
     history.Add(Line("129"));  // a repeat of the newest
     history.Add(Line(""));
     history.Rewind();
     std::vector<std::string> back;
-    while (const Line* line = history.Older()) back.push_back(line->str());
+    while (const Line* line = history.Older()) back.push_back(std::string(line->view()));
     ASSERT_EQ(back.size(), LineHistory::kMostLines);
     EXPECT_EQ(back.front(), "129");
     EXPECT_EQ(back.back(), "30");
     EXPECT_EQ(history.Older(), nullptr) << "the recall stays at the oldest";
-    EXPECT_EQ(history.Newer().str(), "31");
+    EXPECT_EQ(history.Newer().view(), "31");
     history.Rewind();
-    EXPECT_EQ(history.Newer().str(), "") << "past the newest comes an empty line";
+    EXPECT_EQ(history.Newer().view(), "") << "past the newest comes an empty line";
 }
 
 TEST(WordCompletion, CompletesAsFarAsTheChoicesAgree) {
@@ -156,9 +156,9 @@ TEST_F(LineAidsTest, ASecondTabListsTheChoicesAndShowsTheLineAgain) {
 TEST_F(LineAidsTest, OtherQuestionsTypeTheKeysIntoTheLine) {
     Screen("look\r\x10\t\r");
     GameWrite("What Now? ");
-    EXPECT_EQ(ReadMainCommandLine("What Now? ", kWords).str(), "LOOK");
+    EXPECT_EQ(ReadMainCommandLine("What Now? ", kWords).view(), "LOOK");
     GameWrite("(y/n) ");
-    EXPECT_EQ(ReadCommandLine().str(), "\x10\t");
+    EXPECT_EQ(ReadCommandLine().view(), "\x10\t");
 }
 
 // A stream reads the main prompt exactly as every other question, for any keys.
@@ -178,7 +178,7 @@ TEST_F(LineAidsTest, AStreamReadsTheKeysAsTheyStand) {
             while (!console.input_ended) {
                 GameWrite("What Now? ");
                 Line line = prompted ? ReadMainCommandLine("What Now? ", kWords) : ReadCommandLine();
-                lines[prompted].push_back(line.str());
+                lines[prompted].push_back(std::string(line.view()));
             }
             shown[prompted] = TakeMemoryOutput();
         }

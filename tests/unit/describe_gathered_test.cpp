@@ -23,8 +23,8 @@ void ListOneByOne(ObjectNumber location, int depth) {
         PauseIfPageFull();
         std::string line(2 * static_cast<std::size_t>(depth), ' ');
         line += thing.short_description.view();
-        if (depth == 1 && thing.position != "none") line += " (" + thing.position.str() + ")";
-        if (depth > 1) line += " (in the " + ObjectName(location).str() + ")";
+        if (depth == 1 && thing.position != "none") line += " (" + thing.position + ")";
+        if (depth > 1) line += " (in the " + ObjectName(location) + ")";
         GameWrite(line);
         GameBlankLine();
         console.pager.Count(1);
@@ -36,13 +36,13 @@ void CreaturesOneByOne(ObjectNumber location) {
     for (int c = kFirstCreature; c <= world.max_creature; ++c) {
         if (Creature(c).location != location) continue;
         PauseIfPageFull();
-        GameWriteLine("  " + Creature(c).short_description.str());
+        GameWriteLine("  " + Creature(c).short_description);
         console.pager.Count(1);
     }
 }
 
 void LookOneByOne(const std::vector<std::string>& file, DescriptionRef text) {
-    if (console.transcript_on) GameWriteLine("<< " + Room(world.current_room).name.str() + " >>");
+    if (console.transcript_on) GameWriteLine("<< " + Room(world.current_room).name + " >>");
     console.pager.Count(2);
     for (int i = 0; i < text.line_count; ++i) {
         PauseIfPageFull();

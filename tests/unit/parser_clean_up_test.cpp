@@ -37,9 +37,9 @@ TEST_F(ParserWorld, CleanInputAndAddressedCreature) {
         Line line = c.typed;
         CleanInput(line);
         Addressee addressee = FindAddressedCreature(line);
-        EXPECT_EQ(line.str(), c.line) << "typed: " << c.typed;
+        EXPECT_EQ(line.view(), c.line) << "typed: " << c.typed;
         EXPECT_EQ(addressee.name_number, c.name_number) << "typed: " << c.typed;
-        EXPECT_EQ(addressee.name_word.str(), c.name_word) << "typed: " << c.typed;
+        EXPECT_EQ(addressee.name_word.view(), c.name_word) << "typed: " << c.typed;
     }
 }
 
@@ -94,14 +94,14 @@ TEST_F(ParserWorld, CleanInputAsEveryRewriteInTurn) {
         for (unsigned n = rng() % 12; n-- > 0;) typed += kPieces[rng() % std::size(kPieces)];
         Line line = typed;
         CleanInput(line);
-        EXPECT_EQ(line.str(), RewrittenInTurn(typed).str()) << "typed: " << typed;
+        EXPECT_EQ(line.view(), RewrittenInTurn(typed).view()) << "typed: " << typed;
     }
 }
 
 TEST_F(ParserWorld, EightyCommasAreCutNotOverrun) {
     Line line = std::string(80, ',');
     CleanInput(line);
-    EXPECT_EQ(line.str(), " AND ");
+    EXPECT_EQ(line.view(), " AND ");
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(ParserWorld, NormaliseVerb) {
         Word typed_verb;
         bool is_verb = NormaliseVerb(words, c.previous_verb, typed_verb);
         EXPECT_EQ(Joined(words, " "), c.words) << "typed: " << c.typed;
-        EXPECT_EQ(typed_verb.str(), c.typed_verb) << "typed: " << c.typed;
+        EXPECT_EQ(typed_verb.view(), c.typed_verb) << "typed: " << c.typed;
         EXPECT_EQ(is_verb, c.is_verb) << "typed: " << c.typed;
     }
 }

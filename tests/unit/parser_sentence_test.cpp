@@ -83,8 +83,8 @@ TEST_F(ParserWorld, SentenceShapes) {
     for (const Case& c : cases) {
         EXPECT_EQ(Parse(c.command), "\n") << "command: " << c.command;
         EXPECT_EQ(Parsed(), c.parsed) << "command: " << c.command;
-        EXPECT_EQ(parser.command.noun_adjective.str(), c.noun_adjective) << "command: " << c.command;
-        EXPECT_EQ(parser.command.object_adjective.str(), c.object_adjective) << "command: " << c.command;
+        EXPECT_EQ(parser.command.noun_adjective.view(), c.noun_adjective) << "command: " << c.command;
+        EXPECT_EQ(parser.command.object_adjective.view(), c.object_adjective) << "command: " << c.command;
         EXPECT_EQ(parser.command.noun_number, c.noun) << "command: " << c.command;
         EXPECT_EQ(parser.command.object_number, c.object) << "command: " << c.command;
     }
@@ -137,7 +137,7 @@ TEST_F(ParserWorld, PronounsStandForTheLastNoun) {
         parser.last_noun_word.clear();
         for (const char* command : c.commands) Parse(command);
         EXPECT_EQ(Parsed(), c.parsed) << "last command: " << c.commands.back();
-        EXPECT_EQ(parser.command.noun_adjective.str(), c.noun_adjective)
+        EXPECT_EQ(parser.command.noun_adjective.view(), c.noun_adjective)
             << "last command: " << c.commands.back();
     }
 }
@@ -204,10 +204,10 @@ TEST_F(ParserWorld, CompoundLines) {
 TEST_F(ParserWorld, PrepositionAsTwelfthWordFindsNoObject) {
     Word preposition, object;
     EXPECT_FALSE(FindPrepositionAndObject("1 2 3 4 5 6 7 8 9 10 11 IN", preposition, object));
-    EXPECT_EQ(preposition.str(), "IN");
-    EXPECT_EQ(object.str(), "");
+    EXPECT_EQ(preposition.view(), "IN");
+    EXPECT_EQ(object.view(), "");
     EXPECT_FALSE(FindPrepositionAndObject("1 2 3 4 5 6 7 8 9 10 11 IN BOX", preposition, object));
-    EXPECT_EQ(object.str(), "");
+    EXPECT_EQ(object.view(), "");
     EXPECT_EQ(TakeMemoryOutput(), "Too many words in sentence\n");
 }
 

@@ -138,7 +138,7 @@ TEST_F(SharedWords, NamesChangedAfterALookupAreSeen) {
     fixture::VerbSynonyms(60, " LIGHT ");  // DUMMY_VERB3
     ASSERT_TRUE(NormaliseVerb(words, " ", typed));
     EXPECT_EQ(Joined(words, " "), "DUMMY_VERB3 CANDLE");
-    EXPECT_EQ(typed.str(), "light");
+    EXPECT_EQ(typed.view(), "light");
 }
 
 }  // namespace

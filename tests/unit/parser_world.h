@@ -20,7 +20,7 @@ constexpr int kBob = 300;
 // The words of a list, joined by the separator.
 inline std::string Joined(const WordList& words, const char* separator) {
     std::string text;
-    for (int i = 1; i <= words.count; ++i) text += (i > 1 ? separator : "") + words.at(i).str();
+    for (int i = 1; i <= words.count; ++i) text += (i > 1 ? separator : "") + words.at(i);
     return text;
 }
 

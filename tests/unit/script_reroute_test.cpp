@@ -30,7 +30,7 @@ TEST_F(Rerouting, PlaceholdersTakeTheWordsAndTheNumbersFollowThem) {
         parser.command.object_number = 202;
         Run("PUT", "COIN", "SLOT");
         std::string what = std::string(c.verb) + " " + c.noun + " " + c.object;
-        EXPECT_EQ(verb_.str() + " " + noun_.str() + " " + object_.str(),
+        EXPECT_EQ(verb_ + " " + noun_ + " " + object_,
                   std::string(c.new_verb) + " " + c.new_noun + " " + c.new_object)
             << what;
         EXPECT_EQ(parser.command.noun_number, c.noun_number) << what;
@@ -52,7 +52,7 @@ TEST_F(Rerouting, TheScanGoesOnInTheNewBlockAndAbandonsTheOld) {
     EXPECT_TRUE(world.flags[9]);
     EXPECT_FALSE(world.flags[6]);
     EXPECT_FALSE(world.flags[7]);
-    EXPECT_EQ(verb_.str() + " " + noun_.str() + " " + object_.str(), "GET COIN ANY");
+    EXPECT_EQ(verb_ + " " + noun_ + " " + object_, "GET COIN ANY");
 }
 
 TEST_F(Rerouting, ACircleOfRedirectionsEndsAfterAHundred) {
@@ -68,7 +68,7 @@ TEST_F(Rerouting, ARerouteWithoutATargetIsIgnored) {
     Add(VerbNumber("GET"), "GET", "ANY", "ANY", {kReroute, kRaiseFlag, 9});
     Run("GET", "LAMP");
     EXPECT_TRUE(world.flags[9]);
-    EXPECT_EQ(verb_.str() + " " + noun_.str(), "GET LAMP");
+    EXPECT_EQ(verb_ + " " + noun_, "GET LAMP");
 }
 
 }  // namespace

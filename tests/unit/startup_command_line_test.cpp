@@ -99,7 +99,7 @@ TEST_F(CommandLineTest, Table) {
         if (!c.proceed) {
             EXPECT_EQ(result.exit_status, c.exit_status) << words;
         }
-        EXPECT_EQ(driver.base_name.str(), c.base_name) << words;
+        EXPECT_EQ(driver.base_name.view(), c.base_name) << words;
         EXPECT_EQ(console.echo_upper_case, c.echo_upper_case) << words;
         EXPECT_EQ(console.direct_video, c.direct_video) << words;
         EXPECT_EQ(TakeMemoryOutput(), c.shown) << words;

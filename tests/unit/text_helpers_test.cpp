@@ -39,7 +39,7 @@ TEST(TextHelpers, UpperTrimAndLowerCase) {
     for (auto& c : cases) {
         Line line(c.in);
         UpperTrim(line);
-        EXPECT_EQ(line.str(), c.out) << "input '" << c.in << "'";
+        EXPECT_EQ(line.view(), c.out) << "input '" << c.in << "'";
     }
     std::string s = "Ye Olde Shoppe";
     LowerCase(s);
@@ -68,12 +68,12 @@ TEST(TextHelpers, FirstNumber) {
 }
 
 TEST(TextHelpers, FirstWordAndRest) {
-    EXPECT_EQ(FirstWord("  ,,get lamp").str(), "get");
-    EXPECT_EQ(RestAfterFirstWord("  ,,get lamp").str(), " lamp ");
-    EXPECT_EQ(FirstWord(" ,. ").str(), "");
-    EXPECT_EQ(RestAfterFirstWord(" ,. ").str(), " ");
+    EXPECT_EQ(FirstWord("  ,,get lamp").view(), "get");
+    EXPECT_EQ(RestAfterFirstWord("  ,,get lamp").view(), " lamp ");
+    EXPECT_EQ(FirstWord(" ,. ").view(), "");
+    EXPECT_EQ(RestAfterFirstWord(" ,. ").view(), " ");
     EXPECT_EQ(FirstWord(std::string(30, 'q')).size(), 22u);
-    EXPECT_EQ(FirstWord("x-ray_gun!").str(), "x-ray_gun");
+    EXPECT_EQ(FirstWord("x-ray_gun!").view(), "x-ray_gun");
 }
 
 TEST(TextHelpers, ReplaceAll) {
@@ -93,7 +93,7 @@ TEST(TextHelpers, ReplaceAll) {
     for (auto& c : cases) {
         Line text(c.text);
         ReplaceAll(c.pattern, c.with, text, c.lower);
-        EXPECT_EQ(text.str(), c.out) << "pattern '" << c.pattern << "' in '" << c.text << "'";
+        EXPECT_EQ(text.view(), c.out) << "pattern '" << c.pattern << "' in '" << c.text << "'";
     }
     Line full(std::string(78, '.') + "#");
     ReplaceAll("#", "LONGREPLACEMENT", full, false);
@@ -120,13 +120,13 @@ TEST(TextHelpers, NamesAndAdjectives) {
     fixture::Place(2, "Great Hall");
     fixture::Thing(200, "LAMP", 0).adjective = " ";
     fixture::Being(300, "TROLL", 0).adjective = "GREEN";
-    EXPECT_EQ(ObjectName(2).str(), "great hall");
-    EXPECT_EQ(ObjectName(200).str(), "lamp");
-    EXPECT_EQ(ObjectName(300).str(), "troll");
-    for (int n : {0, 1, 1000}) EXPECT_EQ(ObjectName(n).str(), "") << n;
-    EXPECT_EQ(AdjectiveOf(200).str(), "");
-    EXPECT_EQ(AdjectiveOf(300).str(), "green");
-    EXPECT_EQ(AdjectiveOf(2).str(), "");
+    EXPECT_EQ(ObjectName(2).view(), "great hall");
+    EXPECT_EQ(ObjectName(200).view(), "lamp");
+    EXPECT_EQ(ObjectName(300).view(), "troll");
+    for (int n : {0, 1, 1000}) EXPECT_EQ(ObjectName(n).view(), "") << n;
+    EXPECT_EQ(AdjectiveOf(200).view(), "");
+    EXPECT_EQ(AdjectiveOf(300).view(), "green");
+    EXPECT_EQ(AdjectiveOf(2).view(), "");
 }
 
 TEST(TextFiles, IgnoreCaseRegularFilesAndDosLines) {

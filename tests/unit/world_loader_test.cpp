@@ -159,25 +159,25 @@ TEST_F(Loader, LoadsEveryItemInPlace) {
     EXPECT_EQ(world.treasure_room, 3);
     EXPECT_EQ(world.max_lives, 2);
     EXPECT_EQ(world.max_score, 50);
-    EXPECT_EQ(world.questions[1].str(), "What is the password?");
-    EXPECT_EQ(world.answers[1].str(), "SWORDFISH");
+    EXPECT_EQ(world.questions[1].view(), "What is the password?");
+    EXPECT_EQ(world.answers[1].view(), "SWORDFISH");
     EXPECT_TRUE(world.has_scripts);
     EXPECT_EQ(world.command_start[33], 1);
     EXPECT_EQ(world.command_end[33], 1);
     EXPECT_EQ(world.command_end[0], -1);
-    EXPECT_EQ(world.verb_synonyms[33].str(), "TAKE GRAB");
+    EXPECT_EQ(world.verb_synonyms[33].view(), "TAKE GRAB");
     EXPECT_EQ(world.messages[7].first_line, 3);
     EXPECT_EQ(RoomTextsOf(2).room_descr.line_count, 2);
     EXPECT_EQ(CreatureTextOf(300).first_line, 4);
-    EXPECT_EQ(Room(2).name.str(), "Cellar");  // the first record is room 2
+    EXPECT_EQ(Room(2).name.view(), "Cellar");  // the first record is room 2
     EXPECT_EQ(Room(2).exits[kSouth], 1005);
-    EXPECT_EQ(Room(3).name.str(), "Attic");
-    EXPECT_EQ(Noun(200).name.str(), "LAMP");  // the first record is noun 200
-    EXPECT_EQ(Noun(200).adjective.str(), "BRASS");
+    EXPECT_EQ(Room(3).name.view(), "Attic");
+    EXPECT_EQ(Noun(200).name.view(), "LAMP");  // the first record is noun 200
+    EXPECT_EQ(Noun(200).adjective.view(), "BRASS");
     EXPECT_TRUE(Noun(201).is_open);
-    EXPECT_EQ(Creature(300).name.str(), "BAT");
+    EXPECT_EQ(Creature(300).name.view(), "BAT");
     EXPECT_EQ(Creature(300).gender, 2);
-    EXPECT_EQ(Command(1).verb.str(), "GET");
+    EXPECT_EQ(Command(1).verb.view(), "GET");
     EXPECT_EQ(Command(1).tokens[2], 200);
     EXPECT_EQ(VerbNumber("DUMMY_VERB26"), 57);
     EXPECT_EQ(VerbNumber("DUMMY_VERB2"), 58);

@@ -41,9 +41,9 @@ TEST(Records, RoomFieldsAtTheirOffsets) {
     b[171] = 1;
     b[173] = 1;
     RoomRecord r = DecodeRoom(b.data());
-    EXPECT_EQ(r.name.str(), "Tower Top");
-    EXPECT_EQ(r.local_verb.str(), "DUMMY_VERB3");
-    EXPECT_EQ(r.local_synonyms.str(), " CLIMB SCALE ");
+    EXPECT_EQ(r.name.view(), "Tower Top");
+    EXPECT_EQ(r.local_verb.view(), "DUMMY_VERB3");
+    EXPECT_EQ(r.local_synonyms.view(), " CLIMB SCALE ");
     EXPECT_EQ(r.exits[kNorth], 7);
     EXPECT_EQ(r.exits[kExit], -2);
     EXPECT_EQ(r.special_exit, 9);
@@ -88,15 +88,15 @@ TEST(Records, NounFieldsAtTheirOffsets) {
     PutInt(b, 265, 2);
     b[267] = 1;
     NounRecord n = DecodeNoun(b.data());
-    EXPECT_EQ(n.name.str(), "LAMP");
-    EXPECT_EQ(n.short_description.str(), "a brass lamp");
-    EXPECT_EQ(n.adjective.str(), "BRASS");
+    EXPECT_EQ(n.name.view(), "LAMP");
+    EXPECT_EQ(n.short_description.view(), "a brass lamp");
+    EXPECT_EQ(n.adjective.view(), "BRASS");
     EXPECT_EQ(n.plural, 1);
-    EXPECT_EQ(n.position.str(), "under the table");
+    EXPECT_EQ(n.position.view(), "under the table");
     EXPECT_TRUE(n.has_positioned);
     EXPECT_EQ(n.position_ref, 205);
     EXPECT_TRUE(n.has_synonyms);
-    EXPECT_EQ(n.synonyms.str(), " LAMP LANTERN ");
+    EXPECT_EQ(n.synonyms.view(), " LAMP LANTERN ");
     EXPECT_EQ(n.location, 1000);
     EXPECT_EQ(n.weight, 12);
     EXPECT_EQ(n.size, 30);
@@ -131,8 +131,8 @@ TEST(Records, CreatureAndCommandFieldsAtTheirOffsets) {
     PutInt(c, 225, 5);
     c[227] = 2;
     CreatureRecord t = DecodeCreature(c.data());
-    EXPECT_EQ(t.name.str(), "TROLL");
-    EXPECT_EQ(t.synonyms.str(), " TROLL BEAST ");
+    EXPECT_EQ(t.name.view(), "TROLL");
+    EXPECT_EQ(t.synonyms.view(), " TROLL BEAST ");
     EXPECT_TRUE(t.follows_player && t.hostile && t.has_synonyms);
     EXPECT_EQ(t.location, 14);
     EXPECT_EQ(t.killed_by, 207);
@@ -155,9 +155,9 @@ TEST(Records, CreatureAndCommandFieldsAtTheirOffsets) {
     PutInt(m, 71 + 58, -1);  // slot 30
     CommandRecord k = DecodeCommand(m.data());
     EXPECT_EQ(k.verb_number, 2033);
-    EXPECT_EQ(k.verb.str(), "GET");
-    EXPECT_EQ(k.noun.str(), "LAMP");
-    EXPECT_EQ(k.object.str(), "ANY");
+    EXPECT_EQ(k.verb.view(), "GET");
+    EXPECT_EQ(k.noun.view(), "LAMP");
+    EXPECT_EQ(k.object.view(), "ANY");
     EXPECT_EQ(k.tokens[1], 90);
     EXPECT_EQ(k.tokens[30], -1);
     std::array<uint8_t, kCommandRecordSize> again_m{};

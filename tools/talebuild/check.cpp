@@ -110,12 +110,12 @@ void Checker::ThingsNowhere() {
         for (const TokenUse& use : TokenUses(command)) {
             if (kPlacing.count(use.code))
                 for (int argument : use.arguments) placed.insert(argument);
-            if (kPlacingNoun.count(use.code)) placed_nouns.insert(command.noun.str());
+            if (kPlacingNoun.count(use.code)) placed_nouns.insert(std::string(command.noun.view()));
         }
     for (int n = kFirstNoun; n <= w_.max_noun; ++n) {
         const NounRecord& noun = w_.nouns[n - kFirstNoun];
-        if (IsThing(n) && noun.location == 0 && !placed.count(n) && !placed_nouns.count(noun.name.str()) &&
-            !placed_nouns.count("ANY"))
+        if (IsThing(n) && noun.location == 0 && !placed.count(n) &&
+            !placed_nouns.count(std::string(noun.name.view())) && !placed_nouns.count("ANY"))
             Note(g_.where(n), g_.name(n) + " is nowhere, and no script places it");
     }
 }
@@ -153,7 +153,7 @@ void Checker::Keys() {
     }
     for (int n = kFirstNoun; n <= w_.max_noun; ++n) {
         const NounRecord& noun = w_.nouns[n - kFirstNoun];
-        bool a_key = noun.name == "KEY" || noun.synonyms.str().find(" KEY ") != std::string::npos;
+        bool a_key = noun.name == "KEY" || noun.synonyms.view().find(" KEY ") != std::string::npos;
         if (IsThing(n) && a_key && !fitting.count(n))
             Note(g_.where(n), g_.name(n) + " is a key that fits nothing");
     }

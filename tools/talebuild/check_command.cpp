@@ -105,9 +105,9 @@ int CheckCompiled(const std::string& target) {
         checked.commands.assign(w.commands.begin() + 1,
                                 w.commands.begin() + 1 + std::max<int>(w.command_count, 0));
     checked.name = [&](int n) {
-        std::string name = n < kFirstNoun       ? w.rooms[n].name.str()
-                           : n < kFirstCreature ? w.nouns[n - kFirstNoun].name.str()
-                                                : w.creatures[n - kFirstCreature].name.str();
+        std::string name(n < kFirstNoun       ? w.rooms[n].name.view()
+                         : n < kFirstCreature ? w.nouns[n - kFirstNoun].name.view()
+                                              : w.creatures[n - kFirstCreature].name.view());
         return std::string(KindWord(n)) + " " + std::to_string(n) + " \"" + name + "\"";
     };
     checked.where = [](int) { return std::string(); };

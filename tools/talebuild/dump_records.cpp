@@ -12,11 +12,11 @@ void Dumper::Rooms() {
         if (!Written(r)) continue;
         const RoomRecord& room = w_.rooms[r];
         RecordStart("room", r, expected);
-        Line("name", Quoted(room.name.str()));
-        const std::string& verb = room.local_verb.str();
+        Line("name", Quoted(room.name.view()));
+        const std::string verb(room.local_verb.view());
         if (!verb.empty())
             Line("local_verb", Exactly(verb, UpperCased(verb) == verb && VerbNumber(verb) != 0));
-        const std::string& words = room.local_synonyms.str();
+        const std::string words(room.local_synonyms.view());
         if (!words.empty()) Line("local_synonyms", Exactly(words, IsPlainList(words)));
         for (int e = 0; e < kExitCount; ++e) {
             int exit = room.exits[e];
@@ -55,7 +55,7 @@ void Dumper::Things() {
         Names(noun);
         Bool("has_synonyms", noun.has_synonyms);
         Line("location", NamedOr(noun.location, 'l'));
-        Line("position", Quoted(noun.position.str()));
+        Line("position", Quoted(noun.position.view()));
         Line("position_ref", NamedOr(noun.position_ref, 'T'));
         Bool("has_positioned", noun.has_positioned);
         if (noun.plural <= 1) Bool("plural", noun.plural == 1);

@@ -87,10 +87,10 @@ void Dumper::Commands() {
     for (int p = 1; p <= game_.commands_read; ++p) {
         const CommandRecord& command = w_.commands[p];
         out_ << "\n[[command]]\n";
-        const std::string& verb = command.verb.str();
+        const std::string verb(command.verb.view());
         Line("verb", Exactly(verb, UpperCased(verb) == verb && (verb == "ANY" || VerbNumber(verb) != 0)));
-        Line("noun", Exactly(command.noun.str(), IsPlainWord(command.noun.str())));
-        Line("object", Exactly(command.object.str(), IsPlainWord(command.object.str())));
+        Line("noun", Exactly(command.noun, IsPlainWord(command.noun)));
+        Line("object", Exactly(command.object, IsPlainWord(command.object)));
         int block = command.verb_number;
         if (BlockOf(p) == block && block != VerbNumber(command.verb)) Line("to", NamedOr(block, 'a'));
         else if (BlockOf(p) != block) Int("block", block);
@@ -101,11 +101,11 @@ void Dumper::Commands() {
         StoredBytes(Stored(".DA5", kCommandRecordSize, p - 1), encoded, kCommandRecordSize);
         if (reroutes) {
             const CommandRecord& target = w_.commands[++p];
-            const std::string& to = target.verb.str();
+            const std::string to(target.verb.view());
             Line("reroute",
                  "{ verb = " + Exactly(to, UpperCased(to) == to && (to == "ANY" || VerbNumber(to) != 0)) +
-                     ", noun = " + Exactly(target.noun.str(), IsPlainWord(target.noun.str())) +
-                     ", object = " + Exactly(target.object.str(), IsPlainWord(target.object.str())) + " }");
+                     ", noun = " + Exactly(target.noun, IsPlainWord(target.noun)) +
+                     ", object = " + Exactly(target.object, IsPlainWord(target.object)) + " }");
         }
     }
 }

@@ -60,17 +60,17 @@ std::string LongText(const std::vector<std::string>& lines, std::size_t first, s
 }
 std::string LongText(const std::vector<std::string>& lines) { return LongText(lines, 0, lines.size()); }
 
-std::string Exactly(const std::string& stored, bool plain) {
+std::string Exactly(std::string_view stored, bool plain) {
     return plain ? Quoted(stored) : "{ exact = " + Quoted(stored) + " }";
 }
-bool IsPlainWord(const std::string& word) {
-    return UpperCased(word) == word && (word.find(' ') == std::string::npos || word == " ");
+bool IsPlainWord(std::string_view word) {
+    return UpperCased(word) == word && (word.find(' ') == std::string_view::npos || word == " ");
 }
-bool IsPlainList(const std::string& list) { return Line(WordList(list)).str() == list; }
+bool IsPlainList(std::string_view list) { return Line(WordList(list)).view() == list; }
 bool IsPlainSynonyms(const std::string& list, const std::string& name) {
     std::string compiled = WordList(list);
     if (compiled.find(" " + name + " ") == std::string::npos) compiled = " " + name + compiled;
-    return !list.empty() && Line(compiled).str() == list;
+    return !list.empty() && Line(compiled).view() == list;
 }
 
 std::string Dumper::Id(const std::string& name, const char* fallback, int n) {
@@ -130,12 +130,13 @@ void Dumper::ChooseIds() {
         if (w_.nouns[n - kFirstNoun].name != "none") holders_.insert(w_.nouns[n - kFirstNoun].location);
     // The last record of each file is always written: the record files keep their length.
     for (int r = kFirstRoom; r <= game_.last_room; ++r)
-        if (r == game_.last_room || !IsGap(r)) ids_[r] = Id(w_.rooms[r].name.str(), "room", r);
+        if (r == game_.last_room || !IsGap(r)) ids_[r] = Id(std::string(w_.rooms[r].name.view()), "room", r);
     for (int n = kFirstNoun; n <= game_.last_noun; ++n)
-        if (n == game_.last_noun || !IsGap(n)) ids_[n] = Id(w_.nouns[n - kFirstNoun].name.str(), "thing", n);
+        if (n == game_.last_noun || !IsGap(n))
+            ids_[n] = Id(std::string(w_.nouns[n - kFirstNoun].name.view()), "thing", n);
     for (int c = kFirstCreature; c <= game_.last_creature; ++c)
         if (c == game_.last_creature || !IsGap(c))
-            ids_[c] = Id(w_.creatures[c - kFirstCreature].name.str(), "creature", c);
+            ids_[c] = Id(std::string(w_.creatures[c - kFirstCreature].name.view()), "creature", c);
 }
 
 // The bytes of a record that its fields do not say, as stored_bytes: each
@@ -249,20 +250,19 @@ void Dumper::Game() {
     Int("worn_count", w_.worn_count);
     if (w_.script_marker == "TRUE" || w_.script_marker == "FALSE")
         Bool("has_scripts", w_.script_marker == "TRUE");
-    else Line("has_scripts", Quoted(w_.script_marker.str()));
+    else Line("has_scripts", Quoted(w_.script_marker.view()));
     Text("intro", w_.intro);
     TitleAndInstructions();
     out_ << "\n[game.synonyms]\n";
     for (int n = 0; n <= kLastVerbNumber; ++n)
         if (w_.verb_synonyms[n] != "none")
-            Line(VerbName(n).str(),
-                 Exactly(w_.verb_synonyms[n].str(), IsPlainList(w_.verb_synonyms[n].str())));
+            Line(VerbName(n).view(), Exactly(w_.verb_synonyms[n], IsPlainList(w_.verb_synonyms[n])));
     out_ << "\n[game.questions]\n";
     for (int q = 1; q <= kQuestionCount; ++q)
         if (w_.questions[q] != "NONE" || w_.answers[q] != "NONE")
-            Line(std::to_string(q),
-                 "{ question = " + Quoted(w_.questions[q].str()) + ", answer = " +
-                     Exactly(w_.answers[q].str(), UpperCased(w_.answers[q].str()) == w_.answers[q]) + " }");
+            Line(std::to_string(q), "{ question = " + Quoted(w_.questions[q].view()) + ", answer = " +
+                                        Exactly(w_.answers[q], UpperCased(w_.answers[q]) == w_.answers[q]) +
+                                        " }");
     out_ << "\n[game.messages]\n";
     for (int m = 1; m <= kMessageCount; ++m) Text(std::to_string(m).c_str(), w_.messages[m]);
     CommandIndex();
@@ -287,7 +287,7 @@ void Dumper::TitleAndInstructions() {
             lines.erase(lines.begin());
         }
         if (!lines.empty() && lines.back() == "END OF FILE") lines.pop_back();
-        for (const std::string& line : lines) compiled.push_back(::Line(line).str());
+        for (const std::string& line : lines) compiled.push_back(std::string(::Line(line).view()));
         compiled.push_back("END OF FILE");
         if (compiled == *game_.title) {
             if (colours) Line("colours", Quoted(*colours));

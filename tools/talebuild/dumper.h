@@ -25,9 +25,9 @@ std::string LongText(const std::vector<std::string>& lines, std::size_t first, s
 std::string LongText(const std::vector<std::string>& lines);
 // A value as the source says it: plainly when talebuild stores the plain form
 // as it is, else { exact = "..." }.
-std::string Exactly(const std::string& stored, bool plain);
-bool IsPlainWord(const std::string& word);
-bool IsPlainList(const std::string& list);
+std::string Exactly(std::string_view stored, bool plain);
+bool IsPlainWord(std::string_view word);
+bool IsPlainList(std::string_view list);
 bool IsPlainSynonyms(const std::string& list, const std::string& name);
 
 // Whether a record is stored as the encoding of `record`, byte for byte.
@@ -55,7 +55,7 @@ class Dumper {
     std::optional<std::string> Named(int value, char kind) const;
     std::string NamedOr(int value, char kind) const;
     void Text(const char* key, const DescriptionRef& ref);
-    void Line(const std::string& key, const std::string& value) { out_ << key << " = " << value << "\n"; }
+    void Line(std::string_view key, const std::string& value) { out_ << key << " = " << value << "\n"; }
     void Bool(const char* key, bool value) { Line(key, value ? "true" : "false"); }
     void Int(const char* key, int value) { Line(key, std::to_string(value)); }
     // A record's table header and id, and its number where it does not follow
@@ -69,11 +69,12 @@ class Dumper {
     // Name, adjective, one-line description and synonyms of a thing or creature.
     template <typename Record>
     void Names(const Record& record) {
-        const std::string &name = record.name.str(), &adjective = record.adjective.str();
+        const std::string &name = std::string(record.name.view()),
+                          &adjective = std::string(record.adjective.view());
         Line("name", Exactly(name, IsPlainWord(name)));
         if (!adjective.empty()) Line("adjective", Exactly(adjective, IsPlainWord(adjective)));
-        Line("short_description", Quoted(record.short_description.str()));
-        const std::string& synonyms = record.synonyms.str();
+        Line("short_description", Quoted(record.short_description.view()));
+        const std::string synonyms(record.synonyms.view());
         if (!synonyms.empty()) Line("synonyms", Exactly(synonyms, IsPlainSynonyms(synonyms, name)));
     }
     bool IsGap(int n) const;

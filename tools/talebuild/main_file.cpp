@@ -14,13 +14,15 @@ struct MainFileWriting {
     void Number(MainFileItem, int16_t value) { lines.push_back(std::to_string(value)); }
     template <std::size_t N>
     void Text(MainFileItem, std::size_t, const FixedString<N>& value) {
-        lines.push_back(value.str());
+        lines.push_back(std::string(value.view()));
     }
     void Reference(MainFileItem item, const DescriptionRef& ref) {
         Number(item, ref.first_line);
         Number(item, ref.line_count);
     }
-    void ScriptMarker(MainFileItem, const MainFileItems& w) { lines.push_back(w.script_marker.str()); }
+    void ScriptMarker(MainFileItem, const MainFileItems& w) {
+        lines.push_back(std::string(w.script_marker.view()));
+    }
     void CountsRead(const MainFileItems&) {}
 };
 

@@ -18,7 +18,7 @@ namespace {
 // The names of the verb table, for a "did you mean".
 std::vector<std::string> VerbNames() {
     std::vector<std::string> verbs;
-    for (int n = 0; n <= kLastVerbNumber; ++n) verbs.push_back(VerbName(n).str());
+    for (int n = 0; n <= kLastVerbNumber; ++n) verbs.push_back(std::string(VerbName(n).view()));
     return verbs;
 }
 
@@ -39,12 +39,12 @@ std::string CommandVerb(const CompiledGame& game, const std::string& word, int l
     if (verb == "ANY" || VerbNumber(verb) != 0) return verb;
     std::string found;
     for (int n = 1; n <= kLastVerbNumber; ++n)  // the parser lets the highest verb win too
-        if (game.contents->verb_synonyms[n].str().find(" " + verb + " ") != std::string::npos)
+        if (game.contents->verb_synonyms[n].view().find(" " + verb + " ") != std::string::npos)
             found = VerbName(n);
     if (found.empty()) {
         std::vector<std::string> known = VerbNames();
         for (int n = 1; n <= kLastVerbNumber; ++n)
-            for (const std::string& synonym : SplitWords(game.contents->verb_synonyms[n].str()))
+            for (const std::string& synonym : SplitWords(game.contents->verb_synonyms[n].view()))
                 if (synonym != "none") known.push_back(synonym);
         Fail(line, what + ": \"" + Utf8FromCp437(word) +
                        "\" is neither a verb name nor a verb synonym of the game" + DidYouMean(word, known));
@@ -60,8 +60,10 @@ std::string CommandWord(const CompiledGame& game, Fields& fields, std::string_vi
     if (node && node->is_string())
         if (auto it = names.by_id.find(node->as_string()->get()); it != names.by_id.end()) {
             int n = names.records[it->second].number;
-            if (n >= kFirstNoun && n < kFirstCreature) return game.contents->nouns[n - kFirstNoun].name.str();
-            if (n >= kFirstCreature) return game.contents->creatures[n - kFirstCreature].name.str();
+            if (n >= kFirstNoun && n < kFirstCreature)
+                return std::string(game.contents->nouns[n - kFirstNoun].name.view());
+            if (n >= kFirstCreature)
+                return std::string(game.contents->creatures[n - kFirstCreature].name.view());
         }
     return ReadWord(fields, key, fallback);
 }

@@ -91,7 +91,7 @@ bool StartsWithVowelSound(const std::string& word) {
 
 }  // namespace
 
-std::string DefaultShortDescription(const std::string& adjective, const std::string& name) {
+std::string DefaultShortDescription(std::string_view adjective, std::string_view name) {
     std::string words = (adjective.empty() ? "" : LowerCased(adjective) + " ") + LowerCased(name);
     return (StartsWithVowelSound(words) ? "an " : "a ") + words;
 }

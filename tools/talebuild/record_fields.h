@@ -27,7 +27,7 @@ DescriptionRef ReadText(Fields& fields, std::string_view key, CompiledGame& game
 void ReadInt16(Fields& fields, std::string_view key, int16_t& field);
 void ReadBool(Fields& fields, std::string_view key, bool& field);
 // The default one-line description: "a brass lamp", "an oil lamp".
-std::string DefaultShortDescription(const std::string& adjective, const std::string& name);
+std::string DefaultShortDescription(std::string_view adjective, std::string_view name);
 
 // Name, adjective, one-line description and synonyms of a thing or creature.
 template <typename Record>
@@ -36,7 +36,7 @@ void ReadNames(Fields& fields, const NamedRecord& named, Record& record) {
     record.adjective = ReadWord(fields, "adjective", "");
     record.short_description =
         fields.Text("short_description", 80).value_or(DefaultShortDescription(record.adjective, record.name));
-    ReadSynonymList(fields, record.name, record.has_synonyms, record.synonyms);
+    ReadSynonymList(fields, std::string(record.name.view()), record.has_synonyms, record.synonyms);
 }
 // A record's stored_bytes = { OFFSET = "HEX", ... }: bytes laid over the
 // record of `size` bytes as encoded.
