@@ -12,7 +12,13 @@ SAVE, RESTORE and QUIT; a session is played with one of the options that
 change what is shown (--undo=0, --no-pause, --status-lines) or none.
 
 Usage: compare_players.py REFERENCE_BUILD NEW_BUILD [--runs N] [--seed S]
+                          [--also OPTION]... [--first LINE]...
     e.g. compare_players.py /tmp/old/build build --runs 2000
+    --also   an option every session is played with besides its own, such as
+             --transcript=T.TXT or --record=R.TXT (a file left in the game's
+             directory is compared too)
+    --first  a line typed before every session's own, such as SCRIPT (the
+             printer on from the start)
 A differing session's lines are kept in the work directory, which is named.
 """
 import argparse
@@ -193,8 +199,16 @@ def draw_options(rng):
 
 
 def main():
-    args = comparison_arguments(__doc__, 500).parse_args()
-    compare_builds(args, "compare_players.", draw_options, play, first_difference)
+    parser = comparison_arguments(__doc__, 500)
+    parser.add_argument("--also", action="append", default=[])
+    parser.add_argument("--first", action="append", default=[])
+    args = parser.parse_args()
+    first = "".join(line + "\n" for line in args.first)
+
+    def play_with_also(build, game_dir, game, keys, seed, options, work):
+        return play(build, game_dir, game, first + keys, seed, [*options, *args.also], work)
+
+    compare_builds(args, "compare_players.", draw_options, play_with_also, first_difference)
 
 
 if __name__ == "__main__":

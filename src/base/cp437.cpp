@@ -222,11 +222,13 @@ PlainLines CopyPlainLines(std::string_view text, char* out) {
     std::size_t at = 0, to = 0;
     for (;;) {
         CopyPlainRun(text, at, out, to);
+        lines.plain_to = at;
         if (at == text.size()) return lines;
         if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
         else if (text[at] != '\n') return lines;
         out[to++] = '\n';
-        lines = {++at, to};
+        ++at;
+        lines = {at, to, at};
     }
 }
 

@@ -15,6 +15,9 @@ std::size_t PlainAsciiRun(std::string_view text);
 // How much of a text `CopyPlainLines` took, and how much it wrote.
 struct PlainLines {
     std::size_t taken = 0, written = 0;
+    // Where the plain bytes after the last whole line end (the size of the
+    // text when they run to its end); they are copied to `out` too.
+    std::size_t plain_to = 0;
 };
 // The whole lines of plain ASCII that `text` begins with, each ended by CR LF
 // or LF, copied to `out` with LF line ends in one pass over the bytes; `out`

@@ -26,8 +26,11 @@ class ByteBuffer {
         ++size_;
     }
     std::string_view View() const { return {bytes_.get(), size_}; }
+    std::size_t Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
     void Clear() { size_ = 0; }
+    // Keeps the first `size` bytes (no more than there are).
+    void Cut(std::size_t size) { size_ = std::min(size, size_); }
 
   private:
     void Reserve(std::size_t capacity) {

@@ -14,7 +14,9 @@ void PrintChunk(std::string_view chunk);
 // The transcript file receives one chunk of GameText; until its file is
 // started the text is kept, so that the file still holds the game from its start.
 void TranscribeChunk(std::string_view chunk);
-bool TranscriptTakesText();
+// Whether the transcript file takes the text (or keeps it until it starts).
+inline bool transcript_takes_text = false;
+inline bool TranscriptTakesText() { return transcript_takes_text; }
 void AwaitTranscriptFile();
 // The transcript's file, emptied: what was kept goes to it, and it is closed
 // with the transcript (a null file: it could not be emptied, and says so).

@@ -29,6 +29,8 @@ class ConsoleDevice {
     // Text at the cursor in the current colours: CR to column 1, LF one row
     // down (scrolling the window), BS one column left, BEL the bell.
     virtual void Write(std::string_view text) = 0;
+    // The text and a line end (CR LF) as one write.
+    virtual void WriteLine(std::string_view text);
     // A typed key's echo; a device whose terminal echoes by itself drops it.
     virtual void WriteEcho(std::string_view text) { Write(text); }
     // The next key code 0..255 (extended keys as 27 and the scan code);

@@ -29,12 +29,16 @@ void ShowAfterBlankLine(ConsoleDevice& device, std::string_view chunk, bool echo
     Show(device, std::string_view(with_line_end, chunk.size() - 1), echo);
 }
 
+// Whether the printer or the transcript file takes the text besides the screen.
+bool PaperTakesText() { return console.transcript_on || TranscriptTakesText(); }
+
 void HandOnChunk(std::string_view chunk, bool echo) {
     if (ConsoleDevice* device = console.device.get()) {
         if (chunk.size() == 3 && BeginsWithBlankLine(chunk)) Show(*device, "\r\n", echo);
         else if (BeginsWithBlankLine(chunk)) ShowAfterBlankLine(*device, chunk, echo);
         else Show(*device, chunk, echo);
     }
+    if (!PaperTakesText()) return;
     if (console.transcript_on) PrintChunk(chunk);
     TranscribeChunk(chunk);
 }
@@ -61,8 +65,9 @@ void WriteOperation(std::string_view text, bool echo, std::string_view line_end 
             continue;
         }
         char chunk[kBufferSize];
+        // The last chunk may hold nothing but (the rest of) the line end.
         std::size_t from_text = text.size() > at ? text.size() - at : 0;
-        text.substr(at, from_text).copy(chunk, from_text);
+        if (from_text > 0) text.substr(at, from_text).copy(chunk, from_text);
         line_end.substr(at + from_text - text.size()).copy(chunk + from_text, size - from_text);
         HandOnChunk(std::string_view(chunk, size), echo);
     }
@@ -70,11 +75,29 @@ void WriteOperation(std::string_view text, bool echo, std::string_view line_end 
 
 }  // namespace
 
+void ConsoleDevice::WriteLine(std::string_view text) {
+    if (text.size() + 2 > kBufferSize) return Write(std::string(text) + "\r\n");
+    char line[kBufferSize];
+    std::memcpy(line, text.data(), text.size());
+    std::memcpy(line + text.size(), "\r\n", 2);
+    Write(std::string_view(line, text.size() + 2));
+}
+
 void GameWrite(std::string_view text) { WriteOperation(text, false); }
 
-void GameWriteLine(std::string_view text) { WriteOperation(text, false, "\r\n"); }
+// A line for the screen alone, one chunk that shows as it stands, goes to the
+// device as it is: the device puts the line end after it.
+void GameWriteLine(std::string_view text) {
+    bool one_chunk = text.size() + 2 <= kBufferSize && (text.empty() || text[0] != ' ');
+    if (!one_chunk || PaperTakesText()) return WriteOperation(text, false, "\r\n");
+    if (ConsoleDevice* device = console.device.get()) device->WriteLine(text);
+}
 
-void GameBlankLine() { WriteOperation(" \r\n", false); }
+// The paper keeps the blank; the screen shows the line end alone.
+void GameBlankLine() {
+    if (PaperTakesText()) return WriteOperation(" \r\n", false);
+    if (ConsoleDevice* device = console.device.get()) device->Write("\r\n");
+}
 
 void GameWriteNumber(int value) { WriteOperation(std::to_string(value), false); }
 
@@ -99,7 +122,7 @@ void GameTextLines::WriteThenBlank(std::string_view text) {
     Append("\r\n");
 }
 
-bool GameTextLines::ScreenOnly() { return !console.transcript_on && !TranscriptTakesText(); }
+bool GameTextLines::ScreenOnly() { return !PaperTakesText(); }
 
 bool GameTextLines::AppendShownLine(std::string& shown, std::string_view text) {
     if (text.size() + 2 > kBufferSize) return false;
@@ -147,7 +170,5 @@ void ScreenWrite(std::string_view text) {
 }
 
 void ScreenWriteLine(std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    ScreenWrite(line);
+    if (console.device) console.device->WriteLine(text);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-class PlainConsole : public StreamConsole {
+class PlainConsole final : public StreamConsole {
   public:
     PlainConsole() {
         echoes_ = !isatty(STDIN_FILENO);
@@ -22,8 +22,14 @@ class PlainConsole : public StreamConsole {
 
     void Write(std::string_view text) override {
         StreamConsole::Write(text);
-        written_ += text.size();
-        if (written_ > 4096) Flush(false);
+        Wrote(text.size());
+    }
+    void WriteLine(std::string_view text) override {
+        StreamConsole::WriteLine(text);
+        Wrote(text.size() + 2);
+    }
+    void WriteEcho(std::string_view text) override {
+        if (echoes_) Write(text);
     }
     void Restore() override { Flush(true); }
 
@@ -59,6 +65,10 @@ class PlainConsole : public StreamConsole {
     }
 
   private:
+    void Wrote(std::size_t bytes) {
+        written_ += bytes;
+        if (written_ > 4096) Flush(false);
+    }
     // The unfinished line stays back (unless `pending`) so that echoed typing
     // still in the pipe can be backspaced away before anyone sees it.
     void Flush(bool pending) {
@@ -66,8 +76,9 @@ class PlainConsole : public StreamConsole {
         written_ = 0;
         // Between the keys of a line there is mostly nothing finished to write.
         if (!pending && !lines_.HasFinished()) return;
-        lines_.TakeInto(out_, pending);
-        if (!WriteAll(STDOUT_FILENO, out_)) {
+        bool written = WriteAll(STDOUT_FILENO, lines_.Finished(pending));
+        lines_.ForgetFinished();
+        if (!written) {
             // A full disk or a reader gone: the game cannot be seen, so it ends.
             output_failed_ = true;
             OutputFailed(errno);
@@ -75,7 +86,6 @@ class PlainConsole : public StreamConsole {
     }
 
     std::string buffer_;
-    std::string out_;  // what the flush writes, its storage kept from one to the next
     std::size_t next_ = 0;
     bool ended_ = false;
     std::size_t written_ = 0;  // bytes written since the last flush

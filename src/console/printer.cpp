@@ -195,12 +195,15 @@ namespace {
 
 bool awaiting_transcript = false;  // --transcript given, its file not yet started
 
+void NoteWhetherTranscriptTakesText() { transcript_takes_text = awaiting_transcript || transcript.file; }
+
 // A write error ends the transcript file with one line; the game goes on.
 void TranscriptFailed() {
     std::string warning = "*** Transcript stopped: " + transcript_path + ": " + std::strerror(errno) + " ***";
     if (transcript.file) std::fclose(transcript.file);
     transcript.file = nullptr;
     transcript.lines.Clear();
+    NoteWhetherTranscriptTakesText();
     GameWriteLine(warning);
 }
 
@@ -209,12 +212,14 @@ void TranscriptFailed() {
 void AwaitTranscriptFile() {
     transcript.Close();
     awaiting_transcript = true;
+    NoteWhetherTranscriptTakesText();
 }
 
 void StartTranscriptFile(std::FILE* file, const std::string& path) {
     awaiting_transcript = false;
     transcript_path = path;
     transcript.file = file;
+    NoteWhetherTranscriptTakesText();
     if (!file || !transcript.WriteFinished()) TranscriptFailed();
 }
 
@@ -224,10 +229,9 @@ void TranscribeChunk(std::string_view chunk) {
     if (!transcript.Write(chunk)) TranscriptFailed();
 }
 
-bool TranscriptTakesText() { return awaiting_transcript || transcript.file; }
-
 void CloseTranscriptFile() {
     awaiting_transcript = false;
     transcript.Close();
     transcript.lines.Clear();
+    NoteWhetherTranscriptTakesText();
 }

@@ -67,7 +67,8 @@ void RestoreCursor() { Cursor(CursorShape::kNormal); }
 bool StatusLineShows(std::string_view room_name) {
     ConsoleDevice* device = Device();
     if (!device) return false;
-    if (device->Kind() == DeviceKind::kStream)
+    // Asked of the device that shows: a recording or a replay wraps a stream too.
+    if (device->Innermost().Kind() == DeviceKind::kStream)
         return console.status_lines && room_name != console.announced_room;
     return true;
 }

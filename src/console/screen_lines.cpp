@@ -30,13 +30,32 @@ std::size_t JoiningRun(std::string_view text, bool& plain) {
 // The most common write, whole lines of plain text with their CR LF, takes a
 // short way; whatever follows them goes by runs between the line controls.
 void ScreenLines::PutText(std::string_view text) {
-    if (line_.empty()) {
+    if (line_.Empty()) {
         // Room for all of the text: a plain line never grows on its way through.
         PlainLines plain = CopyPlainLines(text, done_.Room(text.size()));
         done_.Grow(plain.written);
+        // Plain to its end after the whole lines (a prompt): the start of a line.
+        if (plain.plain_to == text.size()) return Join(text.substr(plain.taken), true);
         text.remove_prefix(plain.taken);
     }
     if (!text.empty()) PutRuns(text);
+}
+
+// A line of plain text after a finished one is copied once, its line end
+// written after it where the copy has left it.
+void ScreenLines::PutLine(std::string_view text) {
+    if (line_.Empty()) {
+        char* room = done_.Room(text.size() + 1);
+        PlainLines plain = CopyPlainLines(text, room);
+        if (plain.taken == 0 && plain.plain_to == text.size()) {
+            room[text.size()] = '\n';
+            done_.Grow(text.size() + 1);
+            given_ = 0;
+            return;
+        }
+    }
+    Put(text);
+    Put("\r\n");
 }
 
 std::size_t AppendPlainLines(std::string& lines, std::string_view text) {
@@ -83,21 +102,21 @@ void ScreenLines::PutRuns(std::string_view text) {
                 break;
             case '\b':
                 Join(run, plain);
-                if (!line_.empty()) line_.pop_back();
-                if (given_ > line_.size()) given_ = line_.size();
+                if (!line_.Empty()) line_.Cut(line_.Size() - 1);
+                if (given_ > line_.Size()) given_ = line_.Size();
                 break;
         }
     }
 }
 
 void ScreenLines::Join(std::string_view run, bool plain) {
-    line_.append(run);
+    line_.Append(run);
     line_is_plain_ = line_is_plain_ && plain;
 }
 
 // The unfinished line not yet handed out; plain ASCII as it stands.
 void ScreenLines::RenderLineInto(ByteBuffer& out) {
-    std::string_view rest = std::string_view(line_).substr(given_);
+    std::string_view rest = line_.View().substr(given_);
     if (line_is_plain_) out.Append(rest);
     else RenderInto(out, rest);
 }
@@ -105,25 +124,29 @@ void ScreenLines::RenderLineInto(ByteBuffer& out) {
 // The unfinished line, with `rest` at its end, goes to the finished lines; a
 // line that is all in `rest` goes there without a copy in between.
 void ScreenLines::EndLine(std::string_view rest, bool rest_is_plain) {
-    if (line_.empty()) {
+    if (line_.Empty()) {
         if (rest_is_plain) done_.Append(rest);
         else RenderInto(done_, rest);
     } else {
         Join(rest, rest_is_plain);
         RenderLineInto(done_);
-        line_.clear();
+        line_.Clear();
         line_is_plain_ = true;
     }
     done_.Append('\n');
     given_ = 0;
 }
 
-void ScreenLines::TakeInto(std::string& out, bool pending) {
+std::string_view ScreenLines::Finished(bool pending) {
     if (pending) {
         RenderLineInto(done_);
-        given_ = line_.size();
+        given_ = line_.Size();
     }
-    out.assign(done_.View());
+    return done_.View();
+}
+
+void ScreenLines::TakeInto(std::string& out, bool pending) {
+    out.assign(Finished(pending));
     done_.Clear();
 }
 
@@ -133,11 +156,11 @@ std::string ScreenLines::Take(bool pending) {
     return out;
 }
 
-std::string ScreenLines::Pending() const { return Utf8FromCp437(std::string_view(line_).substr(given_)); }
+std::string ScreenLines::Pending() const { return Utf8FromCp437(line_.View().substr(given_)); }
 
 void ScreenLines::Clear() {
     done_.Clear();
-    line_.clear();
+    line_.Clear();
     given_ = 0;
     line_is_plain_ = true;
 }

@@ -28,22 +28,30 @@ class ScreenLines {
     void Put(std::string_view text) {
         // A typed key's echo comes one character at a time.
         if (text.size() == 1 && text[0] != '\r' && text[0] != '\a' && text[0] != '\n' && text[0] != '\b') {
-            line_ += text[0];
+            line_.Append(text[0]);
             line_is_plain_ = line_is_plain_ && text[0] >= 32 && text[0] < 127;
             return;
         }
+        // A line end alone: the blank line after a typed line, before a prompt.
+        if (text.size() == 2 && text[0] == '\r' && text[1] == '\n') return EndLine({}, true);
         PutText(text);
     }
+    // The same as Put of `text` followed by CR LF.
+    void PutLine(std::string_view text);
     // The text not yet handed out: the finished lines and, with `pending`,
     // the unfinished line so far (which then can no longer be taken back).
     std::string Take(bool pending);
     // The same into `out` (emptied first), whose storage the lines then reuse.
     void TakeInto(std::string& out, bool pending);
+    // The same without a copy: the text stays until ForgetFinished, and
+    // nothing else may be put in between.
+    std::string_view Finished(bool pending);
+    void ForgetFinished() { done_.Clear(); }
     bool HasFinished() const { return !done_.Empty(); }
-    bool HasPending() const { return line_.size() > given_; }
+    bool HasPending() const { return line_.Size() > given_; }
     // The unfinished line not yet handed out, leaving it open to Backspace.
     std::string Pending() const;
-    std::size_t Column() const { return line_.size(); }
+    std::size_t Column() const { return line_.Size(); }
     void Clear();
     // Lines in ASCII look-alikes instead of UTF-8, for a terminal whose
     // locale is not UTF-8.
@@ -59,7 +67,7 @@ class ScreenLines {
 
     ByteBuffer done_;            // finished lines, UTF-8, each ending "\n"
     std::string rendered_;       // a piece of PC text once rendered, its storage kept
-    std::string line_;           // the unfinished line, PC bytes
+    ByteBuffer line_;            // the unfinished line, PC bytes
     std::size_t given_ = 0;      // bytes of line_ already handed out
     bool line_is_plain_ = true;  // no byte of line_ needs converting
     bool ascii_ = false;

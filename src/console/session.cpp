@@ -229,6 +229,7 @@ class SessionConsole : public ConsoleDevice {
     explicit SessionConsole(std::unique_ptr<ConsoleDevice> inner) : inner_(std::move(inner)) {}
 
     void Write(std::string_view text) override { inner_->Write(text); }
+    void WriteLine(std::string_view text) override { inner_->WriteLine(text); }
     void WriteEcho(std::string_view text) override {
         if (replayed_) inner_->Write(text);
         else inner_->WriteEcho(text);

@@ -10,6 +10,7 @@
 class StreamConsole : public ConsoleDevice {
   public:
     void Write(std::string_view text) override { lines_.Put(text); }
+    void WriteLine(std::string_view text) override { lines_.PutLine(text); }
     void WriteEcho(std::string_view text) override {
         if (echoes_) Write(text);
     }

@@ -229,3 +229,33 @@ TEST_F(ScreenTest, CentredLinePausesAfterTwentyThree) {
 }
 
 }  // namespace
+
+// Whether the status line shows anything is asked of the device that shows:
+// a recorded session's wrapper around a stream is a stream too.
+TEST_F(ScreenTest, StatusLineShowsOnAStreamOnlyAsANewRoomsLine) {
+    const std::string recording =
+        (std::filesystem::temp_directory_path() / ("status_record_" + std::to_string(getpid()))).string();
+    struct Case {
+        bool screen, recorded, status_lines, new_room, shows;
+    } const cases[] = {
+        {false, false, false, true, false}, {false, true, false, true, false},
+        {false, true, true, true, true},    {false, true, true, false, false},
+        {false, false, true, true, true},   {true, false, false, false, true},
+        {true, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        ResetConsole();
+        if (c.screen) InstallConsole(std::make_unique<GridScreen>());
+        else InstallMemoryConsole();
+        if (c.recorded) {
+            ASSERT_EQ(OpenRecording(recording), "");
+            console.device = WithRecordedSession(std::move(console.device));
+        }
+        console.status_lines = c.status_lines;
+        console.announced_room = "The Hall";
+        EXPECT_EQ(StatusLineShows(c.new_room ? "The Cellar" : "The Hall"), c.shows)
+            << c.screen << c.recorded << c.status_lines << c.new_room;
+        CloseSessionFiles();
+    }
+    std::filesystem::remove(recording);
+}

@@ -246,3 +246,38 @@ TEST_F(GameTextTest, GatheredLinesShowAsTheWritesOneByOne) {
         EXPECT_EQ(printed[1], printed[0]) << "session " << session;
     }
 }
+
+// The short way of a line and of a blank line to the screen against the
+// general way, a write of the text and its line end together, over many
+// random texts (line controls, leading blanks, past a chunk's size), the
+// printer on and off.
+TEST_F(GameTextTest, LinesShowAndPrintAsTheirTextWrittenWithTheLineEnd) {
+    const std::string pieces[] = {"",          " ",    " \r\n", "What Now? ",
+                                  "\x82t\x82", "a\bb", "x\r",   std::string(127, 'w')};
+    std::mt19937 random(8);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    for (int session = 0; session < 300; ++session) {
+        std::vector<std::pair<int, std::string>> writes;  // 0 a write, 1 a line, 2 a blank line; the text
+        for (std::size_t k = pick(8); k > 0; --k)
+            writes.emplace_back(static_cast<int>(pick(3)),
+                                pieces[pick(std::size(pieces))] + pieces[pick(std::size(pieces))]);
+        const bool printing = session % 3 == 0;
+        std::string shown[2], printed[2];
+        for (int whole = 0; whole < 2; ++whole) {
+            SetUp();
+            if (printing) StartTranscript();
+            for (const auto& [kind, text] : writes) {
+                if (kind == 0) GameWrite(text);
+                else if (kind == 1 && whole) GameWriteLine(text);
+                else if (kind == 1) GameWrite(text + "\r\n");
+                else if (whole) GameBlankLine();
+                else GameWrite(" \r\n");
+            }
+            shown[whole] = TakeMemoryOutput();
+            if (printing) printed[whole] = Paper();
+            TearDown();
+        }
+        EXPECT_EQ(shown[1], shown[0]) << "session " << session;
+        EXPECT_EQ(printed[1], printed[0]) << "session " << session;
+    }
+}

@@ -27,19 +27,21 @@ std::string ShownByteByByte(std::string_view text) {
     return shown + Utf8FromCp437(line);
 }
 
+const std::string kPieces[] = {"\r\n",
+                               "\n",
+                               "\r",
+                               "\b",
+                               "\a",
+                               " ",
+                               "What Now? ",
+                               "a lamp",
+                               "\x82t\x82",
+                               "\xDA\xC4\xBF",
+                               std::string(40, 'w'),
+                               "x\r\n\r\n"};
+
 TEST(ScreenLines, ShowAsTheBytesOneByOne) {
-    const std::string pieces[] = {"\r\n",
-                                  "\n",
-                                  "\r",
-                                  "\b",
-                                  "\a",
-                                  " ",
-                                  "What Now? ",
-                                  "a lamp",
-                                  "\x82t\x82",
-                                  "\xDA\xC4\xBF",
-                                  std::string(40, 'w'),
-                                  "x\r\n\r\n"};
+    const auto& pieces = kPieces;
     std::mt19937 random(11);
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     for (int session = 0; session < 500; ++session) {
@@ -55,6 +57,37 @@ TEST(ScreenLines, ShowAsTheBytesOneByOne) {
         }
         shown += lines.Take(true);
         EXPECT_EQ(shown, ShownByteByByte(text)) << "session " << session;
+    }
+}
+
+// PutLine(text) against the old way, Put of the text and its line end
+// together, between any other puts and takes.
+TEST(ScreenLines, PutLineShowsAsTheTextAndItsLineEnd) {
+    std::mt19937 random(12);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    for (int session = 0; session < 500; ++session) {
+        ScreenLines by_line, together;
+        std::string shown_by_line, shown_together;
+        for (std::size_t k = pick(12); k > 0; --k) {
+            std::string text = kPieces[pick(std::size(kPieces))];
+            if (pick(2) == 0) text = text.substr(0, pick(text.size() + 1));
+            if (pick(2) == 0) {
+                by_line.PutLine(text);
+                together.Put(text + "\r\n");
+            } else {
+                by_line.Put(text);
+                together.Put(text);
+            }
+            if (pick(3) == 0) {
+                bool pending = pick(2) == 0;
+                shown_by_line += by_line.Finished(pending);
+                by_line.ForgetFinished();
+                shown_together += together.Take(pending);
+            }
+        }
+        shown_by_line += by_line.Take(true);
+        shown_together += together.Take(true);
+        EXPECT_EQ(shown_by_line, shown_together) << "session " << session;
     }
 }
 
