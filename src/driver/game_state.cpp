@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <type_traits>
+#include <vector>
 
 #include "console/console.h"
 #include "driver/driver.h"
@@ -163,38 +165,45 @@ void WalkMarkedRecords(Io& io, const RecordsLayout& layout) {
     io.at = records + layout.size;
 }
 
+// Walks each part in the order given, a text as a text: one call each,
+// spelled out by the compiler, with no list of addresses to go through.
+template <typename Io, std::size_t N>
+void WalkPart(Io& io, FixedString<N>& text) {
+    io.Text(text);
+}
+template <typename Io, typename T>
+void WalkPart(Io& io, T& value) {
+    io.Plain(value);
+}
+template <typename Io, typename... Parts>
+void WalkParts(Io& io, Parts&... parts) {
+    (WalkPart(io, parts), ...);
+}
+
 template <typename Io>
 void WalkGlobals(Io& io) {
     WorldState& w = world;
-    for (int16_t* item : {&w.treasure_room, &w.resurrection_room, &w.max_lives, &w.max_score,
-                          &w.carried_count, &w.worn_count})
-        io.Plain(*item);
-    io.Plain(w.flags);
-    io.Plain(w.counters);
-    io.Plain(w.variables);
+    WalkParts(io, w.treasure_room, w.resurrection_room, w.max_lives, w.max_score, w.carried_count,
+              w.worn_count, w.flags, w.counters, w.variables);
 }
 
 // The world's globals that a turn moves (the turn count at least), its room and end flags.
 template <typename Io>
 void WalkTurnGlobals(Io& io) {
     WorldState& w = world;
-    for (int16_t* item : {&w.current_room, &w.described_room, &w.turn_count, &w.bonus_score, &w.lives_used,
-                          &w.save_count, &w.restore_count})
-        io.Plain(*item);
-    for (bool* item : {&w.player_dead, &w.player_won, &w.game_ended, &w.verbose, &w.first_visit,
-                       &w.fresh_start, &w.fresh_start_pending})
-        io.Plain(*item);
+    WalkParts(io, w.current_room, w.described_room, w.turn_count, w.bonus_score, w.lives_used, w.save_count,
+              w.restore_count);
+    WalkParts(io, w.player_dead, w.player_won, w.game_ended, w.verbose, w.first_visit, w.fresh_start,
+              w.fresh_start_pending);
 }
 
 // The parser's memory between commands: its last parsed command (whose
 // words and addressee the next line looks back at) and the pronoun.
 template <typename Io>
 void WalkCommand(Io& io, ParsedCommand& c) {
-    for (Word* word : {&c.verb_word, &c.typed_verb, &c.noun_word, &c.preposition_word, &c.object_word,
-                       &c.noun_adjective, &c.object_adjective, &c.name_word})
-        io.Text(*word);
-    for (ObjectNumber* number : {&c.noun_number, &c.object_number, &c.name_number}) io.Plain(*number);
-    io.Plain(c.abort_rest_of_line);
+    WalkParts(io, c.verb_word, c.typed_verb, c.noun_word, c.preposition_word, c.object_word, c.noun_adjective,
+              c.object_adjective, c.name_word);
+    WalkParts(io, c.noun_number, c.object_number, c.name_number, c.abort_rest_of_line);
 }
 
 template <typename Io>
@@ -202,8 +211,7 @@ void WalkParser(Io& io) {
     ParserState& p = parser;
     WalkCommand(io, p.command);
     // The adjective the next line's resolutions prefer is walked beside the pronoun.
-    for (Word* word : {&p.last_noun_word, &p.last_noun_adjective, &p.command.preferred_adjective})
-        io.Text(*word);
+    WalkParts(io, p.last_noun_word, p.last_noun_adjective, p.command.preferred_adjective);
 }
 
 // The passages the verbs took, which few lines change.
@@ -217,20 +225,11 @@ void WalkPassages(Io& io) {
 template <typename Io>
 void WalkTurnLoop(Io& io) {
     DriverState& d = driver;
-    for (Line* line : {&d.input_line, &d.previous_line, &d.current_command}) io.Text(*line);
-    io.Text(d.previous_verb);
-    io.Text(d.addressee.name_word);
-    io.Plain(d.addressee.name_number);
-    io.Plain(d.more_commands);
-    io.Plain(d.compound_line);
-    io.Plain(d.quit_requested);
-    io.Plain(d.status_score);
-    io.Plain(script_state.typed_number);
-    io.Plain(script_state.answer_correct);
-    io.Plain(console.pager.lines);
-    for (int16_t* colour : {&console.text_colour, &console.background_colour, &console.input_colour,
-                            &console.status_colour, &console.status_background})
-        io.Plain(*colour);
+    WalkParts(io, d.input_line, d.previous_line, d.current_command, d.previous_verb, d.addressee.name_word);
+    WalkParts(io, d.addressee.name_number, d.more_commands, d.compound_line, d.quit_requested, d.status_score,
+              script_state.typed_number, script_state.answer_correct, console.pager.lines);
+    WalkParts(io, console.text_colour, console.background_colour, console.input_colour, console.status_colour,
+              console.status_background);
 }
 
 template <typename Io>
@@ -277,9 +276,12 @@ using FixedPartSize = uint32_t;
 
 // Where the packed line part begins: past the fixed part and its size.
 std::size_t LinePartAt(const RecordsLayout& layout) {
-    SnapshotCounter counter{layout.size};
-    WalkFixedButRecords(counter);
-    return counter.size + sizeof(FixedPartSize);
+    static const std::size_t after_records = [] {  // of the same size in every game
+        SnapshotCounter counter;
+        WalkFixedButRecords(counter);
+        return counter.size + sizeof(FixedPartSize);
+    }();
+    return layout.size + after_records;
 }
 
 // Whether `snapshot` is one of this game's, its fixed part laid out as the state's is.
@@ -290,13 +292,16 @@ bool LaidOutAsTheState(const Snapshot& snapshot, std::size_t line_part_at) {
     return fixed == line_part_at - sizeof fixed;
 }
 
-// Writes the line part packed over everything from `line_part_at` on: in
-// room for the most it can take, which is then cut to what it took.
+// Writes the line part packed over everything from `line_part_at` on: into
+// a buffer of room for the most it can take, then put in place of the old
+// one as long as it is (nothing cleared first).
 void WriteLinePart(Snapshot& snapshot, std::size_t line_part_at) {
-    snapshot.resize(line_part_at + MostLinePartBytes());
-    PackedWriter writer{snapshot.data() + line_part_at};
+    static std::vector<uint8_t> packed(MostLinePartBytes());
+    PackedWriter writer{packed.data()};
     WalkLinePart(writer);
-    snapshot.resize(static_cast<std::size_t>(writer.out - snapshot.data()));
+    const std::size_t size = static_cast<std::size_t>(writer.out - packed.data());
+    snapshot.erase(snapshot.begin() + static_cast<std::ptrdiff_t>(line_part_at), snapshot.end());
+    snapshot.insert(snapshot.end(), packed.data(), packed.data() + size);
 }
 
 // The fixed parts after the records brought up to date: the globals and

@@ -146,7 +146,8 @@ bool IsPlayerCommand(std::string_view line) {
 
 void RememberForUndo(std::string_view line) {
     if (history.undo.levels() == 0) return;  // --undo=0: no snapshot at all
-    history.undo.PushUpdate(UpdateSnapshot, std::string(Trimmed(line)));
+    const bool untrimmed = line.empty() || line.front() == ' ' || line.back() == ' ';
+    history.undo.PushUpdate(UpdateSnapshot, untrimmed ? Trimmed(line) : line);
     if (!history.redo.empty()) history.redo.Clear();
 }
 

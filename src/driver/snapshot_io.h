@@ -72,24 +72,6 @@ struct SnapshotWriter {
     }
 };
 
-// Copies `n` bytes: up to 16 of them by two stores at each end that
-// overlap, as SameBytes compares them (no library call for the short words
-// of most texts), more by memcpy.
-inline void CopyShort(uint8_t* to, const char* from, std::size_t n) {
-    auto ends = [&](auto width) {
-        decltype(width) head, tail;  // both loaded before either is stored
-        std::memcpy(&head, from, sizeof head);
-        std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
-        std::memcpy(to, &head, sizeof head);
-        std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
-    };
-    if (n > 16) std::memcpy(to, from, n);
-    else if (n >= 8) ends(uint64_t{});
-    else if (n >= 4) ends(uint32_t{});
-    else if (n >= 2) ends(uint16_t{});
-    else if (n == 1) to[0] = static_cast<uint8_t>(from[0]);
-}
-
 // The part of a snapshot that changes with every line (the line, the
 // parsed command) lies at its end packed: a text as its length and its
 // letters only. A turn writes it whole, and the delta keeps its old bytes
@@ -102,12 +84,17 @@ struct PackedWriter {
         std::memcpy(out, &value, sizeof value);
         out += sizeof value;
     }
+    // A text of up to 16 letters is copied as 16 bytes, whatever follows its
+    // letters in the string (the room for a text's 16 bytes at least, held
+    // within it), the next part written over what is not its own; the
+    // buffer has room for every text full.
     template <std::size_t N>
     void Text(const FixedString<N>& text) {
-        static_assert(N < 256);
+        static_assert(N < 256 && N >= 16);
         const std::size_t length = text.size();
         out[0] = static_cast<uint8_t>(length);
-        CopyShort(out + 1, text.view().data(), length);
+        if (length <= 16) std::memcpy(out + 1, text.view().data(), 16);
+        else std::memcpy(out + 1, text.view().data(), length);
         out += 1 + length;
     }
 };

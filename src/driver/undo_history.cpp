@@ -14,9 +14,9 @@ void PutCount(std::vector<uint8_t>& out, std::size_t n) {
     out.push_back(static_cast<uint8_t>(n));
 }
 
-std::size_t TakeCount(const std::vector<uint8_t>& in, std::size_t& at) {
+std::size_t TakeCount(const uint8_t* in, std::size_t size, std::size_t& at) {
     std::size_t n = 0;
-    for (int shift = 0; at < in.size(); shift += 7) {
+    for (int shift = 0; at < size; shift += 7) {
         uint8_t byte = in[at++];
         n |= static_cast<std::size_t>(byte & 0x7F) << shift;
         if (!(byte & 0x80)) break;
@@ -83,24 +83,69 @@ std::vector<uint8_t> SnapshotDelta(const Snapshot& from, const Snapshot& to) {
 }
 
 void ApplySnapshotDelta(Snapshot& snapshot, const std::vector<uint8_t>& delta) {
+    ApplySnapshotDelta(snapshot, delta.data(), delta.size());
+}
+
+void ApplySnapshotDelta(Snapshot& snapshot, const uint8_t* delta, std::size_t size) {
     std::size_t read = 0;
-    snapshot.resize(TakeCount(delta, read));
+    snapshot.resize(TakeCount(delta, size, read));
     std::size_t at = 0;
-    while (read < delta.size()) {
-        at += TakeCount(delta, read);
-        std::size_t count = TakeCount(delta, read);
-        if (at > snapshot.size() || count > snapshot.size() - at || count > delta.size() - read) return;
-        std::memcpy(snapshot.data() + at, delta.data() + read, count);
+    while (read < size) {
+        at += TakeCount(delta, size, read);
+        std::size_t count = TakeCount(delta, size, read);
+        if (at > snapshot.size() || count > snapshot.size() - at || count > size - read) return;
+        std::memcpy(snapshot.data() + at, delta + read, count);
         read += count;
         at += count;
     }
 }
 
+namespace {
+
+// The bytes a length up to `most` takes.
+std::size_t CountWidth(std::size_t most) {
+    std::size_t width = 1;
+    for (; most >= 0x80; most >>= 7) ++width;
+    return width;
+}
+
+// Writes `n` at `out` in `width` bytes: as PutCount writes it, with bytes
+// that carry nothing but the mark that another follows, so that TakeCount
+// reads it the same.
+void PutCountAtWidth(uint8_t* out, std::size_t n, std::size_t width) {
+    for (std::size_t k = 0; k + 1 < width; ++k, n >>= 7) out[k] = static_cast<uint8_t>(n | 0x80);
+    out[width - 1] = static_cast<uint8_t>(n & 0x7F);
+}
+
+// The most bytes PutCount writes for any length.
+constexpr std::size_t kMostCountBytes = (sizeof(std::size_t) * 8 + 6) / 7;
+
+// Writes `n` at `to` as PutCount does; returns the bytes written.
+std::size_t WriteCount(uint8_t* to, std::size_t n) {
+    std::size_t written = 0;
+    for (; n >= 0x80; n >>= 7) to[written++] = static_cast<uint8_t>(n | 0x80);
+    to[written++] = static_cast<uint8_t>(n);
+    return written;
+}
+
+}  // namespace
+
+uint8_t* SnapshotDeltaWriter::Room(std::size_t count) {
+    if (bytes_.size() - used_ < count) bytes_.resize(std::max(2 * bytes_.size(), used_ + count));
+    return bytes_.data() + used_;
+}
+
+void SnapshotDeltaWriter::Put(const uint8_t* bytes, std::size_t count) {
+    std::memcpy(Room(count), bytes, count);
+    used_ += count;
+}
+
 void SnapshotDeltaWriter::Start(uint8_t* snapshot, std::size_t size) {
     snapshot_ = snapshot;
-    run_size_ = 0;
-    delta_.clear();
-    PutCount(delta_, size);
+    run_open_ = false;
+    used_ = 0;
+    used_ = WriteCount(Room(kMostCountBytes), size);
+    count_width_ = CountWidth(size);
     skipped_from_ = 0;
 }
 
@@ -118,41 +163,49 @@ void SnapshotDeltaWriter::Keep(const uint8_t* at, std::size_t size) {
     if (size != 0) Changed(static_cast<std::size_t>(at - snapshot_), at, size);
 }
 
-// The bytes before `at` are written already, those after it not yet.
+// The bytes before `at` are written already, those after it not yet; a run
+// goes into the delta as it grows, its length written when it closes.
 void SnapshotDeltaWriter::Changed(std::size_t at, const uint8_t* old, std::size_t count) {
-    if (run_.size() < run_size_ + kGap + count)
-        run_.resize(std::max(2 * run_.size(), run_size_ + kGap + count));
-    if (run_size_ != 0 && at - run_end_ < kGap) {
-        std::memcpy(run_.data() + run_size_, snapshot_ + run_end_,
-                    at - run_end_);  // unchanged, so as they were
-        run_size_ += at - run_end_;
+    if (run_open_ && at - run_end_ < kGap) {
+        Put(snapshot_ + run_end_, at - run_end_);  // unchanged, so as they were
     } else {
         CloseRun();
-        run_start_ = at;
+        used_ += WriteCount(Room(kMostCountBytes + count_width_), at - skipped_from_);
+        count_at_ = used_;
+        used_ += count_width_;
+        run_open_ = true;
     }
-    std::memcpy(run_.data() + run_size_, old, count);
-    run_size_ += count;
+    Put(old, count);
     run_end_ = at + count;
 }
 
 void SnapshotDeltaWriter::CloseRun() {
-    if (run_size_ == 0) return;
-    PutCount(delta_, run_start_ - skipped_from_);
-    PutCount(delta_, run_size_);
-    delta_.insert(delta_.end(), run_.begin(), run_.begin() + static_cast<std::ptrdiff_t>(run_size_));
+    if (!run_open_) return;
+    PutCountAtWidth(bytes_.data() + count_at_, used_ - count_at_ - count_width_, count_width_);
     skipped_from_ = run_end_;
-    run_size_ = 0;
+    run_open_ = false;
 }
 
 const std::vector<uint8_t>& SnapshotDeltaWriter::Finish() {
     CloseRun();
-    return delta_;
+    own_.assign(bytes_.data(), bytes_.data() + used_);
+    return own_;
+}
+
+std::size_t SnapshotDeltaWriter::TakeDelta(std::vector<uint8_t>& into) {
+    CloseRun();
+    bytes_.swap(into);
+    const std::size_t size = used_;
+    used_ = 0;
+    return size;
 }
 
 const std::vector<uint8_t>& SnapshotDeltaWriter::Between(const Snapshot& newer, const Snapshot& older) {
-    run_size_ = 0;
-    WriteSnapshotDelta(newer, older, delta_);
-    return delta_;
+    run_open_ = false;
+    WriteSnapshotDelta(newer, older, own_);
+    used_ = 0;
+    Put(own_.data(), own_.size());  // so that Finish and TakeDelta give it too
+    return own_;
 }
 
 void SnapshotStack::SetLevels(std::size_t levels) {
@@ -165,64 +218,81 @@ void SnapshotStack::Push(UndoLevel level) { Push(level.snapshot, std::move(level
 void SnapshotStack::Push(Snapshot& snapshot, std::string line) {
     if (levels_ == 0) return;
     if (has_newest_) {
-        WriteSnapshotDelta(snapshot, newest_, delta_);
-        deltas_.emplace_back(delta_.begin(), delta_.end());  // kept at its size, not the scratch's
+        OlderLevel& older = NextOlder();
+        WriteSnapshotDelta(snapshot, newest_, older.delta);
+        older.delta_size = older.delta.size();
+        KeepOlder(older);
     }
     newest_.swap(snapshot);
-    KeepNewest(std::move(line));
+    newest_line_ = std::move(line);
+    has_newest_ = true;
 }
 
 void SnapshotStack::PushUpdate(void (*update)(Snapshot& newest, SnapshotDeltaWriter& back),
-                               std::string line) {
+                               std::string_view line) {
     if (levels_ == 0) return;
     if (!has_newest_) newest_.clear();
     update(newest_, back_);
-    if (has_newest_) {
-        const std::vector<uint8_t>& back = back_.Finish();
-        // The buffer of the level forgotten last, unless it would hold the delta
-        // at more than twice its size: no buffer made or freed turn by turn.
-        if (spare_.capacity() > 2 * back.size()) spare_ = {};
-        spare_.assign(back.begin(), back.end());
-        deltas_.push_back(std::move(spare_));
-        spare_ = {};
-    }
-    KeepNewest(std::move(line));
+    OlderLevel& older = has_newest_ ? NextOlder() : unkept_;
+    older.delta_size = back_.TakeDelta(older.delta);  // the forgotten level's buffer goes to the writer
+    if (has_newest_) KeepOlder(older);
+    newest_line_.assign(line);
+    has_newest_ = true;
 }
 
-void SnapshotStack::KeepNewest(std::string line) {
-    has_newest_ = true;
-    lines_.push_back(std::move(line));
-    while (size() > levels_) {
-        spare_ = std::move(deltas_.front());
-        deltas_.pop_front();
-        lines_.pop_front();
+// The ring grows until it holds every older level there can be; then each
+// new one takes the place of the oldest.
+SnapshotStack::OlderLevel& SnapshotStack::NextOlder() {
+    const std::size_t most = levels_ - 1;
+    if (most == 0) return unkept_;
+    if (older_ == most) {
+        OlderLevel& forgotten = ring_[oldest_];
+        oldest_ = (oldest_ + 1) % ring_.size();
+        --older_;
+        return forgotten;
     }
+    if (older_ == ring_.size()) ring_.emplace_back();  // not yet full, so never turned round
+    return Older(older_);
+}
+
+// `level` (from NextOlder) holds the delta to the newest, which it becomes
+// the level of; a buffer left far larger than its delta, as after a whole
+// snapshot's, is given back.
+void SnapshotStack::KeepOlder(OlderLevel& level) {
+    if (level.delta.capacity() > 2 * level.delta_size + 1024) {
+        level.delta.resize(level.delta_size);
+        level.delta.shrink_to_fit();
+    }
+    if (&level == &unkept_) return;
+    level.line.swap(newest_line_);
+    ++older_;
 }
 
 UndoLevel SnapshotStack::Pop() {
-    UndoLevel popped{newest_, lines_.back()};
-    lines_.pop_back();
-    if (deltas_.empty()) {
+    UndoLevel popped{newest_, newest_line_};
+    if (older_ == 0) {
         has_newest_ = false;
         newest_.clear();
     } else {
-        ApplySnapshotDelta(newest_, deltas_.back());
-        deltas_.pop_back();
+        OlderLevel& older = Older(older_ - 1);
+        ApplySnapshotDelta(newest_, older.delta.data(), older.delta_size);
+        newest_line_.swap(older.line);
+        --older_;
     }
     return popped;
 }
 
 void SnapshotStack::Clear() {
     newest_.clear();
-    spare_ = {};
     has_newest_ = false;
-    deltas_.clear();
-    lines_.clear();
+    ring_.clear();
+    ring_.shrink_to_fit();
+    oldest_ = older_ = 0;
 }
 
 std::size_t SnapshotStack::HeldBytes() const {
-    std::size_t held = newest_.capacity() + back_.HeldBytes() + spare_.capacity();
-    for (const std::vector<uint8_t>& delta : deltas_) held += delta.capacity();
-    for (const std::string& line : lines_) held += line.capacity();
+    std::size_t held = newest_.capacity() + newest_line_.capacity() + back_.HeldBytes() +
+                       unkept_.delta.capacity() + ring_.capacity() * sizeof(OlderLevel);
+    for (const OlderLevel& level : ring_) held += level.delta.capacity() + level.line.capacity();
     return held;
 }

@@ -2,6 +2,7 @@
 // changes, and the random numbers go on as they did.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -206,40 +207,46 @@ TEST(GameState, AnUpdateFromTheChangeMarksIsTheFullComparisons) {
     }
 }
 
-// Random play over many lines, each text of the line part given a random
-// length (empty, short, full, cut): every level the history keeps, pushed by
-// updating the newest snapshot in place, comes back as a new snapshot of
-// that moment would have it, and restores to that state.
-TEST(GameState, RandomLinesUndoneGiveBackEveryStateExactly) {
-    std::mt19937 rng(2026);
-    auto text = [&rng](std::size_t capacity) {
+// Random play, as many lines of commands would change the state: each text
+// of the line part given a random length (empty, short, full, cut), things
+// moved, positions written, random draws, flags set.
+struct RandomPlay {
+    std::mt19937 rng;
+    std::string Text(std::size_t capacity) {
         std::string t(std::uniform_int_distribution<std::size_t>(0, capacity + 3)(rng), 'A');
         for (char& c : t) c = static_cast<char>('A' + rng() % 26);
         return t;
-    };
-    auto play_a_line = [&] {
-        driver.input_line = text(80);
-        driver.previous_line = text(80);
-        driver.current_command = text(80);
-        parser.command.verb_word = text(22);
-        parser.command.noun_word = text(22);
-        parser.command.object_word = rng() % 3 ? "" : text(22);
-        parser.last_noun_word = text(22);
-        driver.addressee.name_word = rng() % 4 ? "" : text(22);
+    }
+    void Line() {
+        driver.input_line = Text(80);
+        driver.previous_line = Text(80);
+        driver.current_command = Text(80);
+        parser.command.verb_word = Text(22);
+        parser.command.noun_word = Text(22);
+        parser.command.object_word = rng() % 3 ? "" : Text(22);
+        parser.last_noun_word = Text(22);
+        driver.addressee.name_word = rng() % 4 ? "" : Text(22);
         world.turn_count = static_cast<int16_t>(world.turn_count + 1);
         if (rng() % 3 == 0) MoveThing(static_cast<ObjectNumber>(200 + rng() % 2), rng() % 2 ? kCarried : 3);
         if (rng() % 4 == 0) {
-            Noun(201).position = text(22);
+            Noun(201).position = Text(22);
             MarkRecordChanged(201);
         }
         if (rng() % 5 == 0) RandomBelow(6);
         if (rng() % 5 == 0) world.flags[rng() % 256] = true;
-    };
+    }
+};
+
+// Random play over many lines: every level the history keeps, pushed by
+// updating the newest snapshot in place, comes back as a new snapshot of
+// that moment would have it, and restores to that state.
+TEST(GameState, RandomLinesUndoneGiveBackEveryStateExactly) {
+    RandomPlay play{std::mt19937(2026)};
     SmallWorld();
     SnapshotStack history(40);
     std::vector<Snapshot> states;
     for (int line = 0; line < 60; ++line) {
-        play_a_line();
+        play.Line();
         states.push_back(TakeSnapshot());
         history.PushUpdate(UpdateSnapshot, "LINE");
     }
@@ -250,6 +257,74 @@ TEST(GameState, RandomLinesUndoneGiveBackEveryStateExactly) {
         ASSERT_EQ(TakeSnapshot(), states[k]) << "restored " << k;
     }
     EXPECT_TRUE(history.empty());
+}
+
+// The states a stack should hold, newest last, at most `levels` of them.
+struct ExpectedStack {
+    std::size_t levels;
+    std::vector<UndoLevel> kept;
+    void Push(Snapshot snapshot, std::string line) {
+        kept.push_back({std::move(snapshot), std::move(line)});
+        if (kept.size() > levels) kept.erase(kept.begin());
+    }
+};
+
+// What /undo N and /redo N do: the newest levels of one stack, each checked
+// against what it should be, go to the other, and the game takes the last.
+void MoveExpectedLines(SnapshotStack& from, SnapshotStack& to, ExpectedStack& expected_from,
+                       ExpectedStack& expected_to, int count) {
+    Snapshot current = TakeSnapshot();
+    for (int moved = 0; moved < count && !from.empty(); ++moved) {
+        ASSERT_EQ(from.size(), expected_from.kept.size());
+        UndoLevel level = from.Pop();
+        ASSERT_EQ(level.snapshot, expected_from.kept.back().snapshot);
+        ASSERT_EQ(level.line, expected_from.kept.back().line);
+        expected_from.kept.pop_back();
+        expected_to.Push(current, level.line);
+        to.Push({std::move(current), level.line});
+        current = std::move(level.snapshot);
+    }
+    RestoreSnapshot(current);
+    ASSERT_EQ(TakeSnapshot(), current);
+}
+
+// Many random sessions of lines, /undo N, /redo N and restores of earlier
+// states mixed, over histories of a few levels and of many: every level
+// either stack gives back is the snapshot taken at its moment, and its line.
+TEST(GameState, RandomSessionsOfUndoAndRedoGiveBackEveryStateExactly) {
+    for (unsigned session = 0; session < 40; ++session) {
+        RandomPlay play{std::mt19937(session)};
+        const std::size_t levels = std::array<std::size_t, 5>{1, 2, 3, 7, 40}[session % 5];
+        SmallWorld();
+        SnapshotStack undo(levels), redo(levels);
+        ExpectedStack expected_undo{levels, {}}, expected_redo{levels, {}};
+        std::vector<Snapshot> seen;
+        for (int step = 0; step < 150; ++step) {
+            const unsigned what = play.rng() % 10;
+            const int count = 1 + static_cast<int>(play.rng() % 4);
+            if (what < 6) {  // a line: the state before it remembered, what /redo had forgotten
+                const std::string line = "LINE " + std::to_string(step);
+                expected_undo.Push(TakeSnapshot(), line);
+                undo.PushUpdate(UpdateSnapshot, line);
+                redo.Clear();
+                expected_redo.kept.clear();
+                play.Line();
+            } else if (what < 8) {
+                MoveExpectedLines(undo, redo, expected_undo, expected_redo, count);
+            } else if (what < 9) {
+                MoveExpectedLines(redo, undo, expected_redo, expected_undo, count);
+            } else if (!seen.empty()) {  // a saved game restored
+                RestoreSnapshot(seen[play.rng() % seen.size()]);
+            }
+            if (HasFatalFailure()) return;
+            ASSERT_EQ(undo.size(), expected_undo.kept.size()) << "session " << session << " step " << step;
+            ASSERT_EQ(redo.size(), expected_redo.kept.size()) << "session " << session << " step " << step;
+            seen.push_back(TakeSnapshot());
+        }
+        MoveExpectedLines(undo, redo, expected_undo, expected_redo, 1000);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(undo.empty());
+    }
 }
 
 TEST(GameStateDeathTest, AWriteWithoutItsMarkStopsTheUpdateNamingTheRecord) {
