@@ -130,14 +130,8 @@ std::size_t WriteCount(uint8_t* to, std::size_t n) {
 
 }  // namespace
 
-uint8_t* SnapshotDeltaWriter::Room(std::size_t count) {
-    if (bytes_.size() - used_ < count) bytes_.resize(std::max(2 * bytes_.size(), used_ + count));
-    return bytes_.data() + used_;
-}
-
-void SnapshotDeltaWriter::Put(const uint8_t* bytes, std::size_t count) {
-    std::memcpy(Room(count), bytes, count);
-    used_ += count;
+void SnapshotDeltaWriter::Grow(std::size_t count) {
+    bytes_.resize(std::max(2 * bytes_.size(), used_ + count));
 }
 
 void SnapshotDeltaWriter::Start(uint8_t* snapshot, std::size_t size) {
@@ -224,7 +218,7 @@ void SnapshotStack::Push(Snapshot& snapshot, std::string line) {
         KeepOlder(older);
     }
     newest_.swap(snapshot);
-    newest_line_ = std::move(line);
+    newest_line_.assign(line.begin(), line.end());
     has_newest_ = true;
 }
 
@@ -236,7 +230,7 @@ void SnapshotStack::PushUpdate(void (*update)(Snapshot& newest, SnapshotDeltaWri
     OlderLevel& older = has_newest_ ? NextOlder() : unkept_;
     older.delta_size = back_.TakeDelta(older.delta);  // the forgotten level's buffer goes to the writer
     if (has_newest_) KeepOlder(older);
-    newest_line_.assign(line);
+    newest_line_.assign(line.begin(), line.end());
     has_newest_ = true;
 }
 
@@ -269,7 +263,7 @@ void SnapshotStack::KeepOlder(OlderLevel& level) {
 }
 
 UndoLevel SnapshotStack::Pop() {
-    UndoLevel popped{newest_, newest_line_};
+    UndoLevel popped{newest_, std::string(newest_line_.begin(), newest_line_.end())};
     if (older_ == 0) {
         has_newest_ = false;
         newest_.clear();

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,16 @@ class SnapshotDeltaWriter {
     std::size_t HeldBytes() const { return bytes_.capacity() + own_.capacity(); }
 
   private:
-    uint8_t* Room(std::size_t count);  // where `count` more bytes of the delta go
-    void Put(const uint8_t* bytes, std::size_t count);
+    // Where `count` more bytes of the delta go.
+    uint8_t* Room(std::size_t count) {
+        if (bytes_.size() - used_ < count) Grow(count);
+        return bytes_.data() + used_;
+    }
+    void Grow(std::size_t count);
+    void Put(const uint8_t* bytes, std::size_t count) {
+        std::memcpy(Room(count), bytes, count);
+        used_ += count;
+    }
     void Changed(std::size_t at, const uint8_t* old, std::size_t count);
     void CloseRun();
     uint8_t* snapshot_ = nullptr;
@@ -88,19 +97,21 @@ class SnapshotStack {
     std::size_t HeldBytes() const;
 
   private:
+    // A level's line, in a buffer that changes hands with a swap of pointers.
+    using LineBuffer = std::vector<char>;
     // An older level: the delta that turns its newer neighbour into it (the
     // first delta_size bytes of its buffer), and its line.
     struct OlderLevel {
         std::vector<uint8_t> delta;
         std::size_t delta_size = 0;
-        std::string line;
+        LineBuffer line;
     };
     OlderLevel& NextOlder();  // the place for one more, the oldest forgotten if need be
     OlderLevel& Older(std::size_t k) { return ring_[(oldest_ + k) % ring_.size()]; }
     void KeepOlder(OlderLevel& level);
     std::size_t levels_;
     Snapshot newest_;
-    std::string newest_line_;
+    LineBuffer newest_line_;
     bool has_newest_ = false;
     std::vector<OlderLevel> ring_;  // the older levels, oldest first from oldest_
     std::size_t oldest_ = 0, older_ = 0;

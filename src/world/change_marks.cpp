@@ -11,14 +11,17 @@ bool check_marks = false;
 
 void MarkEveryRecordChanged() {
     change_marks.bits.fill(~uint64_t{0});
+    change_marks.marked_words = ChangeMarks::kEveryWord;
     change_marks.unscored.fill(~uint64_t{0});
     change_marks.creature_index_bits.fill(~uint64_t{0});
+    change_marks.creature_index_words = ChangeMarks::kEveryWord;
     ++change_marks.thing_writes;
     change_marks.random_drawn = true;
 }
 
 void ClearChangeMarks() {
     change_marks.bits.fill(0);
+    change_marks.marked_words = 0;
     change_marks.random_drawn = false;
 }
 
