@@ -10,8 +10,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "console/screen_lines.h"
-
 // The cells are filled sixteen bytes at a time as pairs of byte and attribute.
 static_assert(sizeof(PcCell) == 2 && offsetof(PcCell, byte) == 0 && offsetof(PcCell, attribute) == 1);
 
@@ -51,6 +49,61 @@ void FillBlanks(PcCell* cells, std::size_t count, uint8_t attribute) {
     for (; count >= 8; count -= 8, cells += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells), blanks);
 #endif
     std::fill_n(cells, count, PcCell{' ', attribute});
+}
+
+// A row's cells copied to `kept` and blanked in `attribute` in one pass, as
+// the row leaving the window's top goes to the scrollback and comes back
+// empty at its bottom.
+void KeepAndBlank(PcCell* row, PcCell* kept, uint8_t attribute) {
+    static_assert(PcScreen::kColumns % 8 == 0);
+#if defined(__SSE2__)
+    const __m128i blanks = _mm_set1_epi16(static_cast<short>(attribute << 8 | ' '));
+#pragma GCC unroll 10
+    for (int at = 0; at < PcScreen::kColumns; at += 8) {
+        __m128i* cells = reinterpret_cast<__m128i*>(row + at);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(kept + at), _mm_loadu_si128(cells));
+        _mm_storeu_si128(cells, blanks);
+    }
+#else
+    std::copy_n(row, PcScreen::kColumns, kept);
+    std::fill_n(row, PcScreen::kColumns, PcCell{' ', attribute});
+#endif
+}
+
+bool IsLineControl(char c) { return c == '\r' || c == '\a' || c == '\n' || c == '\b'; }
+
+#if defined(__SSE2__)
+// A bit for each of the sixteen bytes at `bytes` below 14, where the line
+// controls are (and a few rare glyphs).
+unsigned LowBytes(const char* bytes) {
+    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(text, _mm_set1_epi8(13)), text);
+    return static_cast<unsigned>(_mm_movemask_epi8(low));
+}
+#endif
+
+// How many of the first `limit` bytes of `text` are cells, before a line
+// control: sixteen bytes a look, the last look going back over bytes already
+// looked at rather than past the end of the text, and one by one from a low
+// byte on.
+std::size_t CellRun(std::string_view text, std::size_t limit) {
+    std::size_t n = 0;
+#if defined(__SSE2__)
+    if (text.size() >= 16) {
+        for (;;) {
+            const std::size_t at = std::min(n, text.size() - 16);
+            const unsigned low = LowBytes(text.data() + at) >> (n - at);
+            if (low != 0) {
+                n += static_cast<std::size_t>(__builtin_ctz(low));
+                break;
+            }
+            n = at + 16;
+            if (n >= limit) return limit;
+        }
+    }
+#endif
+    while (n < limit && !IsLineControl(text[n])) ++n;
+    return std::min(n, limit);
 }
 
 // The items from `first` on move up by one, and the first of them goes last.
@@ -98,9 +151,8 @@ std::size_t PcScreen::PutRun(std::string_view text) {
         Put(static_cast<uint8_t>(text[0]));
         return 1;
     }
-    bool plain = false;
     const std::size_t room = std::min(text.size(), static_cast<std::size_t>(width_ - x_));
-    const std::size_t length = JoiningRun(text.substr(0, room), plain);
+    const std::size_t length = CellRun(text, room);
     const int row = top_ + y_;
     FillCells(Cell(row, x_), text.data(), length, attribute_);
     MarkChanged(row);
@@ -140,16 +192,17 @@ void PcScreen::LineFeed() {
 }
 
 // The rows move up by one and the top one, blanked, becomes the bottom one;
-// their marks move with them. Scrolls of one window are counted for the
-// device to make them in one go; a scroll of another window, or more scrolls
-// than the window has rows, leave every row of it marked instead.
+// their marks, kept by storage row, go with them. Scrolls of one window are
+// counted for the device to make them in one go; a scroll of another window,
+// or more scrolls than the window has rows, leave every row of it marked
+// instead.
 void PcScreen::ScrollWindow() {
     int last = rows_ - 1;
     if (top_ >= last) return BlankRow(last);
     if (keep_scrolled_out_ > 0) KeepRowScrolledOut(top_);
+    else FillBlanks(Cell(top_, 0), kColumns, attribute_);
     MoveUpByOne(order_, static_cast<std::size_t>(top_));
-    MoveUpByOne(changed_, static_cast<std::size_t>(top_));
-    BlankRow(last);
+    MarkChanged(last);
     if (scrolls_counted_ && scrolled_ > 0 && scroll_top_ != top_) scrolls_counted_ = false;
     if (!scrolls_counted_) return MarkAllChanged();
     if (scrolled_ == 0) scroll_top_ = top_;
@@ -163,12 +216,13 @@ void PcScreen::KeepScrolledOut(std::size_t limit) {
 }
 
 // Into the ring, over its oldest row once it is full: a long stream of text
-// between two draws costs one copy of each row and no more.
+// between two draws costs one copy of each row and no more. The row is left
+// blank, for the bottom of the window.
 void PcScreen::KeepRowScrolledOut(int row) {
-    std::copy_n(Cell(row, 0), kColumns, &scrolled_out_[scrolled_out_next_ * kColumns]);
-    scrolled_out_next_ = (scrolled_out_next_ + 1) % keep_scrolled_out_;
-    scrolled_out_kept_ = std::min(scrolled_out_kept_ + 1, keep_scrolled_out_);
-    scrolled_out_untaken_ = std::min(scrolled_out_untaken_ + 1, keep_scrolled_out_);
+    KeepAndBlank(Cell(row, 0), &scrolled_out_[scrolled_out_next_ * kColumns], attribute_);
+    if (++scrolled_out_next_ == keep_scrolled_out_) scrolled_out_next_ = 0;
+    if (scrolled_out_kept_ < keep_scrolled_out_) ++scrolled_out_kept_;
+    if (scrolled_out_untaken_ < keep_scrolled_out_) ++scrolled_out_untaken_;
 }
 
 // `back` rows before the newest one.
@@ -202,7 +256,7 @@ void PcScreen::BlankRow(int row) {
 }
 
 void PcScreen::MarkChanged(int row) {
-    changed_[static_cast<std::size_t>(row)] = 1;
+    changed_[static_cast<std::size_t>(order_[row])] = 1;
     changes_ = 1;
 }
 

@@ -64,7 +64,7 @@ class PcScreen {
     // that RowChanged() differ from what they showed after that scroll.
     int Scrolled() const { return scrolled_; }
     int ScrollTop() const { return scroll_top_; }
-    bool RowChanged(int row) const { return changed_[static_cast<std::size_t>(row)] != 0; }
+    bool RowChanged(int row) const { return changed_[static_cast<std::size_t>(order_[row])] != 0; }
     bool AnyChange() const { return scrolled_ > 0 || changes_ > 0; }
     void MarkAllChanged();
     void ForgetChanges();
@@ -98,6 +98,7 @@ class PcScreen {
 
     std::vector<PcCell> cells_;  // kColumns a row, in the rows' storage order
     std::vector<int> order_;     // the storage row of each screen row
+    // By storage row, so that a scroll moves the marks with the rows.
     std::vector<uint8_t> changed_;
     int changes_ = 0;  // rows marked in changed_, roughly: 0 only when none is
     int rows_ = 25, width_ = kColumns;

@@ -248,6 +248,8 @@ int TerminalConsole::NextKey() {
         if (scrollback_.Active()) ReturnToLive();
         return -1;
     }
+    // Most keys typed are printable ASCII, their own bytes and no page move.
+    if (key >= ' ' && key < 127 && shown_ && !scrollback_.Active()) return key;
     if (!shown_ || TakeScrollbackKey(key)) return kNoKey;
     if (key < 0x10000) {
         int byte = ByteOfTypedCharacter(static_cast<wint_t>(key));

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "world/change_marks.h"
 #include "world/thing_places.h"
@@ -88,6 +89,10 @@ struct ScoreParts {
     // things): walked again only when a thing or creature was written, so
     // that a step into another room costs one look at each.
     std::array<ObjectNumber, kCreatureCapacity - kFirstCreature + 1> creature_at{};
+    // The things and creatures worth any points, by their slots in the
+    // places, found again whenever one of them was written: a step into
+    // another room looks only at them.
+    std::vector<std::size_t> scoring_things, scoring_creatures;
 };
 
 ScoreParts parts;
@@ -112,22 +117,34 @@ void CountRooms(bool all) {
 std::size_t CreatureSlot(int c) { return static_cast<std::size_t>(c - kFirstCreature); }
 
 void FindCreatures() {
-    for (int c = kFirstCreature; c <= world.max_creature; ++c)
+    parts.scoring_creatures.clear();
+    for (int c = kFirstCreature; c <= world.max_creature; ++c) {
         parts.creature_at[CreatureSlot(c)] = ObjectLocation(static_cast<ObjectNumber>(c));
+        if (Creature(c).points != 0) parts.scoring_creatures.push_back(CreatureSlot(c));
+    }
 }
 
-int16_t NounsPartOfPlaces() {
+const NounRecord& ThingOfSlot(std::size_t k) { return Noun(kFirstNoun + static_cast<int>(k)); }
+
+// `find_scoring`: a thing was written, so which of them score is looked at again.
+int16_t NounsPartOfPlaces(bool find_scoring) {
     std::span<const ObjectNumber> at = ThingPlaces();
+    if (find_scoring) {
+        parts.scoring_things.clear();
+        for (std::size_t k = 0; k < at.size(); ++k)
+            if (ThingOfSlot(k).points != 0) parts.scoring_things.push_back(k);
+    }
     int16_t part = 0;
-    for (std::size_t k = 0; k < at.size(); ++k)
-        if (NounScores(at[k])) part = Add16(part, Noun(kFirstNoun + static_cast<int>(k)).points);
+    for (std::size_t k : parts.scoring_things)
+        if (NounScores(at[k])) part = Add16(part, ThingOfSlot(k).points);
     return part;
 }
 
 int16_t CreaturesPartOfPlaces() {
     int16_t part = 0;
-    for (int c = kFirstCreature; c <= world.max_creature; ++c)
-        if (CreatureScores(parts.creature_at[CreatureSlot(c)])) part = Add16(part, Creature(c).points);
+    for (std::size_t slot : parts.scoring_creatures)
+        if (CreatureScores(parts.creature_at[slot]))
+            part = Add16(part, Creature(kFirstCreature + static_cast<int>(slot)).points);
     return part;
 }
 
@@ -163,7 +180,7 @@ int16_t UpdatedScore() {
     CountRooms(counts_moved);
     if (creatures_moved) FindCreatures();
     if (things_moved || here_moved || parts.treasure_room != world.treasure_room)
-        parts.nouns = NounsPartOfPlaces();
+        parts.nouns = NounsPartOfPlaces(things_moved);
     if (creatures_moved || here_moved) parts.creatures = CreaturesPartOfPlaces();
     TakeScoreMarks();
     parts.known = true;

@@ -173,7 +173,7 @@ TEST(PcScreen, DrawingOnlyTheChangesGivesTheSameCells) {
 // Text of every kind of byte: plain letters in runs of any length, the PC's
 // glyphs, and the controls among them.
 std::string RandomText(std::mt19937& random) {
-    static const char kControls[] = {'\a', '\b', '\n', '\r', '\x01', '\x1b', '\x7f'};
+    static const char kControls[] = {'\a', '\b', '\n', '\r', '\x01', '\x0c', '\x0e', '\x1b', '\x7f'};
     std::string text;
     for (int pieces = static_cast<int>(random() % 6); pieces >= 0; --pieces) {
         switch (random() % 4) {
@@ -192,12 +192,15 @@ std::string RandomText(std::mt19937& random) {
 }
 
 // Text written as one run lands in the same cells, with the cursor and the
-// bells the same, as the same bytes written one at a time.
+// bells the same, as the same bytes written one at a time; a screen that
+// keeps the rows scrolled out blanks the rows it scrolls in as one that
+// keeps none.
 TEST(PcScreen, TextWrittenWholeIsTextWrittenByteByByte) {
     for (unsigned seed = 1; seed <= 300; ++seed) {
         std::mt19937 random(seed);
         const int rows = static_cast<int>(2 + random() % 26), width = static_cast<int>(1 + random() % 80);
         PcScreen whole(rows, width), bytes(rows, width);
+        whole.KeepScrolledOut(random() % 3);
         for (int step = 0; step < 60; ++step) {
             std::string text = RandomText(random);
             switch (random() % 6) {

@@ -25,7 +25,7 @@ void RandomWorld(std::mt19937& random) {
     }
     for (int c = kFirstCreature; c <= kLastCreature; ++c)
         fixture::Being(c, "BEAST", kFirstRoom + static_cast<int>(random() % (kLastRoom - 1))).points =
-            static_cast<int16_t>(random() % 30000);
+            static_cast<int16_t>(random() % 3 == 0 ? 0 : random() % 30000);
     world.treasure_room = kLastRoom;
     MarkEveryRecordChanged();
 }
@@ -33,7 +33,7 @@ void RandomWorld(std::mt19937& random) {
 // One write of the kinds play makes, each with its mark, as the world's own writers make them.
 void RandomWrite(std::mt19937& random) {
     auto pick = [&](int first, int last) { return first + static_cast<int>(random() % (last - first + 1)); };
-    switch (random() % 7) {
+    switch (random() % 8) {
         case 0: {  // a thing moved: into a room, a holder, carried, worn, nowhere
             ObjectNumber n = pick(kFirstNoun, kLastNoun);
             ObjectNumber places[] = {0, kCarried, kWorn,
@@ -70,6 +70,14 @@ void RandomWrite(std::mt19937& random) {
         case 5:
             world.treasure_room = static_cast<ObjectNumber>(random() % 3 ? pick(kFirstRoom, kLastRoom) : 0);
             break;
+        case 6: {  // what a thing or a creature is worth, written (from nothing, or to nothing)
+            int n = random() % 2 ? pick(kFirstNoun, kLastNoun) : pick(kFirstCreature, kLastCreature);
+            int16_t points = random() % 2 ? 0 : static_cast<int16_t>(random() % 50);
+            if (n <= kLastNoun) Noun(n).points = points;
+            else Creature(n).points = points;
+            MarkRecordChanged(n);
+            break;
+        }
         default:
             world.bonus_score = Add16(world.bonus_score, static_cast<int>(random() % 20000));
     }
