@@ -193,6 +193,7 @@ void CopyPlainRun(std::string_view in, std::size_t& at, char* out, std::size_t& 
 #if defined(__SSE2__)
     // Sixteen bytes stored a step while they are tested; `to` never passes
     // `at`, so the store stays within the room the caller gave.
+    const std::size_t start = at;
     for (; at + 16 <= in.size(); at += 16, to += 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.data() + at));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + to), v);
@@ -204,8 +205,20 @@ void CopyPlainRun(std::string_view in, std::size_t& at, char* out, std::size_t& 
             return;
         }
     }
-    // The last few bytes of a text (and the short texts: a prompt, a line end)
-    // one by one, which costs less than finding the run and then copying it.
+    // The last few bytes of a run of sixteen or more: the sixteen that end the
+    // text, the first of them already copied to where they are stored again.
+    if (at < in.size() && in.size() - start >= 16) {
+        std::size_t back = at - (in.size() - 16);
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.data() + in.size() - 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + to - back), v);
+        // The bits shifted in are clear: the run stops at the text's end at the latest.
+        std::size_t run = static_cast<std::size_t>(std::countr_one(PlainBitsOf(v) >> back));
+        at += run;
+        to += run;
+        return;
+    }
+    // The short texts (a prompt, a line end) one by one, which costs less
+    // than finding the run and then copying it.
     while (at < in.size() && IsPlainAscii(in[at])) out[to++] = in[at++];
 #else
     std::size_t run = PlainAsciiRun(in.substr(at));

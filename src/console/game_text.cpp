@@ -1,6 +1,7 @@
 // GameText: the one channel of all game text, to the screen and, while the
 // transcript runs, to the printer.
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -32,12 +33,17 @@ void ShowAfterBlankLine(ConsoleDevice& device, std::string_view chunk, bool echo
 // Whether the printer or the transcript file takes the text besides the screen.
 bool PaperTakesText() { return console.transcript_on || TranscriptTakesText(); }
 
-void HandOnChunk(std::string_view chunk, bool echo) {
+// What the screen shows of one chunk.
+void ShowChunk(std::string_view chunk, bool echo) {
     if (ConsoleDevice* device = console.device.get()) {
         if (chunk.size() == 3 && BeginsWithBlankLine(chunk)) Show(*device, "\r\n", echo);
         else if (BeginsWithBlankLine(chunk)) ShowAfterBlankLine(*device, chunk, echo);
         else Show(*device, chunk, echo);
     }
+}
+
+void HandOnChunk(std::string_view chunk, bool echo) {
+    ShowChunk(chunk, echo);
     if (!PaperTakesText()) return;
     if (console.transcript_on) PrintChunk(chunk);
     TranscribeChunk(chunk);
@@ -73,6 +79,12 @@ void WriteOperation(std::string_view text, bool echo, std::string_view line_end 
     }
 }
 
+// A short text for the screen alone is one chunk, shown as it is.
+void WriteShort(std::string_view text, bool echo) {
+    if (text.size() > kBufferSize || PaperTakesText()) return WriteOperation(text, echo);
+    if (!text.empty()) ShowChunk(text, echo);
+}
+
 }  // namespace
 
 void ConsoleDevice::WriteLine(std::string_view text) {
@@ -83,7 +95,7 @@ void ConsoleDevice::WriteLine(std::string_view text) {
     Write(std::string_view(line, text.size() + 2));
 }
 
-void GameWrite(std::string_view text) { WriteOperation(text, false); }
+void GameWrite(std::string_view text) { WriteShort(text, false); }
 
 // A line for the screen alone, one chunk that shows as it stands, goes to the
 // device as it is: the device puts the line end after it.
@@ -99,9 +111,14 @@ void GameBlankLine() {
     if (ConsoleDevice* device = console.device.get()) device->Write("\r\n");
 }
 
-void GameWriteNumber(int value) { WriteOperation(std::to_string(value), false); }
+void GameWriteNumber(int value) {
+    char digits[12];
+    std::size_t size =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    WriteShort(std::string_view(digits, size), false);
+}
 
-void GameEcho(std::string_view text) { WriteOperation(text, true); }
+void GameEcho(std::string_view text) { WriteShort(text, true); }
 
 // Gathered only where it is one chunk that goes to the screen alone.
 void GameTextLines::WriteLine(std::string_view text) {

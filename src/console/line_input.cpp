@@ -1,5 +1,6 @@
 // Line input: the command line read key by key with the command keys, and
 // the RETURN pause.
+#include <algorithm>
 #include <string>
 
 #include "console/channel.h"
@@ -96,15 +97,16 @@ bool IsKeyOfItsOwn(char c) { return c == '?' || c == '-' || c == '+'; }
 bool TakeWaitingCharacters(Line& line, TypedEcho& echo) {
     if (console.input_ended || !console.device) return false;
     std::string_view waiting = console.device->WaitingCharacters();
+    const std::size_t most = std::min(waiting.size(), echo.Room());
+    const bool upper_case = console.echo_upper_case;
+    char typed[TypedEcho::kCapacity], shown[TypedEcho::kCapacity];
     std::size_t count = 0;
-    while (count < waiting.size() && count < echo.Room() && !IsKeyOfItsOwn(waiting[count])) ++count;
+    for (; count < most && !IsKeyOfItsOwn(waiting[count]); ++count) {
+        typed[count] = Upper(waiting[count]);
+        shown[count] = upper_case ? typed[count] : waiting[count];
+    }
     if (count == 0) return false;
     console.device->SkipCharacters(count);
-    char typed[TypedEcho::kCapacity], shown[TypedEcho::kCapacity];
-    for (std::size_t i = 0; i < count; ++i) {
-        typed[i] = Upper(waiting[i]);
-        shown[i] = console.echo_upper_case ? typed[i] : waiting[i];
-    }
     echo.AddRun(std::string_view(shown, count));
     line += std::string_view(typed, count);  // beyond 80 characters shown but not kept
     return true;

@@ -46,6 +46,28 @@ TEST(Cp437, EveryNonPlainByteIsFoundAtEveryPlaceOfARun) {
     }
 }
 
+// After the whole lines, the plain bytes up to the first that is not are
+// copied too, and where they stop is told: for lines and runs of every length.
+TEST(Cp437, PlainBytesAfterTheLinesAreCopiedUpToTheFirstThatIsNot) {
+    for (int first = -1; first <= 40; first += 5) {  // -1: no whole line
+        std::string line = first < 0 ? "" : std::string(static_cast<std::size_t>(first), 'a') + "\r\n";
+        std::string shown = first < 0 ? "" : std::string(static_cast<std::size_t>(first), 'a') + "\n";
+        for (std::size_t rest = 0; rest <= 40; ++rest) {
+            for (std::size_t stop = 0; stop <= rest; ++stop) {
+                std::string text = line + std::string(rest, 'b');
+                if (stop < rest) text[line.size() + stop] = '\x82';
+                std::string copy(text.size(), '\0');
+                PlainLines copied = CopyPlainLines(text, copy.data());
+                SCOPED_TRACE("first " + std::to_string(first) + ", rest " + std::to_string(rest) + ", stop " +
+                             std::to_string(stop));
+                EXPECT_EQ(copied.taken, line.size());
+                EXPECT_EQ(copied.plain_to, line.size() + stop);
+                EXPECT_EQ(copy.substr(0, shown.size() + stop), shown + std::string(stop, 'b'));
+            }
+        }
+    }
+}
+
 TEST(Cp437, TwoNonPlainBytesInOneWord) {
     // A borrow from the first must not hide or fake the second.
     std::string text = "ab\x1F\x20\xFF\x7E\x00z and more plain text";
