@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/words.h"
@@ -87,28 +86,35 @@ constexpr PhraseRow kPhraseRows[] = {
     {{"PLACE", "PUT"}, {}, "", "PUT"},
 };
 
-using PhraseRows = std::vector<const PhraseRow*>;
+// A first word of a row, with its row.
+struct Listing {
+    std::string_view word;
+    const PhraseRow* row;
+};
+using Listings = std::vector<Listing>;
 
-// The rows that list the word among their first words, in table order; null
-// for a word no row lists, which is most of the words typed.
-const PhraseRows* RowsListing(std::string_view word) {
-    static const std::unordered_map<std::string_view, PhraseRows> rows_by_word = [] {
-        std::unordered_map<std::string_view, PhraseRows> rows;
+// The first words of the rows whose first letter is the word's, in table
+// order: a few comparisons find the rows of a word, and most words typed
+// find none.
+const Listings& ListingsByFirstLetter(std::string_view word) {
+    static const std::array<Listings, 27> by_letter = [] {
+        std::array<Listings, 27> listings;
         for (const PhraseRow& row : kPhraseRows)
             for (std::string_view choice : row.first)
-                if (!choice.empty()) rows[choice].push_back(&row);
-        return rows;
+                if (!choice.empty())
+                    listings[static_cast<std::size_t>(choice[0] - 'A')].push_back({choice, &row});
+        return listings;
     }();
-    auto found = rows_by_word.find(word);
-    return found == rows_by_word.end() ? nullptr : &found->second;
+    bool letter = !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
+    return by_letter[letter ? static_cast<std::size_t>(word[0] - 'A') : 26];
 }
 
 // Applies the first row that fits; a two-word verb loses its second word.
 void ApplyPhraseRows(WordList& words, Word& typed_verb) {
     Word& first = words.words[0];
-    const PhraseRows* rows = RowsListing(first.view());
-    if (!rows) return;
-    for (const PhraseRow* row : *rows) {
+    for (const Listing& listing : ListingsByFirstLetter(first.view())) {
+        if (listing.word != first.view()) continue;
+        const PhraseRow* row = listing.row;
         bool two_words = !row->second[0].empty();
         if (two_words && !IsOneOf(words.at(2), row->second)) continue;
         typed_verb = row->typed.empty() ? first : Word(row->typed);

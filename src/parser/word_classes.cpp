@@ -38,10 +38,21 @@ bool IsWholeNumber(std::string_view word) {
 
 }  // namespace
 
+// MY ITS AN A NOW PLEASE THE, told apart by their length first: every word
+// typed is asked about.
 bool IsNoiseWord(std::string_view word) {
-    static constexpr std::array<std::string_view, 7> kNoise = {"MY",  "ITS",    "AN", "A",
-                                                               "NOW", "PLEASE", "THE"};
-    return InTable(word, kNoise);
+    switch (word.size()) {
+        case 1:
+            return word[0] == 'A';
+        case 2:
+            return word == "MY" || word == "AN";
+        case 3:
+            return word == "ITS" || word == "NOW" || word == "THE";
+        case 6:
+            return word == "PLEASE";
+        default:
+            return false;
+    }
 }
 
 bool IsPreposition(std::string_view word) {

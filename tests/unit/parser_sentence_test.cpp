@@ -61,6 +61,14 @@ TEST_F(ParserWorld, WordClasses) {
     }
 }
 
+TEST(ParserWords, NoiseWords) {
+    for (const char* word : {"MY", "ITS", "AN", "A", "NOW", "PLEASE", "THE"})
+        EXPECT_TRUE(IsNoiseWord(word)) << word;
+    for (const char* word :
+         {"", "B", "AM", "ANY", "THEM", "ITS ", "PLEASED", "PLEAS", "the", "a", "MYTH", "NO"})
+        EXPECT_FALSE(IsNoiseWord(word)) << word;
+}
+
 TEST_F(ParserWorld, SentenceShapes) {
     struct Case {
         const char* command;
