@@ -58,6 +58,19 @@ class TextFileReader {
     // for the common line, whole in the buffer: a game's main file has
     // thousands of short ones.
     bool ReadLine(std::string_view& line) { return TakeLineInBuffer(line) || ReadLineBeyondBuffer(line); }
+    // The whole lines ahead in the buffer, up to the Ctrl-Z that ends a DOS
+    // file (perhaps none, or a line cut off by the buffer's end): for a reader
+    // that takes its commonest lines itself and leaves the rest to ReadLine.
+    std::string_view Ahead() const {
+        if (next_ >= end_ || ended_) return {};
+        return std::string_view(buffer_.get() + next_, (end_ < mark_ ? end_ : mark_) - next_);
+    }
+    // Passes over the first `bytes` of Ahead(), a short line and its '\n', as read.
+    void TakeAhead(std::size_t bytes) {
+        next_ += bytes;
+        line_cut_ = false;
+        ++line_number_;
+    }
     int line_number() const { return line_number_; }
     // Whether the line last read was longer than kMostLineBytes, and so cut.
     bool line_cut() const { return line_cut_; }

@@ -2,6 +2,7 @@
 // and the one reader of decimal numbers in text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -57,4 +58,34 @@ inline DecimalVerdict ParseDecimal(std::string_view text, DecimalForm form, long
 inline bool ParseDecimalIn(std::string_view text, DecimalForm form, long long low, long long high,
                            long long& value) {
     return ParseDecimal(text, form, low, high, value) == DecimalVerdict::kNumber;
+}
+
+// The line of a DOS file of numbers that almost every one has: a '-' or not,
+// one to five digits, CR LF, at the start of `text`. Read without the
+// choices of ParseDecimal's forms: `value`, and the `bytes` of the line with
+// its CR LF. False for any other line, and when `text` holds fewer than
+// kShortNumberLookahead bytes, which spares a test of its end at each byte;
+// such a line is for ParseDecimal, which reads every line this one reads
+// alike (kNumberAtLineStart).
+struct ShortNumberLine {
+    int16_t value = 0;
+    std::size_t bytes = 0;
+};
+inline constexpr std::size_t kShortNumberLookahead = 8;  // "-32768" CR LF
+inline bool ReadShortNumberLine(std::string_view text, ShortNumberLine& line) {
+    if (text.size() < kShortNumberLookahead) return false;
+    const char* const start = text.data();
+    const bool negative = *start == '-';
+    const char* at = start + negative;
+    auto digit = [](char c) { return static_cast<unsigned>(c) - '0'; };
+    unsigned magnitude = digit(*at);
+    if (magnitude > 9) return false;
+    const char* const last = at + 4;
+    while (++at <= last && digit(*at) <= 9) magnitude = magnitude * 10 + digit(*at);
+    if (at[0] != '\r' || at[1] != '\n') return false;
+    const long value = negative ? -static_cast<long>(magnitude) : static_cast<long>(magnitude);
+    if (value < -32768 || value > 32767) return false;
+    line.value = static_cast<int16_t>(value);
+    line.bytes = static_cast<std::size_t>(at + 2 - start);
+    return true;
 }

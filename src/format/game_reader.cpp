@@ -43,11 +43,8 @@ class MainFileReader {
 
     // A decimal number: leading blanks, a sign, digits; the rest of the line is ignored.
     int16_t Number(const char* item) {
-        long long value = 0;
-        if (!ParseDecimalIn(NextLine(item), kNumberAtLineStart, -32768, 32767, value))
-            throw LoadError{name_ + ": line " + std::to_string(reader_.line_number()) + " (" + item +
-                            ") is not a number from -32768 to 32767"};
-        return static_cast<int16_t>(value);
+        int16_t number;
+        return TakeShortNumber(number) ? number : FullNumber(item);
     }
 
     std::string_view Text(std::size_t capacity, const char* item) {
@@ -62,6 +59,28 @@ class MainFileReader {
     }
 
   private:
+    // Kept out of line, so that the short numbers cost no more than their reading.
+    [[gnu::noinline]] int16_t FullNumber(const char* item) {
+        long long value = 0;
+        if (!ParseDecimalIn(NextLine(item), kNumberAtLineStart, -32768, 32767, value))
+            throw LoadError{name_ + ": line " + std::to_string(reader_.line_number()) + " (" + item +
+                            ") is not a number from -32768 to 32767"};
+        return static_cast<int16_t>(value);
+    }
+
+    // The line almost every number has, "123" or "-45" and CR LF, read at once
+    // where it lies; any other line (blanks, a sign '+', more digits, text
+    // after them, a number out of range, the file's last bytes) is left to
+    // the full reading, which gives it the same value or fault as ever.
+    bool TakeShortNumber(int16_t& number) {
+        const std::string_view ahead = reader_.Ahead();
+        ShortNumberLine line;
+        if (!ReadShortNumberLine(ahead, line)) return false;
+        number = line.value;
+        reader_.TakeAhead(line.bytes);
+        return true;
+    }
+
     TextFileReader reader_;
     std::string name_;
 };

@@ -107,4 +107,39 @@ TEST(Decimal, AgreesWithAPlainReaderOnRandomTexts) {
     }
 }
 
+// A line the short reader takes is a line of the main file that ParseDecimal
+// reads to the same number, and it takes every such line of one to five
+// digits; the texts are lines with their CR LF and what follows them.
+TEST(Decimal, ShortNumberLinesAreReadAsParseDecimalReadsThem) {
+    const char alphabet[] = "0123456789012345678900-+ x\r\r\n\n\x1a";
+    unsigned seed = 4242;
+    auto next = [&seed] { return seed = seed * 1103515245 + 12345, (seed >> 16) & 0x7FFF; };
+    int taken = 0;
+    for (int round = 0; round < 50000; ++round) {
+        std::string text;
+        for (unsigned n = next() % 12; n > 0; --n) text += alphabet[next() % (sizeof alphabet - 1)];
+        if (round % 2 == 0) text.insert(next() % (text.size() + 1), "\r\n");
+        const std::size_t end = text.find('\n');
+        const std::string_view first_line =
+            std::string_view(text).substr(0, end == std::string::npos ? 0 : end);
+        const bool ends_in_cr = !first_line.empty() && first_line.back() == '\r';
+        const std::string_view number = first_line.substr(0, first_line.size() - ends_in_cr);
+        long long expected = 0;
+        const bool short_form =
+            ends_in_cr && !number.empty() && number.size() <= 5u + (number[0] == '-') &&
+            number.find_first_not_of("0123456789", number[0] == '-') == std::string::npos && number != "-";
+        const bool in_range =
+            ParseDecimalFully(number, kNumberAtLineStart, -32768, 32767, expected) == DecimalVerdict::kNumber;
+        ShortNumberLine line;
+        const bool read = ReadShortNumberLine(text, line);
+        const bool long_enough = text.size() >= kShortNumberLookahead;
+        ASSERT_EQ(read, short_form && in_range && long_enough) << '"' << text << '"';
+        if (!read) continue;
+        ++taken;
+        ASSERT_EQ(line.value, expected) << '"' << text << '"';
+        ASSERT_EQ(line.bytes, first_line.size() + 1) << '"' << text << '"';
+    }
+    EXPECT_GT(taken, 1000);
+}
+
 }  // namespace

@@ -286,4 +286,36 @@ TEST_F(Loader, MissingFilesAreNamed) {
     }
 }
 
+// The main file is read in blocks of 64 KB: a number line that the end of a
+// block cuts is read as any other. A long first question moves the end of
+// the first block over each byte of the command index's first lines, whose
+// numbers have every length and sign.
+TEST_F(Loader, NumbersAcrossTheEndOfARead) {
+    constexpr int kIndexLine = 64;  // the command index's first line
+    auto index_value = [](int line) {
+        return (line * 7919 % 65536) / (1 << (line % 16)) - (line % 3 == 0 ? 2000 : 0);
+    };
+    auto edit_for = [&](std::size_t question_bytes) {
+        return [=](std::vector<std::string>& lines) {
+            lines[13] = std::string(question_bytes, 'Q');
+            for (int k = 0; k < 800; ++k) lines[kIndexLine + k] = std::to_string(index_value(k));
+        };
+    };
+    std::vector<std::string> lines = RawGame{}.MainFileLines();
+    edit_for(0)(lines);
+    std::size_t before_index = 0;
+    for (int k = 0; k < kIndexLine; ++k) before_index += lines[k].size() + 2;
+    for (std::size_t into_index = 0; into_index < 40; ++into_index) {
+        SCOPED_TRACE(into_index);
+        ASSERT_EQ(Load(RawGame{}, edit_for(65536 - before_index - into_index)), "");
+        EXPECT_EQ(world.questions[1], std::string(80, 'Q'));
+        for (int v = 0; v < 400; ++v) {
+            ASSERT_EQ(world.command_start[v], index_value(2 * v)) << v;
+            ASSERT_EQ(world.command_end[v], index_value(2 * v + 1)) << v;
+        }
+        fs::remove_all(dir);
+        ResetWorld();
+    }
+}
+
 }  // namespace
