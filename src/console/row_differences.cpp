@@ -3,6 +3,7 @@
 #include "console/row_differences.h"
 
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -49,6 +50,19 @@ int FilledCellsByCell(const PcCell* cells) {
     int end = kColumns;
     while (end > 0 && cells[end - 1].byte == ' ') --end;
     return end;
+}
+
+int RunAtEndByCell(const PcCell* cells, PcCell cell) {
+    int end = kColumns;
+    while (end > 0 && cells[end - 1] == cell) --end;
+    return end;
+}
+
+// Four cells a step.
+void FillRow(PcCell* cells, PcCell cell) {
+    static_assert(kColumns % 4 == 0);
+    const uint64_t four = (uint64_t{cell.attribute} << 8 | cell.byte) * 0x0001000100010001ULL;
+    for (int column = 0; column < kColumns; column += 4) std::memcpy(cells + column, &four, sizeof four);
 }
 
 #if defined(__SSE2__)
@@ -111,6 +125,16 @@ int FilledCells(const PcCell* cells) {
     return 0;
 }
 
+// Eight cells a step from the end, up to the first that is another.
+int RunAtEnd(const PcCell* cells, PcCell cell) {
+    const __m128i eight_of_it = Lanes(cell.attribute << 8 | cell.byte);
+    for (int column = kColumns - 8; column >= 0; column -= 8) {
+        uint64_t others = ~EightMarks(_mm_cmpeq_epi16(EightCells(cells + column), eight_of_it)) & 0xff;
+        if (others) return column + 64 - std::countl_zero(others);
+    }
+    return 0;
+}
+
 CellMask VisibleDifferences(const PcCell* cells, const PcCell* shown, bool monochrome) {
     static_assert(kColumns % 8 == 0 && sizeof(PcCell) == 2);
     CellMask mask;
@@ -146,6 +170,8 @@ CellMask VisibleDifferences(const PcCell* cells, const PcCell* shown, bool monoc
 int DifferingSpan(const PcCell* cells, const PcCell* shown) { return DifferingSpanByCell(cells, shown); }
 
 int FilledCells(const PcCell* cells) { return FilledCellsByCell(cells); }
+
+int RunAtEnd(const PcCell* cells, PcCell cell) { return RunAtEndByCell(cells, cell); }
 
 std::size_t CopyPlainCells(const PcCell*, std::size_t, uint8_t, char*) { return 0; }
 

@@ -1,5 +1,6 @@
-// Which cells of a row of the terminal look different from what it shows,
-// and its cells as text, eight cells a step where the processor allows.
+// The cells of a row of the terminal against what it shows: which look
+// different, where they differ, where its text or its blank end begins,
+// its cells as text, several cells a step where the processor allows.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,14 @@ int DifferingSpanByCell(const PcCell* cells, const PcCell* shown);
 // The cells up to the last whose byte is not a blank.
 int FilledCells(const PcCell* cells);
 int FilledCellsByCell(const PcCell* cells);
+
+// Where the cells at the row's end that are all `cell` begin (kColumns
+// where the last is another).
+int RunAtEnd(const PcCell* cells, PcCell cell);
+int RunAtEndByCell(const PcCell* cells, PcCell cell);
+
+// Every cell of a row set to `cell`.
+void FillRow(PcCell* cells, PcCell cell);
 
 // Copies the bytes of the first of the `count` cells at `cells` that are
 // printable ASCII (32 to 126) in `attribute` to `text`, eight at a time, and

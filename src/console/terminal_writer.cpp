@@ -143,7 +143,7 @@ void TerminalWriter::Clear() {
     Colours(kDeviceColours);
     Put(clear_);
     for (ShownRow& row : shown_) {
-        std::fill(row.cells.begin(), row.cells.end(), PcCell{' ', kDeviceColours});
+        FillRow(row.cells.data(), PcCell{' ', kDeviceColours});
         row.known = clear_ != nullptr;
     }
     cursor_row_ = cursor_column_ = clear_ ? 0 : -1;
@@ -214,10 +214,12 @@ int TerminalWriter::ShiftCost(const PcScreen& screen, int top, int shift, int li
 
 namespace {
 
+// Two words of four cells a step (the second turned so that swapped words hash apart).
 uint64_t RowHash(const PcCell* cells, int first_word = 0) {
+    static_assert(kWords % 2 == 0);
     uint64_t hash = 0xcbf29ce484222325ULL;
-    for (int word = first_word; word < kWords; ++word)
-        hash = (hash ^ CellWord(cells, word)) * 0x100000001b3ULL;
+    for (int word = first_word; word < kWords; word += 2)
+        hash = (hash ^ CellWord(cells, word) ^ std::rotl(CellWord(cells, word + 1), 29)) * 0x100000001b3ULL;
     return hash;
 }
 
@@ -345,9 +347,8 @@ void TerminalWriter::Scroll(int top, int shift, uint8_t fill) {
     int first_blank = shift > 0 ? rows_ - count : top;
     if (shift > 0) std::rotate(shown_.begin() + top, shown_.begin() + top + count, shown_.end());
     else std::rotate(shown_.begin() + top, shown_.end() - count, shown_.end());
-    const std::vector<PcCell> blank(kColumns, PcCell{' ', fill});
     for (int row = first_blank; row < first_blank + count; ++row) {
-        shown_[row].cells = blank;
+        FillRow(shown_[row].cells.data(), PcCell{' ', fill});
         shown_[row].known = filled;
     }
 }
@@ -438,11 +439,7 @@ int TerminalWriter::ErasedFrom(const PcCell* cells) const {
     bool erasable = erase_line_ && columns_ >= kColumns && cells[kColumns - 1].byte == ' ' &&
                     (tail == kDeviceColours || (erases_in_colour_ && (!IsMonochrome() || (tail >> 4) == 0)));
     if (!erasable) return kColumns;
-    PcCell blanks[kWordCells];
-    std::fill_n(blanks, kWordCells, PcCell{' ', tail});
-    int end = kColumns;
-    while (end >= kWordCells && FourCells(cells + end - kWordCells) == FourCells(blanks)) end -= kWordCells;
-    while (end > 0 && cells[end - 1].byte == ' ' && cells[end - 1].attribute == tail) --end;
+    int end = RunAtEnd(cells, PcCell{' ', tail});
     return kColumns - end <= 4 ? kColumns : end;
 }
 

@@ -23,9 +23,11 @@ struct RandomRows {
     void Fill(std::vector<PcCell>& shown, std::vector<PcCell>& cells) {
         for (PcCell& cell : shown) cell = Cell();
         // Often blank from some column on, as most rows end.
-        if (random() % 2)
+        if (random() % 2) {
+            const uint8_t tail = Cell().attribute;
             for (std::size_t column = random() % (kColumns + 1); column < kColumns; ++column)
-                shown[column].byte = ' ';
+                shown[column] = {' ', tail};
+        }
         cells = shown;
         for (int changes = static_cast<int>(random() % 24); changes > 0; --changes) {
             PcCell& cell = cells[random() % kColumns];
@@ -48,6 +50,16 @@ TEST(RowDifferences, EightAtATimeAsOneByOne) {
         ASSERT_EQ(DifferingSpan(cells.data(), shown.data()), DifferingSpanByCell(cells.data(), shown.data()))
             << "round " << round;
         ASSERT_EQ(FilledCells(cells.data()), FilledCellsByCell(cells.data())) << "round " << round;
+        for (PcCell cell : {cells[kColumns - 1], PcCell{' ', 0x07}})
+            ASSERT_EQ(RunAtEnd(cells.data(), cell), RunAtEndByCell(cells.data(), cell)) << "round " << round;
+    }
+}
+
+TEST(RowDifferences, FilledRow) {
+    std::vector<PcCell> cells(kColumns, PcCell{'x', 0x17});
+    for (PcCell cell : {PcCell{' ', kDeviceColours}, PcCell{' ', 0x07}, PcCell{0xb3, 0x70}}) {
+        FillRow(cells.data(), cell);
+        EXPECT_EQ(cells, std::vector<PcCell>(kColumns, cell));
     }
 }
 
