@@ -326,7 +326,7 @@ void TerminalWriter::WholeScreenRegion() {
 // the colours in force where the terminal clears in colour, in its own
 // colours elsewhere.
 void TerminalWriter::Scroll(int top, int shift, uint8_t fill) {
-    if (erases_in_colour_) Colours(fill);
+    if (erases_in_colour_) ColoursForBlanks(fill);
     bool filled = attribute_ != kUnknown && !(IsMonochrome() && (fill >> 4 & 7) != 0);
     if (!erases_in_colour_) fill = kDeviceColours;
     int count = std::abs(shift);
@@ -424,7 +424,7 @@ void TerminalWriter::DrawRow(int row, const PcCell* cells) {
     }
     if (end < kColumns) {
         Move(row, end);
-        Colours(cells[end].attribute);
+        ColoursForBlanks(cells[end].attribute);
         Put(erase_line_);
     }
     // Every cell now looks as on the screen (a blank's unseen foreground aside).
@@ -673,6 +673,14 @@ void TerminalWriter::Colours(uint8_t attribute) {
     }
     if (ink_changes) out_ += foreground_[ink];
     if (background_changes) out_ += background_[background];
+}
+
+// The blanks the terminal clears or scrolls in show only the background in
+// force: colours of the same background (neither the device's own) serve.
+void TerminalWriter::ColoursForBlanks(uint8_t attribute) {
+    bool alike = attribute_ != kUnknown && attribute_ != kDeviceColours && attribute != kDeviceColours &&
+                 !IsMonochrome() && (attribute_ >> 4) == (attribute >> 4);
+    if (!alike) Colours(attribute);
 }
 
 void TerminalWriter::Text(int row, int column, std::string_view text) {

@@ -79,6 +79,7 @@ class TerminalWriter {
     void SendHorizontal(int row, int from, int to, Way way);
     int RewriteCost(int row, int from, int to) const;
     void Colours(uint8_t attribute);
+    void ColoursForBlanks(uint8_t attribute);
     void Put(const char* capability);
 
     std::string out_;
