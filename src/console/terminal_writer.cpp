@@ -512,6 +512,20 @@ void TerminalWriter::Move(int row, int column) {
         cursor_column_ = column;
         return;
     }
+    // A row or two down by line feeds that keep the column, then to the row's
+    // start or a column or two to the left: nothing else costs as little.
+    int rows_down = row - cursor_row_, cells_left = cursor_column_ - column;
+    if (known && rows_down > 0 && rows_down <= 2 && row < rows_ && down_is_line_feed_ && region_top_ >= 0 &&
+        line_feed_keeps_column_ &&
+        (column == 0 ||
+         (rows_down == 1 && column > 0 && cells_left > 0 && cells_left <= 2 && back_is_backspace_))) {
+        out_.append(static_cast<std::size_t>(rows_down), '\n');
+        if (column > 0) out_.append(static_cast<std::size_t>(cells_left), '\b');
+        else if (cells_left > 0) out_ += '\r';
+        cursor_row_ = row;
+        cursor_column_ = column;
+        return;
+    }
     if (row < 0 || row >= rows_ || column < 0 || column >= kColumns) {
         out_ += Parameterised(Capability("cup"), row, column);
         cursor_row_ = row;
