@@ -44,9 +44,15 @@ void PlayRandomEdits(unsigned seed) {
     for (int step = 0; step < 400; ++step) {
         std::string text = RandomText(random, N + 5);
         switch (random() % 8) {
-            case 0: fixed = text, model.Assign(text); break;
-            case 1: fixed += text, model.Append(text); break;
-            case 2: fixed += text.empty() ? 'Z' : text[0], model.Append(text.empty() ? "Z" : text.substr(0, 1)); break;
+            case 0:
+                fixed = text, model.Assign(text);
+                break;
+            case 1:
+                fixed += text, model.Append(text);
+                break;
+            case 2:
+                fixed += text.empty() ? 'Z' : text[0], model.Append(text.empty() ? "Z" : text.substr(0, 1));
+                break;
             case 3: {
                 std::size_t length = random() % (N + 3);
                 fixed.truncate(length);
@@ -59,7 +65,9 @@ void PlayRandomEdits(unsigned seed) {
                 model.Assign(model.text.substr(from));
                 break;
             }
-            case 5: fixed.clear(), model.text.clear(); break;
+            case 5:
+                fixed.clear(), model.text.clear();
+                break;
             case 6: {  // a copy compares equal, and unequal once either changes
                 FixedString<N> copy = fixed;
                 ASSERT_TRUE(copy == fixed);
