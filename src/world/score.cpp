@@ -1,10 +1,11 @@
 // The score and the tallies of the summary: what the world is worth now and
 // what it could be worth.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <span>
 
 #include "world/change_marks.h"
 #include "world/thing_places.h"
@@ -77,6 +78,43 @@ int16_t CreaturesPart() {
     return part;
 }
 
+// What the things (or the creatures) at each place that can score are
+// worth: a room, a holder, carried or worn. Summed again whenever one of
+// them was written, so that a step into another room adds up a few places;
+// one worth points at any other place (a damaged game) leaves the sums
+// unused, and every one is looked at instead.
+struct PointsByPlace {
+    std::array<int16_t, kCreatureCapacity + 2> at{};
+    bool whole = true;  // every one worth points is in `at`
+
+    static int Slot(ObjectNumber place) {
+        if (place >= 0 && place <= kCreatureCapacity) return place;
+        return place == kWorn ? kCreatureCapacity + 1 : -1;
+    }
+    void Clear() {
+        at.fill(0);
+        whole = true;
+    }
+    void Add(ObjectNumber place, int16_t points) {
+        if (points == 0) return;
+        const int slot = Slot(place);
+        if (slot < 0) whole = false;
+        else at[static_cast<std::size_t>(slot)] = Add16(at[static_cast<std::size_t>(slot)], points);
+    }
+    // What is at the places, each counted once however often it is named.
+    int16_t Sum(std::span<const ObjectNumber> places) const {
+        int16_t sum = 0;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const int slot = Slot(places[i]);
+            const bool named_before =
+                std::find(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(i), places[i]) !=
+                places.begin() + static_cast<std::ptrdiff_t>(i);
+            if (slot >= 0 && !named_before) sum = Add16(sum, at[static_cast<std::size_t>(slot)]);
+        }
+        return sum;
+    }
+};
+
 // The parts of the score as last worked out, and the places and counts they
 // were worked out for.
 struct ScoreParts {
@@ -89,10 +127,7 @@ struct ScoreParts {
     // things): walked again only when a thing or creature was written, so
     // that a step into another room costs one look at each.
     std::array<ObjectNumber, kCreatureCapacity - kFirstCreature + 1> creature_at{};
-    // The things and creatures worth any points, by their slots in the
-    // places, found again whenever one of them was written: a step into
-    // another room looks only at them.
-    std::vector<std::size_t> scoring_things, scoring_creatures;
+    PointsByPlace thing_points, creature_points;
 };
 
 ScoreParts parts;
@@ -117,34 +152,41 @@ void CountRooms(bool all) {
 std::size_t CreatureSlot(int c) { return static_cast<std::size_t>(c - kFirstCreature); }
 
 void FindCreatures() {
-    parts.scoring_creatures.clear();
+    parts.creature_points.Clear();
     for (int c = kFirstCreature; c <= world.max_creature; ++c) {
-        parts.creature_at[CreatureSlot(c)] = ObjectLocation(static_cast<ObjectNumber>(c));
-        if (Creature(c).points != 0) parts.scoring_creatures.push_back(CreatureSlot(c));
+        const ObjectNumber at = ObjectLocation(static_cast<ObjectNumber>(c));
+        parts.creature_at[CreatureSlot(c)] = at;
+        parts.creature_points.Add(at, Creature(c).points);
     }
 }
 
 const NounRecord& ThingOfSlot(std::size_t k) { return Noun(kFirstNoun + static_cast<int>(k)); }
 
-// `find_scoring`: a thing was written, so which of them score is looked at again.
-int16_t NounsPartOfPlaces(bool find_scoring) {
+// `things_moved`: a thing was written, so what each place holds is summed again.
+int16_t NounsPartOfPlaces(bool things_moved) {
     std::span<const ObjectNumber> at = ThingPlaces();
-    if (find_scoring) {
-        parts.scoring_things.clear();
-        for (std::size_t k = 0; k < at.size(); ++k)
-            if (ThingOfSlot(k).points != 0) parts.scoring_things.push_back(k);
+    if (things_moved) {
+        parts.thing_points.Clear();
+        for (std::size_t k = 0; k < at.size(); ++k) parts.thing_points.Add(at[k], ThingOfSlot(k).points);
+    }
+    if (parts.thing_points.whole) {
+        const ObjectNumber places[] = {kCarried, kWorn, world.current_room, world.treasure_room};
+        return parts.thing_points.Sum(std::span(places, world.treasure_room != kNowhere ? 4 : 3));
     }
     int16_t part = 0;
-    for (std::size_t k : parts.scoring_things)
+    for (std::size_t k = 0; k < at.size(); ++k)
         if (NounScores(at[k])) part = Add16(part, ThingOfSlot(k).points);
     return part;
 }
 
 int16_t CreaturesPartOfPlaces() {
+    if (parts.creature_points.whole) {
+        const ObjectNumber places[] = {kCarried, kWorn, world.current_room};
+        return parts.creature_points.Sum(places);
+    }
     int16_t part = 0;
-    for (std::size_t slot : parts.scoring_creatures)
-        if (CreatureScores(parts.creature_at[slot]))
-            part = Add16(part, Creature(kFirstCreature + static_cast<int>(slot)).points);
+    for (int c = kFirstCreature; c <= world.max_creature; ++c)
+        if (CreatureScores(parts.creature_at[CreatureSlot(c)])) part = Add16(part, Creature(c).points);
     return part;
 }
 
