@@ -171,14 +171,14 @@ void ReadRecords(const GameFiles& files, const char* extension, const char* kind
 
 void ReadRecordFiles(const GameFiles& files, GameFileContents& world) {
     ReadRecords(files, ".DA2", "room", world.max_room - 1, kRoomRecordSize,
-                [&world](int k, const uint8_t* b) { world.rooms[kFirstRoom + k] = DecodeRoom(b); });
+                [&world](int k, const uint8_t* b) { DecodeRoomInto(b, world.rooms[kFirstRoom + k]); });
     ReadRecords(files, ".DA3", "noun", world.max_noun - kFirstNoun + 1, kNounRecordSize,
-                [&world](int k, const uint8_t* b) { world.nouns[k] = DecodeNoun(b); });
+                [&world](int k, const uint8_t* b) { DecodeNounInto(b, world.nouns[k]); });
     ReadRecords(files, ".DA4", "creature", world.max_creature - kFirstCreature + 1, kCreatureRecordSize,
-                [&world](int k, const uint8_t* b) { world.creatures[k] = DecodeCreature(b); });
+                [&world](int k, const uint8_t* b) { DecodeCreatureInto(b, world.creatures[k]); });
     if (world.has_scripts)
         ReadRecords(files, ".DA5", "command", world.command_count, kCommandRecordSize,
-                    [&world](int k, const uint8_t* b) { world.commands[1 + k] = DecodeCommand(b); });
+                    [&world](int k, const uint8_t* b) { DecodeCommandInto(b, world.commands[1 + k]); });
 }
 
 // What a text belongs to, named only for a fault: the check runs over every
@@ -189,8 +189,13 @@ struct TextOwner {
     std::string Name() const { return number < 0 ? kind : kind + (" " + std::to_string(number)); }
 };
 
+bool PastTheEnd(long records, const DescriptionRef& ref) {
+    return ref.first_line >= 1 && ref.line_count >= 1 &&
+           static_cast<long>(ref.first_line) + ref.line_count - 1 >= records;
+}
+
 void CheckReference(const GameFiles& files, long records, const DescriptionRef& ref, TextOwner owner) {
-    if (ref.first_line < 1 || ref.line_count < 1) return;
+    if (!PastTheEnd(records, ref)) return;
     long last = static_cast<long>(ref.first_line) + ref.line_count - 1;
     if (last >= records)
         throw LoadError{files.Shown(".DA1") + ": the text of " + owner.Name() + " ends at line " +
@@ -198,7 +203,29 @@ void CheckReference(const GameFiles& files, long records, const DescriptionRef& 
                         std::to_string(records) + " lines)"};
 }
 
+// Whether any text ends past the file's last line: the quick look that a
+// sound game passes, before the walk that names the text.
+bool AnyTextPastTheEnd(long records, const GameFileContents& world) {
+    bool past = PastTheEnd(records, world.intro);
+    for (int m = 1; m <= kMessageCount; ++m) past |= PastTheEnd(records, world.messages[m]);
+    for (int r = kFirstRoom; r <= world.max_room; ++r) {
+        const RoomTexts& t = world.room_texts[r];
+        past |=
+            PastTheEnd(records, t.room_descr) | PastTheEnd(records, t.help) | PastTheEnd(records, t.special);
+    }
+    for (int n = kFirstNoun; n <= world.max_noun; ++n) {
+        const NounTexts& t = world.noun_texts[n - kFirstNoun];
+        past |= PastTheEnd(records, t.noun_descr) | PastTheEnd(records, t.push_descr) |
+                PastTheEnd(records, t.pull_descr) | PastTheEnd(records, t.text) |
+                PastTheEnd(records, t.turn_descr) | PastTheEnd(records, t.play_descr);
+    }
+    for (int c = kFirstCreature; c <= world.max_creature; ++c)
+        past |= PastTheEnd(records, world.creature_texts[c - kFirstCreature]);
+    return past;
+}
+
 void CheckReferences(const GameFiles& files, long records, const GameFileContents& world) {
+    if (!AnyTextPastTheEnd(records, world)) return;
     CheckReference(files, records, world.intro, {"the introduction"});
     for (int m = 1; m <= kMessageCount; ++m)
         CheckReference(files, records, world.messages[m], {"message", m});

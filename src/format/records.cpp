@@ -48,6 +48,7 @@ void DecodeField(bool& flag, const uint8_t* b, std::size_t) { flag = b[0] != 0; 
 void DecodeField(uint8_t& byte, const uint8_t* b, std::size_t) { byte = b[0]; }
 template <std::size_t N>
 void DecodeField(std::array<int16_t, N>& numbers, const uint8_t* b, std::size_t first) {
+    for (std::size_t i = 0; i < first; ++i) numbers[i] = 0;
     for (std::size_t i = first; i < N; ++i) numbers[i] = DecodeInt16(b + 2 * (i - first));
 }
 
@@ -63,13 +64,13 @@ void EncodeField(const std::array<int16_t, N>& numbers, uint8_t* b, std::size_t 
     for (std::size_t i = first; i < N; ++i) EncodeInt16(numbers[i], b + 2 * (i - first));
 }
 
+// Every member of a record is a field of its table, so decoding writes the
+// whole record, wherever it is.
 template <typename Record, std::size_t Count>
-Record DecodeRecord(const Field<Record> (&fields)[Count], const uint8_t* bytes) {
-    Record record;
+void DecodeRecord(const Field<Record> (&fields)[Count], const uint8_t* bytes, Record& record) {
     for (const Field<Record>& field : fields)
         std::visit([&](auto member) { DecodeField(record.*member, bytes + field.offset, field.first); },
                    field.member);
-    return record;
 }
 
 template <typename Record, std::size_t Count>
@@ -165,10 +166,32 @@ const Field<K> kCommandFields[] = {
 
 }  // namespace
 
-RoomRecord DecodeRoom(const uint8_t* b) { return DecodeRecord(kRoomFields, b); }
-NounRecord DecodeNoun(const uint8_t* b) { return DecodeRecord(kNounFields, b); }
-CreatureRecord DecodeCreature(const uint8_t* b) { return DecodeRecord(kCreatureFields, b); }
-CommandRecord DecodeCommand(const uint8_t* b) { return DecodeRecord(kCommandFields, b); }
+void DecodeRoomInto(const uint8_t* b, RoomRecord& room) { DecodeRecord(kRoomFields, b, room); }
+void DecodeNounInto(const uint8_t* b, NounRecord& noun) { DecodeRecord(kNounFields, b, noun); }
+void DecodeCreatureInto(const uint8_t* b, CreatureRecord& creature) {
+    DecodeRecord(kCreatureFields, b, creature);
+}
+void DecodeCommandInto(const uint8_t* b, CommandRecord& command) { DecodeRecord(kCommandFields, b, command); }
+RoomRecord DecodeRoom(const uint8_t* b) {
+    RoomRecord room;
+    DecodeRoomInto(b, room);
+    return room;
+}
+NounRecord DecodeNoun(const uint8_t* b) {
+    NounRecord noun;
+    DecodeNounInto(b, noun);
+    return noun;
+}
+CreatureRecord DecodeCreature(const uint8_t* b) {
+    CreatureRecord creature;
+    DecodeCreatureInto(b, creature);
+    return creature;
+}
+CommandRecord DecodeCommand(const uint8_t* b) {
+    CommandRecord command;
+    DecodeCommandInto(b, command);
+    return command;
+}
 void EncodeRoom(const RoomRecord& r, uint8_t* b) { EncodeRecord(kRoomFields, r, kRoomRecordSize, b); }
 void EncodeNoun(const NounRecord& n, uint8_t* b) { EncodeRecord(kNounFields, n, kNounRecordSize, b); }
 void EncodeCreature(const CreatureRecord& c, uint8_t* b) {

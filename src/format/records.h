@@ -58,6 +58,7 @@ struct RoomRecord {
     bool ends_game = false;
     bool wins_game = false;
     bool kills_player = false;
+    bool operator==(const RoomRecord&) const = default;
 };
 
 struct NounRecord {
@@ -82,6 +83,7 @@ struct NounRecord {
     int16_t points = 0;
     int16_t contents_count = 0;
     bool wins_game_when_taken = false;
+    bool operator==(const NounRecord&) const = default;
 };
 
 struct CreatureRecord {
@@ -101,6 +103,7 @@ struct CreatureRecord {
     int16_t patience = 0;
     int16_t anger = 0;
     uint8_t gender = 0;  // kept as stored: 0 it, 1 she, anything else he
+    bool operator==(const CreatureRecord&) const = default;
 };
 
 struct CommandRecord {
@@ -109,6 +112,7 @@ struct CommandRecord {
     Word noun;
     Word object;
     std::array<int16_t, kTokenCount + 1> tokens{};  // tokens[1..30]; tokens[0] unused
+    bool operator==(const CommandRecord&) const = default;
 };
 
 constexpr std::size_t kRoomRecordSize = 174;
@@ -122,6 +126,12 @@ RoomRecord DecodeRoom(const uint8_t* bytes);
 NounRecord DecodeNoun(const uint8_t* bytes);
 CreatureRecord DecodeCreature(const uint8_t* bytes);
 CommandRecord DecodeCommand(const uint8_t* bytes);
+// The same into a record already there, every field written: the loader's,
+// which spares the copy of each record and its texts.
+void DecodeRoomInto(const uint8_t* bytes, RoomRecord& room);
+void DecodeNounInto(const uint8_t* bytes, NounRecord& noun);
+void DecodeCreatureInto(const uint8_t* bytes, CreatureRecord& creature);
+void DecodeCommandInto(const uint8_t* bytes, CommandRecord& command);
 void EncodeRoom(const RoomRecord& room, uint8_t* bytes);
 void EncodeNoun(const NounRecord& noun, uint8_t* bytes);
 void EncodeCreature(const CreatureRecord& creature, uint8_t* bytes);

@@ -131,6 +131,9 @@ void CollectNamings(const Record& record, ObjectNumber n, bool creature, std::ve
 
 std::vector<Naming> AllNamings() {
     std::vector<Naming> namings;
+    // A name or a few synonyms each: room for two words a record at once.
+    namings.reserve(2 * static_cast<std::size_t>(std::max(0, LastNoun() - kFirstNoun + 1) +
+                                                 std::max(0, LastCreature() - kFirstCreature + 1)));
     for (int n = kFirstNoun; n <= LastNoun(); ++n)
         CollectNamings(Noun(n), static_cast<ObjectNumber>(n), false, namings);
     for (int n = kFirstCreature; n <= LastCreature(); ++n)
@@ -151,12 +154,17 @@ void IndexVerbTable(WordTable& table) {
     }
 }
 
-// Room for every word the table can be given, at most half the slots taken,
-// so that every probe ends at a free slot soon.
-std::size_t SlotCount(std::size_t namings) {
+// The most words the table can be given: every naming and every word of the verb table.
+std::size_t MostWords(std::size_t namings) {
     std::size_t words = namings + kLastVerbNumber + 1;
     for (int i = 1; i <= kLastVerbNumber; ++i)
         ForEachListedWord(world.verb_synonyms[i].view(), [&words](std::string_view) { ++words; });
+    return words;
+}
+
+// Room for that many words, at most half the slots taken, so that every
+// probe ends at a free slot soon.
+std::size_t SlotCount(std::size_t words) {
     std::size_t size = 16;
     while (size < 2 * words) size *= 2;
     return size;
@@ -166,10 +174,9 @@ std::size_t SlotCount(std::size_t namings) {
 // visited; a record that lists a word twice is there once.
 void IndexRecords(WordTable& table, const std::vector<Naming>& namings) {
     std::vector<std::size_t> entry_of(namings.size());
-    std::vector<ObjectNumber> last_record;
+    std::vector<ObjectNumber> last_record(namings.size(), 0);  // each naming makes one entry at most
     for (std::size_t i = 0; i < namings.size(); ++i) {
         std::size_t e = entry_of[i] = EntryFor(table, namings[i].word);
-        last_record.resize(table.entries.size(), 0);
         if (last_record[e] == namings[i].n) entry_of[i] = SIZE_MAX;
         last_record[e] = namings[i].n;
         if (entry_of[i] != SIZE_MAX)
@@ -194,7 +201,10 @@ void IndexRecords(WordTable& table, const std::vector<Naming>& namings) {
 void BuildWordIndex() {
     const std::vector<Naming> namings = AllNamings();
     WordTable table;
-    table.slots.assign(SlotCount(namings.size()), -1);
+    const std::size_t words = MostWords(namings.size());
+    table.slots.assign(SlotCount(words), -1);
+    table.entries.reserve(words);
+    table.letters.reserve(words * 8);
     IndexRecords(table, namings);
     IndexVerbTable(table);
     word_index.table = std::move(table);

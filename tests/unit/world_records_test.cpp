@@ -173,4 +173,33 @@ TEST(Records, LengthBytesAboveTheCapacityAreCut) {
     EXPECT_EQ(DecodeString(b.data(), 30).size(), 30u);
 }
 
+// The loader decodes into the records the world already holds: every field
+// is written, so what the record held before never shows through. Random
+// records, each decoded over another, against the same decoded afresh.
+template <typename Record, std::size_t Size>
+void DecodesOverAnother(Record (*fresh)(const uint8_t*), void (*into)(const uint8_t*, Record&)) {
+    unsigned seed = 99;
+    auto next = [&seed] { return seed = seed * 1103515245 + 12345, (seed >> 16) & 0xFF; };
+    std::array<uint8_t, Size> first{}, second{};
+    for (int round = 0; round < 200; ++round) {
+        for (auto& b : first) b = static_cast<uint8_t>(next());
+        for (auto& b : second) b = static_cast<uint8_t>(round % 2 ? next() : 0);
+        Record record = fresh(first.data());
+        into(second.data(), record);
+        ASSERT_TRUE(record == fresh(second.data())) << round;
+    }
+}
+
+TEST(Records, DecodingIntoARecordWritesEveryField) {
+    DecodesOverAnother<RoomRecord, kRoomRecordSize>(DecodeRoom, DecodeRoomInto);
+    DecodesOverAnother<NounRecord, kNounRecordSize>(DecodeNoun, DecodeNounInto);
+    DecodesOverAnother<CreatureRecord, kCreatureRecordSize>(DecodeCreature, DecodeCreatureInto);
+    CommandRecord command;
+    command.tokens[0] = 7;  // no field of the file: a decoded record holds 0 there
+    std::array<uint8_t, kCommandRecordSize> bytes{};
+    DecodeCommandInto(bytes.data(), command);
+    EXPECT_EQ(command.tokens[0], 0);
+    DecodesOverAnother<CommandRecord, kCommandRecordSize>(DecodeCommand, DecodeCommandInto);
+}
+
 }  // namespace
