@@ -293,7 +293,7 @@ TEST_F(Loader, MissingFilesAreNamed) {
 TEST_F(Loader, NumbersAcrossTheEndOfARead) {
     constexpr int kIndexLine = 64;  // the command index's first line
     auto index_value = [](int line) {
-        return (line * 7919 % 65536) / (1 << (line % 16)) - (line % 3 == 0 ? 2000 : 0);
+        return (line * 7919 % 32768) / (1 << (line % 16)) - (line % 3 == 0 ? 2000 : 0);
     };
     auto edit_for = [&](std::size_t question_bytes) {
         return [=](std::vector<std::string>& lines) {
