@@ -1,9 +1,12 @@
 """A small terminal emulator for the pty tests: enough of xterm to follow
 what ncurses sends, keeping each cell's character and colours."""
 
+import codecs
 import re
 
 CSI = re.compile(r"\x1b\[([?>=]?)([0-9;]*)([ -/]*)([@-~])")
+# What a sequence cut off by the end of a read may look like so far.
+UNFINISHED = re.compile(r"\x1b(\[[?>=]?[0-9;]*[ -/]*|[()])?")
 
 
 class Screen:
@@ -15,6 +18,10 @@ class Screen:
         self.top, self.bottom = 0, rows - 1
         self.last = " "
         self.saved = (0, 0)
+        # A read may end inside a character or an escape sequence: the rest comes
+        # with the next one.
+        self.decoder = codecs.getincrementaldecoder("utf-8")("replace")
+        self.unfinished = ""
 
     def resize(self, rows, columns):
         """A new size, as a terminal window keeps what fits of its cells."""
@@ -39,11 +46,15 @@ class Screen:
         return fg, bg
 
     def feed(self, data):
-        text = data.decode("utf-8", "replace")
+        text = self.unfinished + self.decoder.decode(data)
+        self.unfinished = ""
         i = 0
         while i < len(text):
             c = text[i]
             if c == "\x1b":
+                if UNFINISHED.fullmatch(text, i):
+                    self.unfinished = text[i:]
+                    return
                 i = self.escape(text, i)
                 continue
             self.control_or_put(c)
